@@ -1,0 +1,304 @@
+#include "engine/Json.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+namespace engine {
+namespace {
+
+const Json& NullJson() {
+    static const Json kNull;
+    return kNull;
+}
+
+bool LooksLikeJsonNumber(std::string_view t) {
+    size_t i = 0, n = t.size();
+    if (i < n && t[i] == '-') ++i;
+    if (i >= n) return false;
+    if (t[i] == '0') {
+        ++i;
+    } else if (t[i] >= '1' && t[i] <= '9') {
+        while (i < n && t[i] >= '0' && t[i] <= '9') ++i;
+    } else {
+        return false;
+    }
+    if (i < n && t[i] == '.') {
+        ++i;
+        size_t s = i;
+        while (i < n && t[i] >= '0' && t[i] <= '9') ++i;
+        if (i == s) return false;
+    }
+    if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
+        size_t s = i;
+        while (i < n && t[i] >= '0' && t[i] <= '9') ++i;
+        if (i == s) return false;
+    }
+    return i == n;
+}
+
+// Builds our tree from nlohmann's SAX events, keeping number texts.
+class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
+public:
+    Json root;
+    std::string error;
+
+    bool null() override { return Put(Json()); }
+    bool boolean(bool v) override { return Put(Json(v)); }
+    bool number_integer(number_integer_t v) override { return Put(Json(static_cast<long long>(v))); }
+    bool number_unsigned(number_unsigned_t v) override {
+        return Put(Json(static_cast<unsigned long long>(v)));
+    }
+    bool number_float(number_float_t, const string_t& s) override { return Put(Json::FromNumberText(s)); }
+    bool string(string_t& s) override { return Put(Json(std::move(s))); }
+    bool binary(binary_t&) override { return Put(Json()); }
+    bool start_object(std::size_t) override { return Open(Json::MakeObject()); }
+    bool key(string_t& k) override {
+        pendingKey_ = std::move(k);
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(Json::MakeArray()); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) override {
+        error = "JSON parse error at byte " + std::to_string(position) + ": " + ex.what();
+        return false;
+    }
+
+private:
+    Json* Slot(Json v) {
+        if (stack_.empty()) {
+            root = std::move(v);
+            return &root;
+        }
+        Json& top = *stack_.back();
+        if (top.IsArray()) {
+            top.push_back(std::move(v));
+            return &top.values().back();
+        }
+        // Duplicate keys: the last one wins, as most readers do.
+        top.Set(pendingKey_, std::move(v));
+        return top.find(pendingKey_);
+    }
+    bool Put(Json v) {
+        Slot(std::move(v));
+        return true;
+    }
+    bool Open(Json v) {
+        stack_.push_back(Slot(std::move(v)));
+        return true;
+    }
+    bool Close() {
+        stack_.pop_back();
+        return true;
+    }
+    std::vector<Json*> stack_;
+    std::string pendingKey_;
+};
+
+}  // namespace
+
+Json::Json(long long v) : type_(Type::Number), text_(std::to_string(v)) {}
+Json::Json(unsigned long long v) : type_(Type::Number), text_(std::to_string(v)) {}
+
+Json::Json(double v, bool fromFloat) {
+    if (!std::isfinite(v)) return;  // null, as JSON has no infinities
+    type_ = Type::Number;
+    char buf[64];
+    auto res = fromFloat ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(v))
+                         : std::to_chars(buf, buf + sizeof buf, v);
+    text_.assign(buf, res.ptr);
+    if (text_.find_first_of(".eE") == std::string::npos) text_ += ".0";
+}
+
+Json Json::MakeArray(std::initializer_list<Json> items) {
+    Json j = MakeArray();
+    for (const Json& i : items) j.values_.push_back(i);
+    return j;
+}
+
+Json Json::FromNumberText(std::string_view text) {
+    Json j;
+    if (!LooksLikeJsonNumber(text)) return j;
+    j.type_ = Type::Number;
+    j.text_ = std::string(text);
+    return j;
+}
+
+std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
+    TreeBuilder builder;
+    bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder,
+                                        nlohmann::json::input_format_t::json, true);
+    if (!ok) {
+        if (error) *error = builder.error.empty() ? "JSON parse error" : builder.error;
+        return std::nullopt;
+    }
+    return std::move(builder.root);
+}
+
+bool Json::IsIntegerNumber() const {
+    return type_ == Type::Number && text_.find_first_of(".eE") == std::string::npos;
+}
+
+double Json::AsDouble() const {
+    if (type_ != Type::Number) return 0.0;
+    double d = 0.0;
+    std::from_chars(text_.data(), text_.data() + text_.size(), d);
+    return d;
+}
+
+std::optional<long long> Json::AsInt64() const {
+    if (!IsIntegerNumber()) return std::nullopt;
+    long long v = 0;
+    auto res = std::from_chars(text_.data(), text_.data() + text_.size(), v);
+    if (res.ec != std::errc() || res.ptr != text_.data() + text_.size()) return std::nullopt;
+    return v;
+}
+
+size_t Json::size() const {
+    return (type_ == Type::Array || type_ == Type::Object) ? values_.size() : 0;
+}
+
+const Json& Json::operator[](size_t i) const {
+    if (type_ != Type::Array || i >= values_.size()) return NullJson();
+    return values_[i];
+}
+
+void Json::push_back(Json v) {
+    if (type_ == Type::Null) type_ = Type::Array;
+    if (type_ != Type::Array) return;
+    values_.push_back(std::move(v));
+}
+
+const Json* Json::find(std::string_view key) const {
+    if (type_ != Type::Object) return nullptr;
+    for (size_t i = 0; i < keys_.size(); ++i)
+        if (keys_[i] == key) return &values_[i];
+    return nullptr;
+}
+
+Json* Json::find(std::string_view key) {
+    return const_cast<Json*>(static_cast<const Json*>(this)->find(key));
+}
+
+const Json& Json::operator[](std::string_view key) const {
+    const Json* j = find(key);
+    return j ? *j : NullJson();
+}
+
+Json& Json::operator[](std::string_view key) {
+    if (type_ == Type::Null) type_ = Type::Object;
+    if (Json* j = find(key)) return *j;
+    if (type_ != Type::Object) {
+        static thread_local Json scratch;
+        scratch = Json();
+        return scratch;
+    }
+    keys_.emplace_back(key);
+    values_.emplace_back();
+    return values_.back();
+}
+
+Json& Json::Set(std::string_view key, Json value) {
+    (*this)[key] = std::move(value);
+    return *this;
+}
+
+bool Json::erase(std::string_view key) {
+    if (type_ != Type::Object) return false;
+    for (size_t i = 0; i < keys_.size(); ++i) {
+        if (keys_[i] == key) {
+            keys_.erase(keys_.begin() + static_cast<long>(i));
+            values_.erase(values_.begin() + static_cast<long>(i));
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string JsonQuote(std::string_view s) {
+    std::string out;
+    out.reserve(s.size() + 2);
+    out += '"';
+    for (unsigned char c : s) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                    out += buf;
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    out += '"';
+    return out;
+}
+
+void Json::DumpTo(std::string& out, int indent, int depth) const {
+    auto newline = [&](int d) {
+        if (indent < 0) return;
+        out += '\n';
+        out.append(static_cast<size_t>(indent * d), ' ');
+    };
+    switch (type_) {
+        case Type::Null: out += "null"; break;
+        case Type::Bool: out += bool_ ? "true" : "false"; break;
+        case Type::Number: out += text_; break;
+        case Type::String: out += JsonQuote(text_); break;
+        case Type::Array:
+            out += '[';
+            for (size_t i = 0; i < values_.size(); ++i) {
+                if (i) out += ',';
+                newline(depth + 1);
+                values_[i].DumpTo(out, indent, depth + 1);
+            }
+            if (!values_.empty()) newline(depth);
+            out += ']';
+            break;
+        case Type::Object:
+            out += '{';
+            for (size_t i = 0; i < values_.size(); ++i) {
+                if (i) out += ',';
+                newline(depth + 1);
+                out += JsonQuote(keys_[i]);
+                out += indent < 0 ? ":" : ": ";
+                values_[i].DumpTo(out, indent, depth + 1);
+            }
+            if (!values_.empty()) newline(depth);
+            out += '}';
+            break;
+    }
+}
+
+std::string Json::Dump(int indent) const {
+    std::string out;
+    DumpTo(out, indent, 0);
+    return out;
+}
+
+bool Json::operator==(const Json& o) const {
+    if (type_ != o.type_) return false;
+    switch (type_) {
+        case Type::Null: return true;
+        case Type::Bool: return bool_ == o.bool_;
+        case Type::Number: return text_ == o.text_ || AsDouble() == o.AsDouble();
+        case Type::String: return text_ == o.text_;
+        case Type::Array: return values_ == o.values_;
+        case Type::Object: return keys_ == o.keys_ && values_ == o.values_;
+    }
+    return false;
+}
+
+}  // namespace engine
