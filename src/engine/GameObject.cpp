@@ -1,0 +1,126 @@
+#include "engine/GameObject.h"
+
+#include "engine/Log.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+GameObject::GameObject(Scene* scene, std::string name) : scene_(scene), transform_(this) { name_ = std::move(name); }
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    Scene* s = Scene::Current();
+    if (!s) {
+        Log::Error("GameObject::Create with no scene");
+        return nullptr;
+    }
+    return s->CreateObject(std::move(name), parent);
+}
+
+void GameObject::Attach(std::unique_ptr<Behaviour> c, Cloner cloner) {
+    Behaviour* b = c.get();
+    b->gameObject_ = this;
+    components_.push_back({std::move(c), std::move(cloner)});
+    if (scene_) scene_->Register(b);
+}
+
+std::vector<Behaviour*> GameObject::components() const {
+    std::vector<Behaviour*> out;
+    for (const auto& e : components_)
+        if (!e.component->destroyPending()) out.push_back(e.component.get());
+    return out;
+}
+
+bool GameObject::SendMessage(std::string_view method) {
+    bool any = false;
+    for (Behaviour* b : components())
+        if (b->CallMethod(method)) any = true;
+    return any;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    RefreshActivation();
+}
+
+void GameObject::RefreshActivation() {
+    Transform* p = transform_.parent();
+    bool now = activeSelf_ && (!p || p->gameObject()->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    Activate(now);
+    for (Transform* c : std::vector<Transform*>(transform_.children())) c->gameObject()->RefreshActivation();
+}
+
+void GameObject::Activate(bool nowActive) {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Behaviour* b = components_[i].component.get();
+        if (b->destroyPending()) continue;
+        if (nowActive) {
+            if (scene_) scene_->Wake(b);
+        } else {
+            if (b->enabledCalled_) {
+                b->enabledCalled_ = false;
+                Scene::SafeCall("OnDisable", b, [b] { b->OnDisable(); });
+            }
+            b->StopAllCoroutines();
+        }
+    }
+}
+
+void Destroy(GameObject* object) {
+    if (object && object->scene()) object->scene()->Destroy(object);
+}
+
+void Destroy(Behaviour* component) {
+    if (component && component->gameObject() && component->gameObject()->scene())
+        component->gameObject()->scene()->Destroy(component);
+}
+
+void Destroy(GameObject* object, float seconds) {
+    if (object && object->scene()) object->scene()->DestroyAfter(object, seconds);
+}
+
+namespace {
+GameObject* CloneTree(const GameObject& src, Transform* parent, Scene& scene, bool isRoot) {
+    GameObject* copy = scene.CreateObject(isRoot ? src.name() + "(Clone)" : src.name(), parent);
+    copy->setTag(src.tag());
+    copy->setLayer(src.layer());
+    copy->transform().SetLocalPosition(src.transform().localPosition());
+    copy->transform().SetLocalEulerAngles(src.transform().localEulerAngles());
+    copy->transform().SetLocalScale(src.transform().localScale());
+    copy->SetActive(src.activeSelf());
+    for (Transform* c : src.transform().children()) CloneTree(*c->gameObject(), &copy->transform(), scene, false);
+    return copy;
+}
+}  // namespace
+
+GameObject* Instantiate(const GameObject& original, Transform* parent) {
+    Scene* s = Scene::Current();
+    if (!s) return nullptr;
+    Scene::ConstructionScope scope(*s);
+    GameObject* copy = CloneTree(original, parent, *s, true);
+    // Components are copied object by object, in the same tree order.
+    std::vector<std::pair<const GameObject*, GameObject*>> pairs;
+    std::function<void(const GameObject*, GameObject*)> walk = [&](const GameObject* a, GameObject* b) {
+        pairs.push_back({a, b});
+        for (int i = 0; i < a->transform().childCount(); ++i)
+            walk(a->transform().GetChild(i)->gameObject(), b->transform().GetChild(i)->gameObject());
+    };
+    walk(&original, copy);
+    for (auto [from, to] : pairs) {
+        for (const auto& e : from->components_) {
+            if (e.component->destroyPending()) continue;
+            if (!e.cloner) {
+                Log::Warning("Instantiate: a component of \"" + from->name() + "\" cannot be copied");
+                continue;
+            }
+            to->Attach(e.cloner(*e.component), e.cloner);
+        }
+    }
+    return copy;
+}
+
+}  // namespace engine

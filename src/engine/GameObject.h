@@ -1,0 +1,135 @@
+#pragma once
+// A named, tagged object of the scene with a transform, an active flag and components.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+class Scene;
+
+class GameObject : public Object {
+public:
+    // Creates an object in the current scene (under `parent` when given).
+    static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+    ~GameObject() override;
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    Scene* scene() const { return scene_; }
+
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string t) { tag_ = std::move(t); }
+    bool CompareTag(std::string_view t) const { return tag_ == t; }
+    int layer() const { return layer_; }
+    void setLayer(int l) { layer_ = l; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+    bool destroyPending() const { return destroyPending_; }
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Behaviour, T>, "components derive from Behaviour");
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        Cloner cloner;
+        if constexpr (std::is_copy_constructible_v<T>)
+            cloner = [](const Behaviour& b) -> std::unique_ptr<Behaviour> {
+                return std::make_unique<T>(static_cast<const T&>(b));
+            };
+        Attach(std::move(c), std::move(cloner));
+        return raw;
+    }
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& e : components_)
+            if (!e.component->destroyPending())
+                if (auto* t = dynamic_cast<T*>(e.component.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& e : components_)
+            if (!e.component->destroyPending())
+                if (auto* t = dynamic_cast<T*>(e.component.get())) out.push_back(t);
+        return out;
+    }
+    // Depth first, this object included; inactive objects only when asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (Transform* c : transform_.children())
+            if (T* t = c->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const Transform* t = &transform_; t; t = t->parent())
+            if (T* c = t->gameObject()->GetComponent<T>()) return c;
+        return nullptr;
+    }
+
+    // Every component, in the order added.
+    std::vector<Behaviour*> components() const;
+    // Calls the named method on every component that has it; false when none had it.
+    bool SendMessage(std::string_view method);
+
+private:
+    friend class Scene;
+    friend class Transform;
+    friend class Behaviour;
+    friend GameObject* Instantiate(const GameObject&, Transform*);
+    using Cloner = std::function<std::unique_ptr<Behaviour>(const Behaviour&)>;
+    struct Entry {
+        std::unique_ptr<Behaviour> component;
+        Cloner cloner;
+    };
+
+    GameObject(Scene* scene, std::string name);
+    void Attach(std::unique_ptr<Behaviour> c, Cloner cloner);
+    void RefreshActivation();           // recompute activeInHierarchy for this subtree
+    void Activate(bool nowActive);      // run enable/disable callbacks for this object
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (T* t : GetComponents<T>()) out.push_back(t);
+        for (Transform* c : transform_.children()) c->gameObject()->CollectInChildren<T>(out, includeInactive);
+    }
+
+    Scene* scene_;
+    Transform transform_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroyPending_ = false;
+    std::vector<Entry> components_;
+};
+
+// Removes the object (and its children) or the component at the end of the frame.
+void Destroy(GameObject* object);
+void Destroy(Behaviour* component);
+// Removes the object after `seconds` of game time.
+void Destroy(GameObject* object, float seconds);
+// Copies a live object with its children and copyable components into the current scene.
+GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
+
+}  // namespace engine

@@ -1,0 +1,240 @@
+#include "engine/RoutineScheduler.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+namespace {
+std::string ExceptionText(std::exception_ptr e) {
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::exception& ex) {
+        return ex.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+}  // namespace
+
+void detail::WaitAwaiter::await_suspend(Routine::Handle h) noexcept {
+    auto& p = h.promise();
+    p.wait = kind;
+    p.startFrame = Time::frameCount();
+    p.condition = std::move(condition);
+    p.conditionWhile = whileMode;
+    if (kind == WaitKind::GameTime) p.until = Time::timeAsDouble() + amount;
+    if (kind == WaitKind::RealTime) p.until = Time::realtimeSinceStartup() + amount;
+}
+
+bool Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
+    RoutineScheduler* s = RoutineScheduler::Current();
+    if (!s) return false;  // no scheduler: nothing to wait for
+    id = s->StartChild(std::move(*routine));
+    if (id == 0) return false;  // finished at once: carry on without suspending
+    parent.promise().wait = WaitKind::Child;
+    parent.promise().child = id;
+    return true;
+}
+
+RoutineScheduler::~RoutineScheduler() { Clear(); }
+
+void RoutineScheduler::Clear() {
+    for (Task& t : tasks_)
+        if (t.handle && !t.running) {
+            t.handle.destroy();
+            t.handle = {};
+        }
+    tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(), [](const Task& t) { return !t.handle; }),
+                 tasks_.end());
+}
+
+RoutineScheduler::Task* RoutineScheduler::Find(uint64_t id) {
+    for (Task& t : tasks_)
+        if (t.id == id) return &t;
+    return nullptr;
+}
+const RoutineScheduler::Task* RoutineScheduler::Find(uint64_t id) const {
+    for (const Task& t : tasks_)
+        if (t.id == id) return &t;
+    return nullptr;
+}
+
+Coroutine RoutineScheduler::Start(Behaviour* owner, Routine routine) {
+    if (!routine.valid()) return {};
+    if (owner && !owner->gameObject()->activeInHierarchy()) {
+        Log::Warning("Routine not started: object \"" + owner->gameObject()->name() + "\" is inactive");
+        return {};
+    }
+    Task t;
+    t.id = nextId_++;
+    t.owner = owner;
+    t.ownerKey = owner;
+    t.handle = routine.Release();
+    uint64_t id = t.id;
+    tasks_.push_back(std::move(t));
+    Resume(id);
+    return Coroutine{id};
+}
+
+uint64_t RoutineScheduler::StartChild(Routine routine) {
+    Task* parent = Find(runningId_);
+    if (!parent || !routine.valid()) return 0;
+    Task t;
+    t.id = nextId_++;
+    t.owner = parent->owner;
+    t.ownerKey = parent->ownerKey;
+    t.handle = routine.Release();
+    t.parent = runningId_;
+    uint64_t id = t.id;
+    tasks_.push_back(std::move(t));  // may move `parent`
+    uint64_t saved = runningId_;
+    Resume(id);
+    runningId_ = saved;
+    const Task* child = Find(id);
+    return (child && !child->finished) ? id : 0;
+}
+
+void RoutineScheduler::Resume(uint64_t id) {
+    Task* t = Find(id);
+    if (!t || t->finished || !t->handle) return;
+    Routine::Handle h = t->handle;
+    h.promise().wait = WaitKind::None;
+    h.promise().condition = nullptr;
+    RoutineScheduler* savedScheduler = current_;
+    uint64_t savedRunning = runningId_;
+    current_ = this;
+    runningId_ = id;
+    t->running = true;
+    h.resume();
+    current_ = savedScheduler;
+    runningId_ = savedRunning;
+    t = Find(id);  // the list may have grown
+    if (!t) return;
+    t->running = false;
+    if (h.done()) {
+        if (h.promise().error) {
+            std::string who = t->owner ? t->owner->gameObject()->name() : std::string("?");
+            Log::Error("Routine on \"" + who + "\" threw: " + ExceptionText(h.promise().error));
+        }
+        Finish(*t);
+    } else if (t->finished) {
+        // Stopped from inside itself: free it now that it is suspended.
+        h.destroy();
+        t->handle = {};
+    }
+}
+
+void RoutineScheduler::Finish(Task& t) {
+    t.finished = true;
+    if (t.handle && !t.running) {
+        t.handle.destroy();
+        t.handle = {};
+    }
+    uint64_t parent = t.parent;
+    uint64_t self = t.id;
+    if (parent) {
+        Task* p = Find(parent);
+        if (p && !p->finished && p->handle && p->handle.promise().wait == WaitKind::Child &&
+            p->handle.promise().child == self) {
+            Resume(parent);
+        }
+    }
+}
+
+void RoutineScheduler::Stop(Coroutine c) {
+    Task* t = Find(c.id);
+    if (!t || t->finished) return;
+    t->parent = 0;
+    // Children of a stopped routine stop with it.
+    std::vector<uint64_t> children;
+    for (const Task& o : tasks_)
+        if (o.parent == c.id && !o.finished) children.push_back(o.id);
+    t->finished = true;
+    if (t->handle && !t->running) {
+        t->handle.destroy();
+        t->handle = {};
+    }
+    for (uint64_t ch : children) Stop(Coroutine{ch});
+}
+
+void RoutineScheduler::StopAll(const Behaviour* owner) {
+    std::vector<uint64_t> ids;
+    for (const Task& t : tasks_)
+        if (t.ownerKey == owner && !t.finished) ids.push_back(t.id);
+    for (uint64_t id : ids) Stop(Coroutine{id});
+}
+
+bool RoutineScheduler::IsRunning(Coroutine c) const {
+    const Task* t = Find(c.id);
+    return t && !t->finished;
+}
+
+size_t RoutineScheduler::Count() const {
+    return static_cast<size_t>(std::count_if(tasks_.begin(), tasks_.end(), [](const Task& t) { return !t.finished; }));
+}
+
+bool RoutineScheduler::Ready(const Task& t, WaitKind phase) const {
+    if (t.finished || t.running || !t.handle) return false;
+    const auto& p = t.handle.promise();
+    switch (p.wait) {
+        case WaitKind::NextFrame: return phase == WaitKind::NextFrame && Time::frameCount() > p.startFrame;
+        case WaitKind::GameTime:
+            return phase == WaitKind::NextFrame && Time::frameCount() > p.startFrame && Time::timeAsDouble() + 1e-9 >= p.until;
+        case WaitKind::RealTime:
+            return phase == WaitKind::NextFrame && Time::frameCount() > p.startFrame &&
+                   Time::realtimeSinceStartup() + 1e-9 >= p.until;
+        case WaitKind::FixedStep: return phase == WaitKind::FixedStep;
+        case WaitKind::EndOfFrame: return phase == WaitKind::EndOfFrame;
+        case WaitKind::Condition: {
+            if (phase != WaitKind::NextFrame || !p.condition) return false;
+            bool value = false;
+            try {
+                value = p.condition();
+            } catch (const std::exception& e) {
+                Log::Error(std::string("Routine wait condition threw: ") + e.what());
+                return false;
+            }
+            return p.conditionWhile ? !value : value;
+        }
+        default: return false;
+    }
+}
+
+void RoutineScheduler::Purge() {
+    for (Task& t : tasks_) {
+        if (!t.finished && !t.owner && t.ownerKey) t.finished = true;  // owner freed
+        if (t.finished && t.handle && !t.running) {
+            t.handle.destroy();
+            t.handle = {};
+        }
+    }
+    tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(),
+                                [](const Task& t) { return t.finished && !t.handle; }),
+                 tasks_.end());
+}
+
+void RoutineScheduler::Tick(WaitKind phase) {
+    Purge();
+    std::vector<uint64_t> ids;
+    ids.reserve(tasks_.size());
+    for (const Task& t : tasks_) ids.push_back(t.id);
+    for (uint64_t id : ids) {
+        const Task* t = Find(id);
+        if (t && Ready(*t, phase)) Resume(id);
+    }
+}
+
+void RoutineScheduler::TickFixed() { Tick(WaitKind::FixedStep); }
+void RoutineScheduler::TickUpdate() { Tick(WaitKind::NextFrame); }
+void RoutineScheduler::TickEndOfFrame() {
+    Tick(WaitKind::EndOfFrame);
+    Purge();
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// Keeps the scene's running routines and resumes each when its wait is over. Owned by the Scene.
+#include <cstdint>
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/Routine.h"
+
+namespace engine {
+
+class Behaviour;
+
+class RoutineScheduler {
+public:
+    ~RoutineScheduler();
+
+    Coroutine Start(Behaviour* owner, Routine routine);
+    void Stop(Coroutine c);
+    void StopAll(const Behaviour* owner);
+    bool IsRunning(Coroutine c) const;
+    size_t Count() const;
+
+    // Resume routines whose wait of the given phase is over.
+    void TickFixed();
+    void TickUpdate();
+    void TickEndOfFrame();
+    void Clear();
+
+    // The scheduler and task running the routine being resumed (for awaiters).
+    static RoutineScheduler* Current() { return current_; }
+    uint64_t StartChild(Routine routine);  // under the running task's owner; 0 when it finished at once
+
+private:
+    struct Task {
+        uint64_t id = 0;
+        Ref<Behaviour> owner;
+        const Behaviour* ownerKey = nullptr;
+        Routine::Handle handle;
+        uint64_t parent = 0;
+        bool finished = false;
+        bool running = false;
+    };
+    Task* Find(uint64_t id);
+    const Task* Find(uint64_t id) const;
+    void Resume(uint64_t id);
+    bool Ready(const Task& t, WaitKind phase) const;
+    void Finish(Task& t);
+    void Purge();
+    void Tick(WaitKind phase);
+
+    std::vector<Task> tasks_;
+    uint64_t nextId_ = 1;
+    uint64_t runningId_ = 0;
+    static inline thread_local RoutineScheduler* current_ = nullptr;
+};
+
+}  // namespace engine

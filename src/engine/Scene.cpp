@@ -1,0 +1,363 @@
+#include "engine/Scene.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+namespace {
+thread_local Scene* g_current = nullptr;
+}
+
+Scene::Scene(std::string name) : name_(std::move(name)), previous_(g_current) {
+    g_current = this;
+    Time::Reset();
+}
+
+Scene::~Scene() {
+    Clear();
+    routines_.Clear();
+    systems_.clear();
+    if (g_current == this) g_current = previous_;
+}
+
+Scene* Scene::Current() { return g_current; }
+
+bool Scene::SafeCall(const char* what, const Behaviour* who, const std::function<void()>& fn) {
+    try {
+        fn();
+        return true;
+    } catch (const std::exception& e) {
+        std::string name = who && who->gameObject() ? who->gameObject()->name() : std::string("?");
+        Log::Error(std::string(what) + " on \"" + name + "\" threw: " + e.what());
+    } catch (...) {
+        std::string name = who && who->gameObject() ? who->gameObject()->name() : std::string("?");
+        Log::Error(std::string(what) + " on \"" + name + "\" threw an unknown exception");
+    }
+    return false;
+}
+
+GameObject* Scene::CreateObject(std::string name, Transform* parent) {
+    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(this, std::move(name))));
+    GameObject* o = objects_.back().get();
+    if (parent) o->transform().SetParent(parent, false);
+    return o;
+}
+
+void Scene::Register(Behaviour* b) {
+    behaviours_.push_back(b);
+    if (constructionDepth_ > 0) {
+        constructionQueue_.push_back(b);
+    } else {
+        Wake(b);
+    }
+}
+
+void Scene::Unregister(Behaviour* b) {
+    for (auto& slot : behaviours_)
+        if (slot == b) slot = nullptr;
+    for (auto& slot : constructionQueue_)
+        if (slot == b) slot = nullptr;
+}
+
+void Scene::Wake(Behaviour* b) {
+    GameObject* o = b->gameObject();
+    if (!o || !o->activeInHierarchy() || b->destroyPending()) return;
+    if (constructionDepth_ > 0) {
+        if (std::find(constructionQueue_.begin(), constructionQueue_.end(), b) == constructionQueue_.end())
+            constructionQueue_.push_back(b);
+        return;
+    }
+    if (!b->awoken_) {
+        b->awoken_ = true;
+        SafeCall("Awake", b, [b] { b->Awake(); });
+    }
+    if (b->enabled_ && !b->enabledCalled_ && o->activeInHierarchy() && !b->destroyPending()) {
+        b->enabledCalled_ = true;
+        SafeCall("OnEnable", b, [b] { b->OnEnable(); });
+    }
+}
+
+void Scene::EndConstruction() {
+    if (constructionDepth_ > 0) --constructionDepth_;
+    if (constructionDepth_ > 0) return;
+    auto queue = std::move(constructionQueue_);
+    constructionQueue_.clear();
+    for (Behaviour* b : queue)
+        if (b) Wake(b);
+}
+
+void Scene::RunStarts() {
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && !b->started_ && b->awoken_ && b->isActiveAndEnabled()) {
+            b->started_ = true;
+            SafeCall("Start", b, [b] { b->Start(); });
+        }
+    }
+}
+
+void Scene::Step(float realDt) {
+    Time::BeginFrame(realDt);
+    RunStarts();
+
+    while (Time::NextFixedStep()) {
+        size_t n = behaviours_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Behaviour* b = behaviours_[i];
+            if (b && b->started_ && b->isActiveAndEnabled()) SafeCall("FixedUpdate", b, [b] { b->FixedUpdate(); });
+        }
+        for (size_t i = 0; i < systems_.size(); ++i) {
+            SceneSystem* s = systems_[i].get();
+            SafeCall("system fixed step", nullptr, [s] { s->OnFixedStep(); });
+        }
+        routines_.TickFixed();
+    }
+    Time::EndFixedSteps();
+
+    {
+        size_t n = behaviours_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Behaviour* b = behaviours_[i];
+            if (b && b->started_ && b->isActiveAndEnabled()) SafeCall("Update", b, [b] { b->Update(); });
+        }
+    }
+    routines_.TickUpdate();
+    RunInvokes();
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        SceneSystem* s = systems_[i].get();
+        SafeCall("system update", nullptr, [s] { s->OnUpdate(); });
+    }
+
+    {
+        size_t n = behaviours_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Behaviour* b = behaviours_[i];
+            if (b && b->started_ && b->isActiveAndEnabled()) SafeCall("LateUpdate", b, [b] { b->LateUpdate(); });
+        }
+    }
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        SceneSystem* s = systems_[i].get();
+        SafeCall("system late update", nullptr, [s] { s->OnLateUpdate(); });
+    }
+
+    routines_.TickEndOfFrame();
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        SceneSystem* s = systems_[i].get();
+        SafeCall("system end of frame", nullptr, [s] { s->OnEndOfFrame(); });
+    }
+    ProcessEndOfFrame();
+    Time::EndFrame();
+}
+
+void Scene::Run(float seconds, float dt) {
+    if (dt <= 0) return;
+    int frames = static_cast<int>(seconds / dt + 0.5f);
+    for (int i = 0; i < frames; ++i) Step(dt);
+}
+
+void Scene::RunInvokes() {
+    double now = Time::timeAsDouble();
+    size_t n = invokes_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (invokes_[i].cancelled || now + 1e-9 < invokes_[i].at) continue;
+        Behaviour* b = invokes_[i].target.get();
+        std::string method = invokes_[i].method;
+        if (invokes_[i].repeat > 0) {
+            invokes_[i].at += invokes_[i].repeat;
+        } else {
+            invokes_[i].cancelled = true;
+        }
+        if (b && !b->destroyPending()) b->CallMethod(method);
+    }
+    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(),
+                                  [](const InvokeEntry& e) { return e.cancelled || !e.target; }),
+                   invokes_.end());
+}
+
+void Scene::Destroy(GameObject* object) {
+    if (!object || object->destroyPending_) return;
+    std::function<void(GameObject*)> mark = [&](GameObject* o) {
+        o->destroyPending_ = true;
+        for (Transform* c : o->transform().children()) mark(c->gameObject());
+    };
+    mark(object);
+    pendingDestroy_.push_back(object);
+}
+
+void Scene::Destroy(Behaviour* component) {
+    if (!component || component->destroyPending_) return;
+    pendingComponentDestroy_.push_back(component);
+}
+
+void Scene::DestroyAfter(GameObject* object, float seconds) {
+    if (!object) return;
+    timedDestroys_.push_back({Ref<GameObject>(object), Time::timeAsDouble() + seconds});
+}
+
+void Scene::PostEndOfFrame(std::function<void()> action) { endOfFrame_.push_back(std::move(action)); }
+
+void Scene::CallDestroyCallbacks(GameObject* o) {
+    for (Transform* c : std::vector<Transform*>(o->transform().children())) CallDestroyCallbacks(c->gameObject());
+    for (auto& e : o->components_) {
+        Behaviour* b = e.component.get();
+        if (b->enabledCalled_) {
+            b->enabledCalled_ = false;
+            SafeCall("OnDisable", b, [b] { b->OnDisable(); });
+        }
+        b->StopAllCoroutines();
+        b->CancelInvoke();
+        if (b->awoken_) SafeCall("OnDestroy", b, [b] { b->OnDestroy(); });
+        b->destroyPending_ = true;
+    }
+}
+
+void Scene::FreeObject(GameObject* o) {
+    for (Transform* c : std::vector<Transform*>(o->transform().children())) FreeObject(c->gameObject());
+    o->transform().DetachFromParent();
+    for (auto& e : o->components_) Unregister(e.component.get());
+    auto it = std::find_if(objects_.begin(), objects_.end(), [o](const auto& p) { return p.get() == o; });
+    if (it != objects_.end()) objects_.erase(it);
+}
+
+void Scene::ProcessEndOfFrame() {
+    // Actions posted now run next frame, so a posted action may post again without looping.
+    auto actions = std::move(endOfFrame_);
+    endOfFrame_.clear();
+    for (auto& a : actions) SafeCall("end-of-frame action", nullptr, a);
+
+    double now = Time::timeAsDouble();
+    for (auto& t : timedDestroys_)
+        if (t.object && now + 1e-9 >= t.at) Destroy(t.object.get());
+    timedDestroys_.erase(std::remove_if(timedDestroys_.begin(), timedDestroys_.end(),
+                                        [now](const TimedDestroy& t) { return !t.object || now + 1e-9 >= t.at; }),
+                         timedDestroys_.end());
+
+    // Component removals.
+    while (!pendingComponentDestroy_.empty()) {
+        auto list = std::move(pendingComponentDestroy_);
+        pendingComponentDestroy_.clear();
+        for (Behaviour* b : list) {
+            bool alive = std::find(behaviours_.begin(), behaviours_.end(), b) != behaviours_.end();
+            if (!alive || b->destroyPending_) continue;
+            if (b->enabledCalled_) {
+                b->enabledCalled_ = false;
+                SafeCall("OnDisable", b, [b] { b->OnDisable(); });
+            }
+            b->StopAllCoroutines();
+            b->CancelInvoke();
+            if (b->awoken_) SafeCall("OnDestroy", b, [b] { b->OnDestroy(); });
+            b->destroyPending_ = true;
+            GameObject* o = b->gameObject();
+            Unregister(b);
+            auto& comps = o->components_;
+            comps.erase(std::remove_if(comps.begin(), comps.end(), [b](const auto& e) { return e.component.get() == b; }),
+                        comps.end());
+        }
+    }
+
+    // Object removals; OnDestroy may destroy more objects, which go in the same pass.
+    while (!pendingDestroy_.empty()) {
+        auto list = std::move(pendingDestroy_);
+        pendingDestroy_.clear();
+        std::vector<Ref<GameObject>> refs(list.begin(), list.end());
+        for (auto& r : refs)
+            if (GameObject* o = r.get()) CallDestroyCallbacks(o);
+        for (auto& r : refs)
+            if (GameObject* o = r.get()) FreeObject(o);
+    }
+    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+
+    if (reloadRequested_) {
+        reloadRequested_ = false;
+        Clear();
+        Build();
+    }
+}
+
+void Scene::Clear() {
+    if (clearing_) return;
+    clearing_ = true;
+    std::vector<Ref<GameObject>> roots;
+    for (GameObject* o : RootObjects()) roots.push_back(o);
+    for (auto& r : roots)
+        if (GameObject* o = r.get()) {
+            std::function<void(GameObject*)> mark = [&](GameObject* g) {
+                g->destroyPending_ = true;
+                for (Transform* c : g->transform().children()) mark(c->gameObject());
+            };
+            mark(o);
+            CallDestroyCallbacks(o);
+        }
+    objects_.clear();
+    behaviours_.clear();
+    constructionQueue_.clear();
+    pendingDestroy_.clear();
+    pendingComponentDestroy_.clear();
+    invokes_.clear();
+    timedDestroys_.clear();
+    endOfFrame_.clear();
+    routines_.Clear();
+    for (auto& s : systems_) {
+        SceneSystem* sys = s.get();
+        SafeCall("system clear", nullptr, [sys] { sys->OnSceneCleared(); });
+    }
+    clearing_ = false;
+}
+
+void Scene::Build() {
+    if (builder_) {
+        auto b = builder_;
+        b(*this);
+    }
+}
+
+GameObject* Scene::Find(std::string_view nameOrPath) const {
+    size_t slash = nameOrPath.find('/');
+    std::string_view first = nameOrPath.substr(0, slash);
+    for (const auto& o : objects_) {
+        if (!o->activeInHierarchy() || o->destroyPending() || o->name() != first) continue;
+        if (slash == std::string_view::npos) return o.get();
+        Transform* t = o->transform().Find(nameOrPath.substr(slash + 1));
+        if (t && t->gameObject()->activeInHierarchy()) return t->gameObject();
+    }
+    return nullptr;
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+    for (const auto& o : objects_)
+        if (o->activeInHierarchy() && !o->destroyPending() && o->CompareTag(tag)) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_)
+        if (o->activeInHierarchy() && !o->destroyPending() && o->CompareTag(tag)) out.push_back(o.get());
+    return out;
+}
+
+std::vector<GameObject*> Scene::RootObjects() const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_)
+        if (!o->transform().parent()) out.push_back(o.get());
+    return out;
+}
+
+void Scene::SendApplicationPause(bool paused) {
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Behaviour* b = behaviours_[i]; b && b->awoken_)
+            SafeCall("OnApplicationPause", b, [b, paused] { b->OnApplicationPause(paused); });
+}
+
+void Scene::SendApplicationQuit() {
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Behaviour* b = behaviours_[i]; b && b->awoken_) SafeCall("OnApplicationQuit", b, [b] { b->OnApplicationQuit(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,152 @@
+#pragma once
+// The one scene of game objects and the frame loop that steps it. The loop is driven from outside:
+// the window calls Step(dt) in real time, tests and simulations as fast as they like.
+// Objects destroyed and actions posted during a frame take effect at its end.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/SceneSystem.h"
+
+namespace engine {
+
+class Scene {
+public:
+    // A new scene becomes the current one (the previous one comes back when it ends) and resets
+    // the clocks.
+    explicit Scene(std::string name = "Scene");
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    static Scene* Current();
+    const std::string& name() const { return name_; }
+
+    GameObject* CreateObject(std::string name = "GameObject", Transform* parent = nullptr);
+
+    // One frame: starts, fixed steps, updates, routines, late updates, end of frame, removals.
+    void Step(float realDt);
+    // Steps `seconds` in frames of `dt`.
+    void Run(float seconds, float dt = 1.0f / 60.0f);
+
+    void Destroy(GameObject* object);
+    void Destroy(Behaviour* component);
+    void DestroyAfter(GameObject* object, float seconds);
+    // Runs `action` at the end of the current frame (or the next one, when called there).
+    void PostEndOfFrame(std::function<void()> action);
+
+    // Active objects only, by name or by a path of names ("Canvas/Panel/Button").
+    GameObject* Find(std::string_view nameOrPath) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    std::vector<GameObject*> RootObjects() const;
+    const std::vector<std::unique_ptr<GameObject>>& AllObjects() const { return objects_; }
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& o : objects_)
+            if (includeInactive || o->activeInHierarchy())
+                if (T* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (const auto& o : objects_)
+            if (includeInactive || o->activeInHierarchy())
+                for (T* t : o->GetComponents<T>()) out.push_back(t);
+        return out;
+    }
+
+    // The builder that fills the scene; Reload() destroys everything at the end of the frame and
+    // runs it again.
+    void SetBuilder(std::function<void(Scene&)> builder) { builder_ = std::move(builder); }
+    void Build();
+    void Reload() { reloadRequested_ = true; }
+    // Destroys every object now (their OnDisable and OnDestroy run).
+    void Clear();
+
+    void SendApplicationPause(bool paused);
+    void SendApplicationQuit();
+
+    RoutineScheduler& routines() { return routines_; }
+
+    // The scene's system of type T, created on first use.
+    template <class T>
+    T& GetSystem() {
+        auto it = systemIndex_.find(typeid(T));
+        if (it != systemIndex_.end()) return static_cast<T&>(*systems_[it->second]);
+        systems_.push_back(std::make_unique<T>());
+        systemIndex_[typeid(T)] = systems_.size() - 1;
+        return static_cast<T&>(*systems_.back());
+    }
+
+    // While a construction scope is open, new components wait for their Awake and OnEnable until
+    // it closes, so templates can set fields first.
+    void BeginConstruction() { ++constructionDepth_; }
+    void EndConstruction();
+    struct ConstructionScope {
+        Scene& s;
+        explicit ConstructionScope(Scene& scene) : s(scene) { s.BeginConstruction(); }
+        ~ConstructionScope() { s.EndConstruction(); }
+    };
+
+    // Calls fn, logging instead of propagating an exception. Returns false when it threw.
+    static bool SafeCall(const char* what, const Behaviour* who, const std::function<void()>& fn);
+
+private:
+    friend class GameObject;
+    friend class Behaviour;
+
+    void Register(Behaviour* b);
+    void Unregister(Behaviour* b);
+    void Wake(Behaviour* b);  // Awake and OnEnable when its object is active
+    void RunStarts();
+    void RunInvokes();
+    void ProcessEndOfFrame();
+    void FreeObject(GameObject* o);
+    void CallDestroyCallbacks(GameObject* o);
+
+    struct InvokeEntry {
+        Ref<Behaviour> target;
+        const Behaviour* key;
+        std::string method;
+        double at;
+        float repeat;
+        bool cancelled = false;
+    };
+    struct TimedDestroy {
+        Ref<GameObject> object;
+        double at;
+    };
+
+    std::string name_;
+    Scene* previous_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<GameObject*> pendingDestroy_;
+    std::vector<Behaviour*> pendingComponentDestroy_;
+    std::vector<std::function<void()>> endOfFrame_;
+    std::vector<InvokeEntry> invokes_;
+    std::vector<TimedDestroy> timedDestroys_;
+    std::vector<Behaviour*> constructionQueue_;
+    int constructionDepth_ = 0;
+    RoutineScheduler routines_;
+    std::vector<std::unique_ptr<SceneSystem>> systems_;
+    std::unordered_map<std::type_index, size_t> systemIndex_;
+    std::function<void(Scene&)> builder_;
+    bool reloadRequested_ = false;
+    bool clearing_ = false;
+
+    friend void Behaviour::Invoke(std::string, float, float);
+    friend void Behaviour::CancelInvoke(std::string_view);
+    friend void Behaviour::CancelInvoke();
+    friend bool Behaviour::IsInvoking(std::string_view) const;
+};
+
+}  // namespace engine
