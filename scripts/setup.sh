@@ -7,6 +7,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libfribidi-dev
+  libharfbuzz-dev libfreetype-dev
   libwebsocketpp-dev libasio-dev
   fonts-noto-core fonts-noto-ui-core
 )

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+// One request to send: method, address, body, extra headers and time limits.
 struct HttpRequest {
     std::string method = "POST";  // "POST" or "GET"
     std::string url;
@@ -19,6 +20,7 @@ struct HttpRequest {
     double connectTimeoutSeconds = 10.0;  // connection set-up; 0 or less: libcurl's default
 };
 
+// The answer as the client got it; status 0 and `error` when no answer arrived.
 struct HttpResponse {
     long status = 0;              // 0 when no answer arrived
     std::string body;             // body as text
@@ -29,6 +31,7 @@ struct HttpResponse {
 
 using HttpCallback = std::function<void(HttpResponse)>;
 
+// Sends requests asynchronously; the libcurl client and test fakes implement it.
 class IHttpClient {
 public:
     virtual ~IHttpClient() = default;

@@ -60,6 +60,7 @@ public:
     size_t size() const;
     bool empty() const { return size() == 0; }
     const Json& operator[](size_t i) const;        // null when out of range or not an array
+    const Json& operator[](int i) const { return i < 0 ? (*this)[size()] : (*this)[static_cast<size_t>(i)]; }
     Json& At(size_t i) { return values_.at(i); }
     void push_back(Json v);                        // turns null into an array
 

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+// Actions handed from any thread to the main loop, run in posting order.
 class MainThreadQueue {
 public:
     // Thread-safe; never blocks on a drain in progress (actions run outside the lock).

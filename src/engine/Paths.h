@@ -16,7 +16,7 @@ void ResetDataFolder();
 
 // Default: $MD_ASSETS, else the source tree's assets folder.
 const std::string& AssetsFolder();
-void SetAssetsFolder(const std::string& path);
+void SetAssetsFolder(const std::string& path);  // "" restores the default
 
 // `folder` joined with `name` by one '/'.
 std::string Join(const std::string& folder, const std::string& name);

@@ -13,6 +13,7 @@
 
 namespace engine {
 
+// The preferences store (all static): typed values by key, saved on demand.
 class PlayerPrefs {
 public:
     // Points the store at a file and loads it, dropping unsaved changes. Without a call, the first

@@ -1,0 +1,52 @@
+#pragma once
+// A list of records that read themselves from JSON, stored by the object serializer as
+// {"valueCollection": [element, ...]}.
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "data/IJsonSerializeable.h"
+#include "data/StoredForm.h"
+
+namespace game {
+
+template <class T>
+class CollectionParametr {
+    static_assert(std::is_base_of_v<IJsonSerializeable, T> && std::is_default_constructible_v<T>,
+                  "elements are made empty and read by their own Serialize");
+
+public:
+    CollectionParametr() = default;
+    // One element per entry of _js["valueCollection"], in order, each made empty and read by its
+    // Serialize; an absent or empty "valueCollection" gives an empty list.
+    explicit CollectionParametr(const JsonNode& _js) { FromStored(_js); }
+
+    void Add(T _value) { valueCollection.push_back(std::move(_value)); }
+
+    engine::Json ToStored() const {
+        engine::Json arr = engine::Json::MakeArray();
+        for (const auto& e : valueCollection) {
+            // An element with its own stored form writes that; otherwise its JSON interface.
+            if constexpr (StoredRecord<T>)
+                arr.push_back(e.ToStored());
+            else
+                arr.push_back(e.Deserialize());
+        }
+        engine::Json o = engine::Json::MakeObject();
+        o.Set("valueCollection", std::move(arr));
+        return o;
+    }
+    void FromStored(const JsonNode& _js) {
+        valueCollection.clear();
+        JsonNode list = _js["valueCollection"];
+        for (size_t i = 0; i < list.Count(); ++i) {
+            T e{};
+            e.Serialize(list[i]);
+            valueCollection.push_back(std::move(e));
+        }
+    }
+
+    std::vector<T> valueCollection;
+};
+
+}  // namespace game

@@ -1,0 +1,131 @@
+#include "data/ExtensionMethods.h"
+
+#include <charconv>
+#include <limits>
+
+#include "data/DataController.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "progression/ArenaData.h"
+#include "progression/NodeArenaData.h"
+
+namespace game {
+namespace {
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int32_t ExtensionMethods::PickIndex(const std::vector<int32_t>& All, int num) {
+    if (All.empty()) throw std::out_of_range("PickIndex on an empty list");
+    if (num <= 0) return All[0];
+    size_t n = static_cast<size_t>(num);
+    return All[(n < All.size() ? n : All.size()) - 1];
+}
+
+int ExtensionMethods::ArenaPickIndex(size_t count) {
+    if (count == 0) throw std::out_of_range("Pick on an empty list");
+    if (count == 1) return 0;
+    // Without a data hub or an arena road yet, the player counts as being in the first arena.
+    DataController* hub = DataController::instance;
+    if (!hub || !hub->ArenaData) return 0;
+    ArenaData* road = hub->ArenaData->Data.get();
+    if (!road) return 0;
+    if (road->IsEndArena()) return static_cast<int>(count < static_cast<size_t>(INT32_MAX) ? count : INT32_MAX);
+    return road->GetIndexArena() - 1;
+}
+
+int ExtensionMethods::RandomIndex(size_t count) {
+    int n = count > static_cast<size_t>(INT32_MAX) ? INT32_MAX : static_cast<int>(count);
+    return engine::Random::Range(0, n);
+}
+
+void ExtensionMethods::LogEnumParseError(std::string_view text) {
+    engine::Log::Error("Enum Parse: " + std::string(text));
+}
+
+std::optional<int32_t> ExtensionMethods::ParseInt(std::string_view text) {
+    size_t b = 0, e = text.size();
+    while (b < e && IsSpace(text[b])) ++b;
+    while (e > b && IsSpace(text[e - 1])) --e;
+    if (b == e) return std::nullopt;
+    if (text[b] == '+') {
+        ++b;
+        if (b == e || text[b] == '-') return std::nullopt;
+    }
+    int32_t v = 0;
+    auto [p, ec] = std::from_chars(text.data() + b, text.data() + e, v);
+    if (ec != std::errc() || p != text.data() + e) return std::nullopt;
+    return v;
+}
+
+std::optional<float> ExtensionMethods::ParseFloat(std::string_view text) {
+    size_t b = 0, e = text.size();
+    while (b < e && IsSpace(text[b])) ++b;
+    while (e > b && IsSpace(text[e - 1])) --e;
+    if (b < e && text[b] == '+') ++b;
+    if (b == e) return std::nullopt;
+    float v = 0;
+    auto [p, ec] = std::from_chars(text.data() + b, text.data() + e, v);
+    if (ec != std::errc() || p != text.data() + e) return std::nullopt;
+    return v;
+}
+
+bool ExtensionMethods::ParseBool(std::string_view text) {
+    if (EqualsIgnoreCase(text, "true")) return true;
+    if (EqualsIgnoreCase(text, "false")) return false;
+    return !text.empty();
+}
+
+std::string ExtensionMethods::GetJsonValue(const JsonNode& node, const std::string& def) {
+    if (node.IsNull()) return def;
+    std::string_view t = node.Text();
+    if (t.empty() || t == "{}") return def;
+    return std::string(t);
+}
+
+Decimal ExtensionMethods::GetJsonValue(const JsonNode& node, const Decimal& def) {
+    if (node.IsNull()) return def;
+    return Decimal::TryParse(node.Text()).value_or(Decimal());
+}
+
+float ExtensionMethods::GetJsonValue(const JsonNode& node, float def) {
+    if (node.IsNull()) return def;
+    return ParseFloat(node.Text()).value_or(0.0f);
+}
+
+int32_t ExtensionMethods::GetJsonValue(const JsonNode& node, int32_t def) {
+    if (node.IsNull()) return def;
+    return ParseInt(node.Text()).value_or(0);
+}
+
+bool ExtensionMethods::GetJsonValue(const JsonNode& node, bool def) {
+    if (node.IsNull()) return def;
+    return ParseBool(node.Text());
+}
+
+std::vector<int32_t> ExtensionMethods::GetJsonValue(const JsonNode& node, const std::vector<int32_t>& def) {
+    if (!node.IsArray() || node.Count() == 0) return def;
+    std::vector<int32_t> out;
+    out.reserve(node.Count());
+    for (size_t i = 0; i < node.Count(); ++i) out.push_back(ParseInt(node[i].Text()).value_or(0));
+    return out;
+}
+
+Decimal ExtensionMethods::GetAttackIntervalIncrese(const Decimal& _number, const Decimal& _percent) {
+    if (_number.IsZero()) return Decimal();
+    return _number / (_percent + Decimal(1));
+}
+
+}  // namespace game

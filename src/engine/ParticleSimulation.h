@@ -1,0 +1,23 @@
+#pragma once
+// Steps the scene's particle systems once per frame, after the components' updates.
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/SceneSystem.h"
+
+namespace engine {
+
+class ParticleSystem;
+
+class ParticleSimulation : public SceneSystem {
+public:
+    void Add(ParticleSystem* p);
+    void Remove(const ParticleSystem* p);
+    void OnUpdate() override;
+    void OnSceneCleared() override { systems_.clear(); }
+
+private:
+    std::vector<Ref<ParticleSystem>> systems_;
+};
+
+}  // namespace engine

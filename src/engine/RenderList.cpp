@@ -1,0 +1,61 @@
+#include "engine/RenderList.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Renderer.h"
+#include "engine/SortingLayer.h"
+
+namespace engine {
+
+void RenderList::Add(Renderer* r) {
+    if (!r) return;
+    for (const auto& e : renderers_)
+        if (e.get() == r) return;
+    r->listSerial_ = nextSerial_++;
+    renderers_.emplace_back(r);
+}
+
+void RenderList::Remove(const Renderer* r) {
+    renderers_.erase(std::remove_if(renderers_.begin(), renderers_.end(),
+                                    [r](const Ref<Renderer>& e) { return !e || e.get() == r; }),
+                     renderers_.end());
+}
+
+bool RenderList::DrawsBefore(const Renderer& a, const Renderer& b) {
+    int la = SortingLayer::GetLayerValueFromName(a.sortingLayerName());
+    int lb = SortingLayer::GetLayerValueFromName(b.sortingLayerName());
+    if (la != lb) return la < lb;
+    if (a.sortingOrder() != b.sortingOrder()) return a.sortingOrder() < b.sortingOrder();
+    float za = a.transform().position().z, zb = b.transform().position().z;
+    if (za != zb) return za > zb;
+    return a.listSerial() < b.listSerial();
+}
+
+std::vector<Renderer*> RenderList::Sorted() const {
+    struct Keyed {
+        int layer, order;
+        float z;
+        uint64_t serial;
+        Renderer* r;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(renderers_.size());
+    for (const auto& e : renderers_)
+        if (Renderer* r = e.get(); r && r->isActiveAndEnabled())
+            keyed.push_back({SortingLayer::GetLayerValueFromName(r->sortingLayerName()), r->sortingOrder(),
+                             r->transform().position().z, r->listSerial(), r});
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;
+        return a.serial < b.serial;
+    });
+    std::vector<Renderer*> out;
+    out.reserve(keyed.size());
+    for (const auto& k : keyed) out.push_back(k.r);
+    return out;
+}
+
+}  // namespace engine

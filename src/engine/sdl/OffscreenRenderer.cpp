@@ -1,0 +1,68 @@
+#include "engine/sdl/OffscreenRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/sdl/FrameRenderer.h"
+#include "engine/sdl/SdlRuntime.h"
+
+namespace engine {
+
+OffscreenRenderer::OffscreenRenderer(int width, int height)
+    : width_(std::clamp(width, 1, 8192)), height_(std::clamp(height, 1, 8192)), runtime_(std::make_unique<SdlRuntime>(false)) {
+    if (!runtime_->ok()) {
+        error_ = runtime_->error();
+        return;
+    }
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface_) {
+        error_ = std::string("cannot make the picture: ") + SDL_GetError();
+        return;
+    }
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        error_ = std::string("cannot make the software renderer: ") + SDL_GetError();
+        return;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    frame_ = std::make_unique<FrameRenderer>(renderer_);
+}
+
+OffscreenRenderer::~OffscreenRenderer() {
+    frame_.reset();  // its textures belong to the renderer
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    runtime_.reset();
+}
+
+bool OffscreenRenderer::Render(Scene& scene) {
+    if (!frame_) return false;
+    frame_->Render(scene);
+    SDL_RenderPresent(renderer_);
+    return true;
+}
+
+Color OffscreenRenderer::PixelAt(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
+    SDL_LockSurface(surface_);
+    const Uint8* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
+    Color c{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+    SDL_UnlockSurface(surface_);
+    return c;
+}
+
+bool OffscreenRenderer::SavePng(const std::string& path, std::string* error) const {
+    if (!surface_) {
+        if (error) *error = error_.empty() ? "no picture" : error_;
+        return false;
+    }
+    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
+        if (error) *error = std::string("cannot write \"") + path + "\": " + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

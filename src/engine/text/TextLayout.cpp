@@ -1,0 +1,355 @@
+#include "engine/text/TextLayout.h"
+
+#include <fribidi.h>
+#include <hb.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/text/FontSet.h"
+#include "engine/text/RichText.h"
+
+namespace engine::text {
+
+namespace {
+
+struct ShapedGlyph {
+    uint32_t glyph;
+    int cluster;  // index in the shaped string
+    float xAdvance, xOffset, yOffset;
+};
+
+bool IsBreakSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000 || c == 0x2009 || c == 0x200B; }
+
+// Characters that take the face of the character before them, so a Persian word with a
+// zero-width non-joiner or a space between words stays one run in one font.
+bool InheritsFace(char32_t c) {
+    if (IsBreakSpace(c) || c == 0x00A0) return true;
+    if (c >= 0x200B && c <= 0x200F) return true;
+    if (c == 0x2060 || c == 0xFEFF) return true;
+    return c < 0x80 && (c == '.' || c == ',' || c == ':' || c == ';' || c == '!' || c == '?' || c == '(' ||
+                        c == ')' || c == '-' || c == '/' || c == '"' || c == '\'');
+}
+
+// Shapes text[begin, end) with text[ctxBegin, ctxEnd) as context; glyphs come out in visual order.
+class Shaper {
+public:
+    explicit Shaper(const FontSet& fonts) : fonts_(fonts), buffer_(hb_buffer_create()) {}
+    ~Shaper() { hb_buffer_destroy(buffer_); }
+    Shaper(const Shaper&) = delete;
+    Shaper& operator=(const Shaper&) = delete;
+
+    void Shape(const std::u32string& text, int ctxBegin, int ctxEnd, int begin, int end, int face, float size,
+               bool rtl, std::vector<ShapedGlyph>& out) {
+        out.clear();
+        if (end <= begin) return;
+        hb_font_t* font = fonts_.loaded(face) ? fonts_.hbFont(face) : nullptr;
+        if (!font) {
+            // No usable font: a fixed-advance model keeps sizes and order sensible.
+            for (int i = begin; i < end; ++i) out.push_back({static_cast<uint32_t>(text[i]), i, 0.55f * size, 0, 0});
+            if (rtl) std::reverse(out.begin(), out.end());
+            return;
+        }
+        hb_buffer_clear_contents(buffer_);
+        hb_buffer_add_utf32(buffer_, reinterpret_cast<const uint32_t*>(text.data() + ctxBegin), ctxEnd - ctxBegin,
+                            static_cast<unsigned>(begin - ctxBegin), end - begin);
+        hb_buffer_set_direction(buffer_, rtl ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+        hb_buffer_set_cluster_level(buffer_, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
+        hb_buffer_guess_segment_properties(buffer_);
+        int scale = std::max(1, static_cast<int>(std::lround(size * 64)));
+        hb_font_set_scale(font, scale, scale);
+        hb_shape(font, buffer_, nullptr, 0);
+        unsigned count = 0;
+        hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer_, &count);
+        hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer_, &count);
+        out.reserve(count);
+        for (unsigned i = 0; i < count; ++i)
+            out.push_back({info[i].codepoint, static_cast<int>(info[i].cluster) + ctxBegin, pos[i].x_advance / 64.0f,
+                           pos[i].x_offset / 64.0f, pos[i].y_offset / 64.0f});
+    }
+
+private:
+    const FontSet& fonts_;
+    hb_buffer_t* buffer_;
+};
+
+struct Run {
+    int begin, end;
+    int level;
+};
+
+}  // namespace
+
+TextLayoutResult TextLayout::Layout(std::string_view source, const TextLayoutSettings& settings, const FontSet& fonts) {
+    TextLayoutResult result;
+    result.fontSize = settings.fontSize;
+    std::vector<RichSpan> spans = RichText::Parse(source, settings.fontSize, settings.richText);
+
+    std::u32string& text = result.text;
+    std::vector<int> spanOf;
+    for (size_t s = 0; s < spans.size(); ++s)
+        for (char32_t c : spans[s].text) {
+            if (c == U'\r') continue;
+            text.push_back(c == U'\t' ? U' ' : c);
+            spanOf.push_back(static_cast<int>(s));
+        }
+    auto spanAt = [&](int i) -> const RichSpan& { return spans[spanOf[i]]; };
+    auto isSprite = [&](int i) { return spanAt(i).isSprite(); };
+    auto sizeAt = [&](int i) { return spanAt(i).size; };
+
+    const int n = static_cast<int>(text.size());
+    std::vector<int> face(n, -1);
+    std::vector<FriBidiLevel> level(n, 0);
+    std::vector<float> advance(n, 0);
+    Shaper shaper(fonts);
+    std::vector<ShapedGlyph> shaped;
+    const bool wrap = settings.wrap && settings.wrapWidth > 0;
+
+    struct LineOut {
+        int begin, end, contentEnd;
+        bool rtl;
+        std::vector<PlacedGlyph> glyphs;  // y relative to the baseline
+        float width = 0, ascender = 0, descender = 0, gap = 0;
+    };
+    std::vector<LineOut> lines;
+
+    int paraBegin = 0;
+    while (paraBegin <= n) {
+        int paraEnd = paraBegin;
+        while (paraEnd < n && text[paraEnd] != U'\n') ++paraEnd;
+        const int len = paraEnd - paraBegin;
+
+        // Directions.
+        bool paraRtl = settings.forceRightToLeft;
+        if (len > 0) {
+            std::vector<FriBidiCharType> types(len);
+            std::vector<FriBidiBracketType> brackets(len);
+            std::vector<FriBidiLevel> levels(len, 0);
+            const FriBidiChar* str = reinterpret_cast<const FriBidiChar*>(text.data() + paraBegin);
+            fribidi_get_bidi_types(str, len, types.data());
+            fribidi_get_bracket_types(str, len, types.data(), brackets.data());
+            FriBidiParType base = settings.forceRightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_ON;
+            if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), len, &base, levels.data()) == 0)
+                std::fill(levels.begin(), levels.end(), settings.forceRightToLeft ? 1 : 0);
+            paraRtl = FRIBIDI_IS_RTL(base);
+            for (int i = 0; i < len; ++i) level[paraBegin + i] = levels[i];
+        }
+
+        // Faces and advances.
+        for (int i = paraBegin; i < paraEnd; ++i) {
+            if (isSprite(i)) continue;
+            bool bold = spanAt(i).bold || settings.bold;
+            int prev = i > paraBegin && !isSprite(i - 1) ? face[i - 1] : -1;
+            if (InheritsFace(text[i]) && prev >= 0 && fonts.HasGlyph(prev, text[i]))
+                face[i] = prev;
+            else
+                face[i] = fonts.FaceFor(text[i], bold);
+        }
+        auto sameRun = [&](int a, int b) {
+            return !isSprite(a) && !isSprite(b) && level[a] == level[b] && face[a] == face[b] && spanOf[a] == spanOf[b];
+        };
+        for (int i = paraBegin; i < paraEnd;) {
+            int j = i + 1;
+            while (j < paraEnd && sameRun(i, j)) ++j;
+            if (isSprite(i)) {
+                advance[i] = sizeAt(i);
+            } else {
+                shaper.Shape(text, paraBegin, paraEnd, i, j, face[i], sizeAt(i), level[i] & 1, shaped);
+                for (const ShapedGlyph& g : shaped)
+                    if (g.cluster >= i && g.cluster < j) advance[g.cluster] += g.xAdvance;
+            }
+            i = j;
+        }
+
+        // Line breaks: greedy, at spaces; a word wider than the line breaks between characters.
+        std::vector<std::pair<int, int>> breaks;
+        int lineStart = paraBegin;
+        if (wrap) {
+            float width = 0;
+            int lastBreak = -1;
+            for (int i = paraBegin; i < paraEnd; ++i) {
+                if (IsBreakSpace(text[i])) {
+                    width += advance[i];
+                    lastBreak = i + 1;
+                    continue;
+                }
+                while (width + advance[i] > settings.wrapWidth && i > lineStart && advance[i] > 0) {
+                    if (lastBreak > lineStart) {
+                        breaks.push_back({lineStart, lastBreak});
+                        lineStart = lastBreak;
+                        width = 0;
+                        for (int k = lineStart; k < i; ++k) width += advance[k];
+                        lastBreak = -1;
+                    } else {
+                        breaks.push_back({lineStart, i});
+                        lineStart = i;
+                        width = 0;
+                        lastBreak = -1;
+                    }
+                }
+                width += advance[i];
+            }
+        }
+        breaks.push_back({lineStart, paraEnd});
+
+        // Each line: visual order of its runs, then shaping and placing.
+        for (auto [ls, le] : breaks) {
+            LineOut line;
+            line.begin = ls;
+            line.end = le;
+            line.rtl = paraRtl;
+            int ce = le;
+            while (ce > ls && IsBreakSpace(text[ce - 1])) --ce;
+            line.contentEnd = ce;
+            std::vector<Run> runs;
+            for (int i = ls; i < ce;) {
+                int j = i + 1;
+                while (j < ce && sameRun(i, j)) ++j;
+                runs.push_back({i, j, level[i]});
+                i = j;
+            }
+            if (!runs.empty()) {
+                int maxLevel = 0, minOdd = 1000;
+                for (const Run& r : runs) {
+                    maxLevel = std::max(maxLevel, r.level);
+                    if (r.level & 1) minOdd = std::min(minOdd, r.level);
+                }
+                for (int lv = maxLevel; lv >= minOdd && lv > 0; --lv) {
+                    for (size_t a = 0; a < runs.size();) {
+                        if (runs[a].level < lv) {
+                            ++a;
+                            continue;
+                        }
+                        size_t b = a;
+                        while (b < runs.size() && runs[b].level >= lv) ++b;
+                        std::reverse(runs.begin() + a, runs.begin() + b);
+                        a = b;
+                    }
+                }
+            }
+            float x = 0;
+            for (const Run& r : runs) {
+                const RichSpan& span = spanAt(r.begin);
+                if (span.isSprite()) {
+                    PlacedGlyph g;
+                    g.x = x;
+                    g.advance = advance[r.begin];
+                    g.size = span.size;
+                    g.hasColor = span.hasColor;
+                    g.color = span.color;
+                    g.spriteIndex = span.spriteIndex;
+                    g.spriteName = span.spriteName;
+                    g.logicalIndex = r.begin;
+                    g.rightToLeft = r.level & 1;
+                    line.glyphs.push_back(std::move(g));
+                    x += advance[r.begin];
+                    continue;
+                }
+                shaper.Shape(text, ls, ce, r.begin, r.end, face[r.begin], span.size, r.level & 1, shaped);
+                for (const ShapedGlyph& s : shaped) {
+                    PlacedGlyph g;
+                    g.face = fonts.loaded(face[r.begin]) ? face[r.begin] : -1;
+                    g.glyph = s.glyph;
+                    g.x = x + s.xOffset;
+                    g.y = -s.yOffset;
+                    g.advance = s.xAdvance;
+                    g.size = span.size;
+                    g.hasColor = span.hasColor;
+                    g.color = span.color;
+                    g.logicalIndex = s.cluster;
+                    g.rightToLeft = r.level & 1;
+                    line.glyphs.push_back(std::move(g));
+                    x += s.xAdvance;
+                }
+            }
+            line.width = x;
+            // Line height from the sizes on the line (the label's size for an empty line).
+            bool any = false;
+            for (int i = ls; i < le; ++i) {
+                FontSet::LineMetrics m = fonts.Metrics(sizeAt(i));
+                line.ascender = std::max(line.ascender, m.ascender);
+                line.descender = std::max(line.descender, m.descender);
+                line.gap = std::max(line.gap, m.lineGap);
+                any = true;
+            }
+            if (!any) {
+                float size = settings.fontSize;
+                if (ls > 0 && ls - 1 < n) size = sizeAt(ls - 1);  // an empty line keeps the size before it
+                FontSet::LineMetrics m = fonts.Metrics(size);
+                line.ascender = m.ascender;
+                line.descender = m.descender;
+                line.gap = m.lineGap;
+            }
+            lines.push_back(std::move(line));
+        }
+        paraBegin = paraEnd + 1;
+    }
+
+    // Stack the lines, then align them in the box.
+    float y = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        LineOut& l = lines[i];
+        TextLine tl;
+        tl.top = y;
+        tl.baseline = y + l.ascender;
+        tl.height = l.ascender + l.descender + l.gap;
+        tl.width = l.width;
+        tl.begin = l.begin;
+        tl.end = l.end;
+        tl.rightToLeft = l.rtl;
+        y += tl.height + (i + 1 < lines.size() ? settings.lineSpacing : 0);
+        result.width = std::max(result.width, l.width);
+        result.lines.push_back(tl);
+    }
+    result.height = y;
+    float boxW = settings.boxWidth > 0 ? settings.boxWidth : result.width;
+    float boxH = settings.boxHeight > 0 ? settings.boxHeight : result.height;
+    float dy = 0;
+    if (settings.vertical == VerticalAlignment::Middle) dy = (boxH - result.height) * 0.5f;
+    if (settings.vertical == VerticalAlignment::Bottom) dy = boxH - result.height;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        TextLine& tl = result.lines[i];
+        float dx = 0;
+        if (settings.horizontal == HorizontalAlignment::Center) dx = (boxW - tl.width) * 0.5f;
+        if (settings.horizontal == HorizontalAlignment::Right) dx = boxW - tl.width;
+        tl.left = dx;
+        tl.top += dy;
+        tl.baseline += dy;
+        for (PlacedGlyph& g : lines[i].glyphs) {
+            g.x += dx;
+            g.y += tl.baseline;
+            result.glyphs.push_back(std::move(g));
+        }
+    }
+    return result;
+}
+
+TextLayoutResult TextLayout::LayoutAutoSize(std::string_view text, TextLayoutSettings settings, float minSize,
+                                            float maxSize, const FontSet& fonts) {
+    int lo = std::max(1, static_cast<int>(std::floor(std::min(minSize, maxSize))));
+    int hi = std::max(lo, static_cast<int>(std::floor(std::max(minSize, maxSize))));
+    auto layoutAt = [&](int size) {
+        TextLayoutSettings s = settings;
+        s.fontSize = static_cast<float>(size);
+        return Layout(text, s, fonts);
+    };
+    auto fits = [&](const TextLayoutResult& r) {
+        return (settings.boxWidth <= 0 || r.width <= settings.boxWidth + 0.01f) &&
+               (settings.boxHeight <= 0 || r.height <= settings.boxHeight + 0.01f);
+    };
+    TextLayoutResult best = layoutAt(lo);
+    if (!fits(best)) return best;
+    while (lo < hi) {
+        int mid = (lo + hi + 1) / 2;
+        TextLayoutResult r = layoutAt(mid);
+        if (fits(r)) {
+            lo = mid;
+            best = std::move(r);
+        } else {
+            hi = mid - 1;
+        }
+    }
+    return best;
+}
+
+}  // namespace engine::text

@@ -1,0 +1,71 @@
+#pragma once
+// Shared set-up of the backend tests: a scripted HTTP server on 127.0.0.1, the real HTTP client
+// wrapped so a test can wait for its worker between frames, a scene with the backend object, a
+// temporary data folder and desktop analytics that record what was asked.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "support/LoopbackServer.h"
+#include "support/TempDir.h"
+#include "backend/OrvexBackEnd.h"
+#include "engine/Http.h"
+#include "engine/Json.h"
+#include "engine/Scene.h"
+#include "engine/platform/DesktopGameAnalytics.h"
+
+namespace backend_test {
+
+// Passes requests to another client and counts completed answers, so a test can wait for the
+// worker thread instead of sleeping.
+class CountingHttp : public engine::IHttpClient {
+public:
+    explicit CountingHttp(std::shared_ptr<engine::IHttpClient> inner) : inner_(std::move(inner)) {}
+    // Lets the inner client finish (its workers call back into this object) before the counter goes.
+    ~CountingHttp() override { inner_.reset(); }
+    void Send(engine::HttpRequest request, engine::HttpCallback done) override;
+    size_t Completed() const;
+    // Waits until more than `seen` answers completed; false after `timeout`.
+    bool WaitBeyond(size_t seen, std::chrono::milliseconds timeout) const;
+
+private:
+    std::shared_ptr<engine::IHttpClient> inner_;
+    mutable std::mutex mutex_;
+    mutable std::condition_variable cv_;
+    size_t completed_ = 0;
+};
+
+// The parsed body of a recorded request (null when it is not JSON).
+engine::Json BodyOf(const test::LoopbackRequest& request);
+// The member names of a JSON object, in order, joined by ",".
+std::string KeysOf(const engine::Json& object);
+
+class BackendFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A new scene with a backend object, as at start-up (the earlier scene, if any, goes first).
+    void StartScene();
+    // Ends the scene and forgets the in-memory preferences, as when the app is closed.
+    void StopApp();
+    // Steps frames until `done` holds, waiting for the HTTP worker between frames; false when it
+    // still does not hold after a bounded number of frames.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 60);
+    // "/OrvexKZD/v1" + path, the server-side path of a backend resource.
+    static std::string Path(const std::string& path) { return "/OrvexKZD/v1" + path; }
+
+    test::TempDir dir;
+    test::LoopbackServer server;
+    std::shared_ptr<CountingHttp> http;
+    std::shared_ptr<engine::DesktopGameAnalytics> analytics;
+    std::unique_ptr<engine::Scene> scene;
+    game::OrvexBackEnd* backend = nullptr;
+};
+
+}  // namespace backend_test

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "data/DataController.h"
+#include "data/ExtensionMethods.h"
+#include "data/JsonNode.h"
+#include "data/OperatorHandler.h"
+#include "data/Rarity.h"
+#include "data/ThornwakeTools.h"
+#include "engine/Json.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "shell/Authorization.h"
+
+using namespace game;
+using engine::Json;
+
+namespace {
+
+Json Parse(const char* text) {
+    auto j = Json::Parse(text);
+    EXPECT_TRUE(j.has_value()) << text;
+    return j ? *j : Json();
+}
+
+TEST(JsonNodeTest, AbsentNodesAndTexts) {
+    Json doc = Parse(R"({"n": 2.50, "s": "abc", "b": false, "z": null, "o": {"k": 1}, "a": [1, "x"]})");
+    JsonNode root(doc);
+    EXPECT_EQ(root["n"].Text(), "2.50");  // numbers keep their digits
+    EXPECT_EQ(root["s"].Text(), "abc");
+    EXPECT_EQ(root["b"].Text(), "false");
+    EXPECT_EQ(root["o"].Text(), "");
+    EXPECT_EQ(root["a"].Count(), 2u);
+    EXPECT_EQ(root["o"].Count(), 1u);
+    EXPECT_EQ(root["a"][1].Text(), "x");
+    // Missing members, positions past the end, anything below an absent node and JSON null.
+    EXPECT_TRUE(root["missing"].IsNull());
+    EXPECT_FALSE(root["missing"].Exists());
+    EXPECT_TRUE(root["a"][2].IsNull());
+    EXPECT_TRUE(root["a"][-1].IsNull());
+    EXPECT_TRUE(root["missing"]["deeper"][0].IsNull());
+    EXPECT_TRUE(root["s"]["k"].IsNull());
+    EXPECT_TRUE(root["z"].IsNull());
+    EXPECT_TRUE(root["z"].Exists());
+    EXPECT_EQ(root["z"].Text(), "");
+}
+
+TEST(ExtensionMethodsTest, GetJsonValueReadsEachType) {
+    Json doc = Parse(R"({"abc": "abc", "empty": "", "braces": "{}", "int": 42, "neg": " -7 ", "frac": 2.5,
+        "exp": 1e3, "numText": "12", "t": true, "f": "FALSE", "zero": 0, "one": "1", "dec": "0.10",
+        "decNum": 1.25, "list": [1, "2", "x", 3.5], "emptyList": [], "obj": {"k": 1}, "z": null})");
+    JsonNode r(doc);
+    using EM = ExtensionMethods;
+    // Absent nodes give the default for every type, JSON null included.
+    for (const char* key : {"missing", "z"}) {
+        EXPECT_EQ(EM::GetJsonValue(r[key], "def"), "def");
+        EXPECT_EQ(EM::GetJsonValue(r[key], 9), 9);
+        EXPECT_EQ(EM::GetJsonValue(r[key], true), true);
+        EXPECT_EQ(EM::GetJsonValue(r[key], 1.5f), 1.5f);
+        EXPECT_EQ(EM::GetJsonValue(r[key], Decimal::Parse("7.5")), Decimal::Parse("7.5"));
+        EXPECT_EQ(EM::GetJsonValue(r[key], std::vector<int32_t>{4}), std::vector<int32_t>{4});
+    }
+    // Text: the default only for empty text or "{}".
+    EXPECT_EQ(EM::GetJsonValue(r["abc"], "def"), "abc");
+    EXPECT_EQ(EM::GetJsonValue(r["empty"], "def"), "def");
+    EXPECT_EQ(EM::GetJsonValue(r["braces"], "def"), "def");
+    EXPECT_EQ(EM::GetJsonValue(r["int"], "def"), "42");
+    EXPECT_EQ(EM::GetJsonValue(r["obj"], "def"), "def");
+    // Integers: a present but unreadable value is 0, not the default.
+    EXPECT_EQ(EM::GetJsonValue(r["int"], 9), 42);
+    EXPECT_EQ(EM::GetJsonValue(r["neg"], 9), -7);
+    EXPECT_EQ(EM::GetJsonValue(r["numText"], 9), 12);
+    EXPECT_EQ(EM::GetJsonValue(r["abc"], 9), 0);
+    EXPECT_EQ(EM::GetJsonValue(r["frac"], 9), 0);
+    EXPECT_EQ(EM::GetJsonValue(r["exp"], 9), 0);
+    EXPECT_EQ(EM::GetJsonValue(r["obj"], 9), 0);
+    // Booleans: true/false in any case, else whether the text is empty.
+    EXPECT_TRUE(EM::GetJsonValue(r["t"], false));
+    EXPECT_FALSE(EM::GetJsonValue(r["f"], true));
+    EXPECT_TRUE(EM::GetJsonValue(r["zero"], false));
+    EXPECT_TRUE(EM::GetJsonValue(r["one"], false));
+    EXPECT_TRUE(EM::GetJsonValue(r["abc"], false));
+    EXPECT_FALSE(EM::GetJsonValue(r["empty"], true));
+    // Decimals keep their digits; unreadable ones are 0.
+    EXPECT_EQ(EM::GetJsonValue(r["dec"], Decimal(9)).ToString(), "0.10");
+    EXPECT_EQ(EM::GetJsonValue(r["decNum"], Decimal(9)).ToString(), "1.25");
+    EXPECT_EQ(EM::GetJsonValue(r["abc"], Decimal(9)).ToString(), "0");
+    EXPECT_EQ(EM::GetJsonValue(r["exp"], Decimal(9)).ToString(), "0");
+    EXPECT_EQ(EM::GetJsonValue(r["frac"], 0.0f), 2.5f);
+    // Lists of integers: the default unless a non-empty array; elements by the integer rule.
+    EXPECT_EQ(EM::GetJsonValue(r["list"], std::vector<int32_t>{}), (std::vector<int32_t>{1, 2, 0, 0}));
+    EXPECT_EQ(EM::GetJsonValue(r["emptyList"], std::vector<int32_t>{5}), std::vector<int32_t>{5});
+    EXPECT_EQ(EM::GetJsonValue(r["int"], std::vector<int32_t>{5}), std::vector<int32_t>{5});
+}
+
+struct Rec {
+    explicit Rec(const JsonNode& js) : v(ExtensionMethods::GetJsonValue(js["v"], -1)) {}
+    int v;
+};
+
+TEST(ExtensionMethodsTest, CreateInstanceUsesTheJsonConstructor) {
+    Json doc = Parse(R"([{"v": 3}, {}])");
+    EXPECT_EQ(ExtensionMethods::CreateInstance<Rec>(JsonNode(doc)[0]).v, 3);
+    EXPECT_EQ(ExtensionMethods::CreateInstance<Rec>(JsonNode(doc)[1]).v, -1);
+}
+
+TEST(ExtensionMethodsTest, PickClampsAtBothEnds) {
+    std::vector<int> four{10, 20, 30, 40};
+    std::array<const char*, 2> arr{"a", "b"};
+    std::vector<bool> flags{true, false};
+    EXPECT_EQ(ExtensionMethods::Pick(four, -3), 10);
+    EXPECT_EQ(ExtensionMethods::Pick(four, 2), 30);
+    EXPECT_EQ(ExtensionMethods::Pick(four, 99), 40);
+    EXPECT_STREQ(ExtensionMethods::Pick(arr, 5), "b");
+    EXPECT_FALSE(ExtensionMethods::Pick(flags, 7));
+    std::vector<int> empty;
+    EXPECT_THROW(ExtensionMethods::Pick(empty, 0), std::out_of_range);
+
+    std::vector<int32_t> five{1, 2, 3, 4, 5};
+    EXPECT_EQ(ExtensionMethods::PickIndex(five, 0), 1);
+    EXPECT_EQ(ExtensionMethods::PickIndex(five, -4), 1);
+    EXPECT_EQ(ExtensionMethods::PickIndex(five, 1), 1);
+    EXPECT_EQ(ExtensionMethods::PickIndex(five, 3), 3);
+    EXPECT_EQ(ExtensionMethods::PickIndex(five, 7), 5);
+    EXPECT_THROW(ExtensionMethods::PickIndex(std::vector<int32_t>{}, 1), std::out_of_range);
+}
+
+// A scene with the data hub, an arena road of three arenas (0, 100 and 300 cups) and the player.
+class ArenaPickTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hub = scene.CreateObject("Data")->AddComponent<DataController>();
+        auth = scene.CreateObject("Auth")->AddComponent<Authorization>();
+        Json road = Parse(R"({"arenaSteps": [{"index": 1, "needCup": 0}, {"index": 2, "needCup": 100},
+                                             {"index": 3, "needCup": 300}]})");
+        hub->ArenaData->SetData(JsonNode(road));
+    }
+    engine::Scene scene;
+    DataController* hub = nullptr;
+    Authorization* auth = nullptr;
+};
+
+TEST_F(ArenaPickTest, PerArenaPickFollowsTheCurrentArena) {
+    std::vector<int> amounts{5, 10, 15, 20};
+    std::vector<int> single{7};
+    struct Case {
+        int maxCup;
+        int expected;
+    };
+    // 150 cups: arena 2; 300 (the last arena's cups exactly): the end of the road, the last amount;
+    // 350: arena 3 but not "the end", so the third amount.
+    for (Case c : {Case{0, 5}, Case{99, 5}, Case{150, 10}, Case{300, 20}, Case{350, 15}}) {
+        auth->user.Arena.MaxCup = c.maxCup;
+        EXPECT_EQ(ExtensionMethods::Pick(amounts), c.expected) << c.maxCup;
+        EXPECT_EQ(ExtensionMethods::Pick(single), 7) << c.maxCup;
+    }
+    EXPECT_THROW(ExtensionMethods::Pick(std::vector<int>{}), std::out_of_range);
+}
+
+TEST(ExtensionMethodsTest, PerArenaPickWithoutADataHubReadsTheFirstArena) {
+    ASSERT_EQ(DataController::instance, nullptr);
+    EXPECT_EQ(ExtensionMethods::Pick(std::vector<int>{4, 5}), 4);
+}
+
+TEST(ExtensionMethodsTest, GetRandomCoversEveryElement) {
+    engine::Random::InitState(7);
+    std::array<int, 3> arr{1, 2, 3};
+    int seen[4] = {0, 0, 0, 0};
+    for (int i = 0; i < 300; ++i) ++seen[ExtensionMethods::GetRandom(arr)];
+    EXPECT_GT(seen[1], 0);
+    EXPECT_GT(seen[2], 0);
+    EXPECT_GT(seen[3], 0);
+    EXPECT_THROW(ExtensionMethods::GetRandom(std::vector<int>{}), std::out_of_range);
+}
+
+TEST(ExtensionMethodsTest, AttackIntervalFormula) {
+    struct Case {
+        const char* number;
+        const char* percent;
+        const char* result;
+    };
+    for (Case c : {Case{"0", "0.3", "0"}, Case{"0.00", "0.3", "0"}, Case{"2", "0.25", "1.6"}, Case{"1.5", "0.5", "1"},
+                   Case{"1.6", "-0.2", "2"}, Case{"1", "-0.5", "2"}, Case{"1", "0", "1"}}) {
+        Decimal r = ExtensionMethods::GetAttackIntervalIncrese(Decimal::Parse(c.number), Decimal::Parse(c.percent));
+        EXPECT_EQ(r, Decimal::Parse(c.result)) << c.number << " / (1 + " << c.percent << ")";
+    }
+    EXPECT_THROW(ExtensionMethods::GetAttackIntervalIncrese(Decimal(1), Decimal(-1)), std::domain_error);
+}
+
+TEST(ExtensionMethodsTest, OperatorAndFloatHelpers) {
+    EXPECT_TRUE(OperatorHandler::Equals(3, 3));
+    EXPECT_TRUE(OperatorHandler::NotEquals(0.1f, 0.2f));
+    EXPECT_TRUE(OperatorHandler::Equals(Rarity::epic, Rarity::epic));
+    int x = 1, y = 1;
+    EXPECT_TRUE(OperatorHandler::NotEquals(&x, &y));  // references: the same object, not the same value
+
+    std::vector<float> list{2, 7, 5};
+    EXPECT_EQ(ThornwakeTools::MinMaxFloat(list, true), 7);
+    EXPECT_EQ(list, (std::vector<float>{7, 5, 2}));
+    EXPECT_EQ(ThornwakeTools::MinMaxFloat(list, false), 2);
+    EXPECT_EQ(list, (std::vector<float>{2, 5, 7}));
+    std::vector<float> none;
+    EXPECT_THROW(ThornwakeTools::MinMaxFloat(none, true), std::out_of_range);
+    EXPECT_EQ(ThornwakeTools::GetDelta(3, -2), 5);
+    EXPECT_EQ(ThornwakeTools::GetDelta(-2, 3), 5);
+}
+
+}  // namespace
