@@ -1,5 +1,5 @@
 #pragma once
-// A demo piece that can be pressed and dragged across the board: it lifts (grows and draws on
+// A demo token that can be pressed and dragged across the board: it lifts (grows and draws on
 // top) while held and plays the drop sound when released.
 #include "engine/Behaviour.h"
 #include "engine/IPointerDragHandler.h"

@@ -1,2 +1,116 @@
-// Entry point of the game client.
-int main() { return 0; }
+// Entry point of the game client: reads the command line, builds the scene and runs it in the
+// window, or headless for a number of frames (optionally rendering the last one to a PNG).
+#include <cstdio>
+#include <string>
+
+#include "AppOptions.h"
+#include "DemoScene.h"
+#include "UiSampleScreen.h"
+#include "engine/Audio.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "engine/SilentAudio.h"
+#include "engine/WorldInput.h"
+
+#if defined(MD_WITH_SDL)
+#include "engine/Screen.h"
+#include "engine/sdl/MixerAudio.h"
+#include "engine/sdl/OffscreenRenderer.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/sdl/FrameRenderer.h"
+#include "engine/sdl/ui/UiRenderPass.h"
+#endif
+
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+constexpr int kHeadlessFrames = 600;
+constexpr int kScreenshotFrames = 60;
+
+int RunHeadless(engine::Scene& scene, const game::AppOptions& opts) {
+    auto silent = engine::Audio::UseSilent();
+    int frames = opts.frames >= 0 ? opts.frames : (opts.screenshot.empty() ? kHeadlessFrames : kScreenshotFrames);
+    scene.Build();
+    for (int i = 0; i < frames; ++i) scene.Step(kStep);
+    int status = 0;
+    if (!opts.screenshot.empty()) {
+#if defined(MD_WITH_SDL)
+        engine::OffscreenRenderer target(engine::Screen::kReferenceWidth / 2, engine::Screen::kReferenceHeight / 2);
+        if (target.ok()) target.frame()->AddPass(std::make_shared<engine::ui::UiRenderPass>());
+        std::string error;
+        if (!target.ok() || !target.Render(scene) || !target.SavePng(opts.screenshot, &error)) {
+            std::fprintf(stderr, "mergedefence: screenshot failed: %s\n", (target.ok() ? error : target.error()).c_str());
+            status = 1;
+        }
+#else
+        std::fprintf(stderr, "mergedefence: this build has no renderer for --screenshot\n");
+        status = 1;
+#endif
+    }
+    std::printf("mergedefence: %d frames, %zu objects, %zu sounds started%s%s\n", frames, scene.AllObjects().size(),
+                silent->PlayedClips().size(), opts.screenshot.empty() ? "" : ", frame written to ",
+                opts.screenshot.c_str());
+    scene.SendApplicationQuit();
+    scene.Clear();
+    return status;
+}
+
+int RunWindow(engine::Scene& scene, const game::AppOptions& opts) {
+#if defined(MD_WITH_SDL)
+    std::string error;
+    std::shared_ptr<engine::MixerAudio> mixer = engine::MixerAudio::Open(&error);
+    if (mixer) engine::Audio::SetDevice(mixer);
+    else engine::Log::Warning("no sound: " + error);
+    int status = 0;
+    {
+        engine::SdlWindow window;
+        if (!window.Open({}, &error)) {
+            std::fprintf(stderr, "mergedefence: %s (try --headless)\n", error.c_str());
+            status = 1;
+        } else {
+            window.frame()->AddPass(std::make_shared<engine::ui::UiRenderPass>());
+            scene.Build();
+            window.Run(scene, opts.frames > 0 ? opts.frames : 0);
+            scene.SendApplicationQuit();
+        }
+        scene.Clear();
+    }
+    engine::Audio::SetDevice(nullptr);
+    return status;
+#else
+    (void)scene;
+    (void)opts;
+    std::fprintf(stderr, "mergedefence: this build has no window; use --headless\n");
+    return 1;
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::Settings::Init(argc, argv);
+    game::AppOptions opts;
+    std::string error;
+    if (!game::AppOptions::FromSettings(opts, &error)) {
+        std::fprintf(stderr, "mergedefence: %s\n", error.c_str());
+        std::fprintf(stderr, "usage: mergedefence [--assets PATH] [--headless] [--frames N] [--screenshot PATH] [--seed N] [--ui-sample]\n");
+        return 2;
+    }
+    if (!opts.assets.empty()) engine::Paths::SetAssetsFolder(opts.assets);
+    if (opts.seed) engine::Random::InitState(*opts.seed);
+
+    int status;
+    {
+        engine::Scene scene("Beta Game");
+        scene.SetBuilder(engine::Settings::GetBool("ui-sample") ? &game::UiSampleScreen::Build : &game::DemoScene::Build);
+        engine::WorldInput::Install();
+        bool headless = opts.headless || !opts.screenshot.empty();
+        status = headless ? RunHeadless(scene, opts) : RunWindow(scene, opts);
+    }
+    engine::Input::Reset();
+    return status;
+}

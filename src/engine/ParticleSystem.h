@@ -51,8 +51,9 @@ public:
     };
 
     ParticleSystem() = default;
-    // A copy has the same settings and starts with no particles, not playing.
-    ParticleSystem(const ParticleSystem& o) : Renderer(o), config_(o.config_), onStopped_(o.onStopped_) {}
+    // A copy has the same settings and starts with no particles, not playing, and without the
+    // stopped callback (which belongs to the original's owner: set it again in Awake).
+    ParticleSystem(const ParticleSystem& o) : Renderer(o), config_(o.config_) {}
 
     Config& config() { return config_; }
     const Config& config() const { return config_; }

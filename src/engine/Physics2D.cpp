@@ -74,16 +74,6 @@ bool Physics2D::Participates(const Collider2D& c) {
     return !rb || rb->simulated();
 }
 
-bool Physics2D::MayTouch(const Collider2D& a, const Collider2D& b) {
-    if (!a.isTrigger() && !b.isTrigger()) return false;
-    if (!Participates(a) || !Participates(b)) return false;
-    const Rigidbody2D* ra = a.attachedRigidbody();
-    const Rigidbody2D* rb = b.attachedRigidbody();
-    if (ra && ra == rb) return false;  // parts of one body
-    auto moving = [](const Rigidbody2D* r) { return r && r->simulated() && r->bodyType() != Rigidbody2D::BodyType::Static; };
-    return moving(ra) || moving(rb);
-}
-
 void Physics2D::Add(Collider2D* c) {
     if (!c) return;
     for (const auto& r : colliders_)
@@ -140,22 +130,34 @@ void Physics2D::Deliver(Collider2D& receiverSide, Collider2D& other, bool enter)
 }
 
 void Physics2D::OnFixedStep() {
-    std::vector<Collider2D*> live;
+    // Per collider once: its bounds and body, then the pairs.
+    struct Entry {
+        Collider2D* c;
+        Rect box;
+        const Rigidbody2D* body;
+        bool moving;
+    };
+    std::vector<Entry> live;
     live.reserve(colliders_.size());
-    for (const auto& r : colliders_)
-        if (Collider2D* c = r.get(); Usable(c)) live.push_back(c);
-    std::vector<Rect> boxes;
-    boxes.reserve(live.size());
-    for (Collider2D* c : live) boxes.push_back(c->bounds());
+    for (const auto& r : colliders_) {
+        Collider2D* c = r.get();
+        if (!Usable(c) || !Participates(*c)) continue;
+        const Rigidbody2D* rb = c->attachedRigidbody();
+        bool moving = rb && rb->simulated() && rb->bodyType() != Rigidbody2D::BodyType::Static;
+        live.push_back({c, c->bounds(), rb, moving});
+    }
 
     std::vector<Contact> now;
     for (size_t i = 0; i < live.size(); ++i)
         for (size_t j = i + 1; j < live.size(); ++j) {
-            if (!boxes[i].Overlaps(boxes[j])) continue;
-            if (!MayTouch(*live[i], *live[j]) || !Overlap(*live[i], *live[j])) continue;
-            const Collider2D* ka = std::min(live[i], live[j], std::less<const Collider2D*>());
-            const Collider2D* kb = ka == live[i] ? live[j] : live[i];
-            now.push_back({Ref<Collider2D>(const_cast<Collider2D*>(ka)), Ref<Collider2D>(const_cast<Collider2D*>(kb)), ka, kb, false});
+            const Entry& x = live[i];
+            const Entry& y = live[j];
+            if (!x.c->isTrigger() && !y.c->isTrigger()) continue;
+            if (!(x.moving || y.moving) || (x.body && x.body == y.body)) continue;
+            if (!x.box.Overlaps(y.box) || !Overlap(*x.c, *y.c)) continue;
+            Collider2D* ka = std::less<const Collider2D*>()(x.c, y.c) ? x.c : y.c;
+            Collider2D* kb = ka == x.c ? y.c : x.c;
+            now.push_back({Ref<Collider2D>(ka), Ref<Collider2D>(kb), ka, kb, false});
         }
 
     auto same = [](const Contact& x, const Contact& y) { return x.keyA == y.keyA && x.keyB == y.keyB; };

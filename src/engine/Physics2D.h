@@ -43,7 +43,6 @@ private:
     };
     static void Deliver(Collider2D& receiverSide, Collider2D& other, bool enter);
     static bool Participates(const Collider2D& c);
-    static bool MayTouch(const Collider2D& a, const Collider2D& b);
 
     std::vector<Ref<Collider2D>> colliders_;
     std::vector<Contact> contacts_;

@@ -119,15 +119,16 @@ TEST_F(HttpTest, ARefusedConnectionGivesStatusZeroAndAnError) {
 }
 
 TEST_F(HttpTest, ASlowServerTimesOut) {
-    Gate gate;
-    server.Post("/slow", [&](const test::LoopbackRequest&) {
-        gate.Wait();
+    // Shared with the handler, which may still be leaving Wait() when the test ends.
+    auto gate = std::make_shared<Gate>();
+    server.Post("/slow", [gate](const test::LoopbackRequest&) {
+        gate->Wait();
         return test::LoopbackReply{200, "late", "text/plain", {}};
     });
     auto request = Post(server.Url("/slow"), "{}");
     request.timeoutSeconds = 0.3;
     const auto r = SendAndWait(client, request);
-    gate.Open();
+    gate->Open();
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.error.find("imeout"), std::string::npos) << r.error;
     EXPECT_TRUE(r.body.empty());
@@ -183,9 +184,10 @@ TEST_F(HttpTest, BadRequestsFailWithoutReachingTheServer) {
 
 TEST(HttpClientLifetime, DestroyingTheClientCancelsEverythingAndJoinsItsWorkers) {
     test::LoopbackServer server;
-    Gate gate;
-    server.Post("/slow", [&](const test::LoopbackRequest&) {
-        gate.Wait();
+    // Shared with the handler, which may still be leaving Wait() when the test ends.
+    auto gate = std::make_shared<Gate>();
+    server.Post("/slow", [gate](const test::LoopbackRequest&) {
+        gate->Wait();
         return test::LoopbackReply{200, "late", "text/plain", {}};
     });
 
@@ -205,7 +207,7 @@ TEST(HttpClientLifetime, DestroyingTheClientCancelsEverythingAndJoinsItsWorkers)
         ASSERT_TRUE(server.WaitForRequests(1));  // the first request is inside the handler
     }
     destroyed = true;
-    gate.Open();
+    gate->Open();
     EXPECT_EQ(answers, 3);
     EXPECT_EQ(cancelled, 3);
     EXPECT_EQ(lateAnswers, 0);

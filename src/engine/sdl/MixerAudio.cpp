@@ -10,6 +10,7 @@
 
 #include "engine/Log.h"
 #include "engine/WavFile.h"
+#include "engine/sdl/SdlRuntime.h"
 
 namespace engine {
 
@@ -19,6 +20,7 @@ struct MixerAudio::Impl {
         Mix_Chunk* chunk;
     };
     std::unordered_map<const AudioClip*, Loaded> chunks;
+    std::unique_ptr<SdlRuntime> runtime;  // keeps SDL up while the device is open
     std::vector<Voice> channelVoice;  // the voice each channel plays (0: none)
     Voice next = 1;
     bool opened = false;
@@ -48,6 +50,11 @@ struct MixerAudio::Impl {
 MixerAudio::MixerAudio() : impl_(std::make_unique<Impl>()) {}
 
 std::shared_ptr<MixerAudio> MixerAudio::Open(std::string* error) {
+    auto runtime = std::make_unique<SdlRuntime>(false);
+    if (!runtime->ok()) {
+        if (error) *error = runtime->error();
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error) *error = std::string("SDL audio: ") + SDL_GetError();
         return nullptr;
@@ -59,6 +66,7 @@ std::shared_ptr<MixerAudio> MixerAudio::Open(std::string* error) {
     }
     std::shared_ptr<MixerAudio> a(new MixerAudio());
     a->impl_->opened = true;
+    a->impl_->runtime = std::move(runtime);
     int n = Mix_AllocateChannels(kInitialChannels);
     a->impl_->channelVoice.assign(static_cast<size_t>(n), 0);
     return a;
@@ -71,6 +79,7 @@ MixerAudio::~MixerAudio() {
         if (l.chunk) Mix_FreeChunk(l.chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    impl_->runtime.reset();
 }
 
 int MixerAudio::channelCount() const { return static_cast<int>(impl_->channelVoice.size()); }

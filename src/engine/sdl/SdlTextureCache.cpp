@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/Log.h"
+#include "engine/PngHeader.h"
 #include "engine/SpriteLibrary.h"
 #include "engine/sdl/SdlText.h"
 
@@ -57,8 +58,8 @@ void SdlTextureCache::Desaturate(SDL_Surface* s) {
 }
 
 SDL_Surface* SdlTextureCache::DrawPlaceholder(const Sprite& sprite) {
-    int w = std::clamp(sprite.width > 0 ? sprite.width : SpriteLibrary::kPlaceholderSize, 8, 1024);
-    int h = std::clamp(sprite.height > 0 ? sprite.height : SpriteLibrary::kPlaceholderSize, 8, 1024);
+    int w = std::clamp(sprite.width > 0 ? sprite.width : SpriteLibrary::kPlaceholderSize, 8, 2048);
+    int h = std::clamp(sprite.height > 0 ? sprite.height : SpriteLibrary::kPlaceholderSize, 8, 2048);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return nullptr;
     Color fill = sprite.placeholder ? sprite.placeholderColor : SpriteLibrary::PlaceholderColor(sprite.name);
@@ -104,7 +105,12 @@ SDL_Surface* SdlTextureCache::LoadSurface(const Sprite& sprite) {
             reported_[sprite.texturePath] = true;
             Log::Warning("cannot decode \"" + sprite.texturePath + "\": " + IMG_GetError() + "; showing a placeholder");
         }
-        return DrawPlaceholder(sprite);
+        // As big as the whole sheet, so every sprite's region of it stays inside the texture.
+        Sprite whole = sprite;
+        auto sheet = PngHeader::ReadFile(sprite.texturePath);
+        whole.width = std::min(sheet ? sheet->width : sprite.regionX + sprite.width, 2048);
+        whole.height = std::min(sheet ? sheet->height : sprite.regionY + sprite.height, 2048);
+        return DrawPlaceholder(whole);
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(raw);

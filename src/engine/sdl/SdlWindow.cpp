@@ -62,6 +62,8 @@ bool SdlWindow::Open(const Options& options, std::string* error) {
     return true;
 }
 
+unsigned SdlWindow::windowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+
 void SdlWindow::Close() {
     frame_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);

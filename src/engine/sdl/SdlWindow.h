@@ -34,6 +34,8 @@ public:
     bool isOpen() const { return window_ != nullptr; }
     // Null until Open succeeded.
     FrameRenderer* frame() const { return frame_.get(); }
+    // SDL's id of the window (0 when closed), which its events carry.
+    unsigned windowId() const;
 
     // Runs frames in real time until the window closes or `maxFrames` frames ran (0: no limit);
     // installs the engine's real-time clock. Returns the frames run.

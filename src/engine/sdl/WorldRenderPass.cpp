@@ -103,7 +103,7 @@ void WorldRenderPass::DrawLine(SDL_Renderer* r, const RenderContext& c, const Li
             {{b.x + nx * wb, b.y + ny * wb}, cb, {0, 0}},
             {{b.x - nx * wb, b.y - ny * wb}, cb, {0, 0}},
         };
-        const int idx[6] = {0, 1, 2, 2, 1, 3};
+        const int idx[6] = {0, 1, 3, 0, 3, 2};
         SDL_RenderGeometry(r, nullptr, v, 4, idx, 6);
     }
 }

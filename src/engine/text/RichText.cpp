@@ -151,8 +151,11 @@ struct State {
 
 // Applies one tag (the text between '<' and '>'); false when it is not a tag of the subset.
 bool ApplyTag(std::string_view tag, State& st) {
-    std::string lower = Lower(Trim(tag));
-    if (lower.empty()) return false;
+    // "< b >" is text, not a tag.
+    if (tag.empty() || std::isspace(static_cast<unsigned char>(tag.front())) ||
+        std::isspace(static_cast<unsigned char>(tag.back())))
+        return false;
+    std::string lower = Lower(tag);
     if (lower[0] == '#') {
         Color c;
         if (!ParseHexColour(lower, c)) return false;

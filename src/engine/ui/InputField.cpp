@@ -139,6 +139,7 @@ bool InputField::OnTextInput(std::string_view utf8) {
     for (char32_t c : text::DecodeUtf8(utf8)) {
         if (c == U'\r') continue;
         if (c == U'\n' && lineType_ == LineType::SingleLine) {
+            Apply(text::EncodeUtf8(current), true);
             OnKey(UiKey::Enter);
             return true;
         }
@@ -161,8 +162,10 @@ bool InputField::OnKey(UiKey key) {
             return true;
         }
         case UiKey::Enter:
-            if (lineType_ == LineType::MultiLine && contentType_ == ContentType::Standard)
-                return OnTextInput("\n") || true;
+            if (lineType_ == LineType::MultiLine && contentType_ == ContentType::Standard) {
+                OnTextInput("\n");
+                return true;
+            }
             onSubmit.Invoke(text_);
             DeactivateInputField();
             return true;

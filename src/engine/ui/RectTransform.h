@@ -21,6 +21,8 @@ class RectTransform : public Behaviour {
 public:
     enum class Edge { Left, Right, Top, Bottom };
 
+    void Awake() override { SyncChain(); }
+
     // A new object with a rectangle, under `parent` when given.
     static RectTransform* Create(std::string name, RectTransform* parent = nullptr);
     // The object's rectangle, added when it has none.

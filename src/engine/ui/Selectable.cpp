@@ -37,6 +37,8 @@ bool Selectable::IsInteractable() const {
     return interactable_ && isActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject());
 }
 
+RectTransform* Selectable::rectTransform() const { return RectTransform::Of(gameObject()); }
+
 Graphic* Selectable::targetGraphic() const { return target_.Get(gameObject()); }
 
 void Selectable::SetTargetGraphic(Graphic* g) {

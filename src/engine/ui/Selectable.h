@@ -15,6 +15,7 @@
 namespace engine::ui {
 
 class Graphic;
+class RectTransform;
 
 class Selectable : public Behaviour, public IPointerDownHandler, public IPointerUpHandler {
 public:
@@ -41,6 +42,7 @@ public:
     // Usable now: interactable, enabled on an active object, and every canvas group above allows it.
     bool IsInteractable() const;
 
+    RectTransform* rectTransform() const;
     Graphic* targetGraphic() const;
     void SetTargetGraphic(Graphic* g);
     Transition transition = Transition::ColorTint;

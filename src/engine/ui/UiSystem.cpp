@@ -137,6 +137,14 @@ void UiSystem::UpdateLayout(bool force) {
     for (Canvas* c : RootCanvases()) {
         c->rectTransform()->SyncChain();
         LayoutRebuilder::ForceRebuildLayoutImmediate(c->rectTransform());
+        // Bring every Transform below up to date with its anchors (parents first).
+        std::vector<Transform*> stack{&c->transform()};
+        while (!stack.empty()) {
+            Transform* t = stack.back();
+            stack.pop_back();
+            if (RectTransform* rt = t->gameObject()->GetComponent<RectTransform>()) rt->SyncChain();
+            for (Transform* child : t->children()) stack.push_back(child);
+        }
     }
     lastSignature_ = Signature();
     laidOut_ = true;

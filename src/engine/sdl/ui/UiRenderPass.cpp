@@ -1,0 +1,198 @@
+#include "engine/sdl/ui/UiRenderPass.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/Scene.h"
+#include "engine/sdl/SdlTextureCache.h"
+#include "engine/sdl/ui/SdlUiInput.h"
+#include "engine/text/FontSet.h"
+#include "engine/text/GlyphRasterizer.h"
+#include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine::ui {
+
+namespace {
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+SDL_Color ToSdl(Color c, bool grey) {
+    if (grey) {
+        float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+        c = Color(l, l, l, c.a);
+    }
+    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+}
+
+// The parts of the screen a command may draw in, as SDL rectangles (y down): its clip, less its
+// hole. Empty when nothing is left.
+std::vector<SDL_Rect> ClipRects(const UiClip& clip, int width, int height) {
+    auto toSdl = [&](const Rect& r) {
+        int x0 = static_cast<int>(std::floor(r.xMin())), x1 = static_cast<int>(std::ceil(r.xMax()));
+        int y0 = static_cast<int>(std::floor(height - r.yMax())), y1 = static_cast<int>(std::ceil(height - r.yMin()));
+        return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    };
+    SDL_Rect area = clip.clipped ? toSdl(clip.clip) : SDL_Rect{0, 0, width, height};
+    if (area.w <= 0 || area.h <= 0) return {};
+    if (!clip.holed) return {area};
+    SDL_Rect hole = toSdl(clip.hole);
+    SDL_Rect cut;
+    if (!SDL_IntersectRect(&area, &hole, &cut)) return {area};
+    std::vector<SDL_Rect> out;
+    auto add = [&](int x, int y, int w, int h) {
+        if (w > 0 && h > 0) out.push_back({x, y, w, h});
+    };
+    add(area.x, area.y, area.w, cut.y - area.y);                                  // above
+    add(area.x, cut.y + cut.h, area.w, area.y + area.h - (cut.y + cut.h));         // below
+    add(area.x, cut.y, cut.x - area.x, cut.h);                                     // left
+    add(cut.x + cut.w, cut.y, area.x + area.w - (cut.x + cut.w), cut.h);           // right
+    return out;
+}
+
+// Sees every event as SDL queues it (on the thread that pumps events, the main one).
+int WatchKeyboard(void* /*self*/, SDL_Event* e) {
+    if (e && (e->type == SDL_TEXTINPUT || e->type == SDL_KEYDOWN)) SdlUiInput::Handle(*e);
+    return 0;
+}
+
+}  // namespace
+
+UiRenderPass::UiRenderPass() = default;
+
+UiRenderPass::~UiRenderPass() {
+    if (watching_) SDL_DelEventWatch(&WatchKeyboard, this);
+    ClearGlyphs();
+}
+
+void UiRenderPass::ClearGlyphs() {
+    for (auto& [key, g] : glyphs_)
+        if (g.texture) SDL_DestroyTexture(g.texture);
+    glyphs_.clear();
+}
+
+SDL_Texture* UiRenderPass::GlyphTexture(SDL_Renderer* r, int face, uint32_t glyph, float size, int& left, int& top,
+                                        int& w, int& h) {
+    auto key = std::make_tuple(face, glyph, static_cast<int>(std::lround(size * 64)));
+    auto it = glyphs_.find(key);
+    if (it == glyphs_.end()) {
+        if (!rasterizer_) rasterizer_ = std::make_unique<text::GlyphRasterizer>(text::FontSet::Default());
+        const text::GlyphBitmap& bm = rasterizer_->Get(face, glyph, size);
+        Glyph g;
+        g.left = bm.left;
+        g.top = bm.top;
+        g.width = bm.width;
+        g.height = bm.height;
+        if (bm.width > 0 && bm.height > 0) {
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, bm.width, bm.height, 32, SDL_PIXELFORMAT_RGBA32);
+            if (s) {
+                SDL_LockSurface(s);
+                for (int y = 0; y < bm.height; ++y) {
+                    auto* row = static_cast<Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
+                    for (int x = 0; x < bm.width; ++x) {
+                        row[x * 4 + 0] = 255;
+                        row[x * 4 + 1] = 255;
+                        row[x * 4 + 2] = 255;
+                        row[x * 4 + 3] = bm.alpha[static_cast<size_t>(y) * bm.width + x];
+                    }
+                }
+                SDL_UnlockSurface(s);
+                g.texture = SDL_CreateTextureFromSurface(r, s);
+                SDL_FreeSurface(s);
+                if (g.texture) SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
+            }
+        }
+        it = glyphs_.emplace(key, g).first;
+    }
+    left = it->second.left;
+    top = it->second.top;
+    w = it->second.width;
+    h = it->second.height;
+    return it->second.texture;
+}
+
+void UiRenderPass::Render(SDL_Renderer* renderer, const RenderContext& context) {
+    if (renderer != renderer_) {
+        ClearGlyphs();  // textures belong to one renderer
+        renderer_ = renderer;
+    }
+    if (!watching_ && SDL_WasInit(SDL_INIT_EVENTS)) {
+        SDL_AddEventWatch(&WatchKeyboard, this);
+        watching_ = true;
+    }
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SdlUiInput::UpdateTextInputState();
+    const UiDrawList& list = UiSystem::Of(context.scene).BuildDrawList();
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    for (const UiDrawCommand& cmd : list.commands) {
+        std::vector<SDL_Rect> clips = ClipRects(cmd.clip, context.width, context.height);
+        bool needsClip = cmd.clip.clipped || cmd.clip.holed;
+        if (!needsClip) {
+            Draw(renderer, context, cmd);
+            continue;
+        }
+        for (const SDL_Rect& c : clips) {
+            SDL_RenderSetClipRect(renderer, &c);
+            Draw(renderer, context, cmd);
+        }
+        SDL_RenderSetClipRect(renderer, nullptr);
+    }
+}
+
+void UiRenderPass::Draw(SDL_Renderer* r, const RenderContext& c, const UiDrawCommand& cmd) {
+    const float H = static_cast<float>(c.height);
+    if (cmd.kind == UiDrawCommand::Kind::Glyph) {
+        int left, top, w, h;
+        SDL_Texture* t = GlyphTexture(r, cmd.face, cmd.glyph, cmd.size, left, top, w, h);
+        if (!t) return;
+        SDL_Color col = ToSdl(cmd.color, cmd.greyscale);
+        SDL_SetTextureColorMod(t, col.r, col.g, col.b);
+        SDL_SetTextureAlphaMod(t, col.a);
+        SDL_FRect dst{std::round(cmd.pen.x) + left, std::round(H - cmd.pen.y) - top, static_cast<float>(w),
+                      static_cast<float>(h)};
+        SDL_RenderCopyF(r, t, nullptr, &dst);
+        return;
+    }
+    SDL_Texture* tex = nullptr;
+    float u0 = 0, v0 = 0, uw = 1, vh = 1;  // the sprite's region in texture coordinates
+    if (cmd.sprite) {
+        tex = c.textures.Get(*cmd.sprite, cmd.greyscale);
+        if (!tex) return;
+        int tw = 0, th = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        const Sprite& s = *cmd.sprite;
+        if (!s.placeholder && !s.texturePath.empty() && tw > 0 && th > 0 && s.width > 0 && s.height > 0) {
+            u0 = static_cast<float>(s.regionX) / tw;
+            v0 = static_cast<float>(s.regionY) / th;
+            uw = static_cast<float>(s.width) / tw;
+            vh = static_cast<float>(s.height) / th;
+        }
+    }
+    SDL_Color col = ToSdl(cmd.color, cmd.greyscale && !cmd.sprite);
+    if (col.a == 0) return;
+    // Sprite coordinates run from the lower-left; texture ones from the top-left.
+    auto vertex = [&](Vector2 p, Vector2 uv) {
+        return SDL_Vertex{{p.x, H - p.y}, col, {u0 + uv.x * uw, v0 + (1 - uv.y) * vh}};
+    };
+    if (cmd.kind == UiDrawCommand::Kind::Quad) {
+        const Rect& uv = cmd.uv;
+        SDL_Vertex v[4] = {
+            vertex(cmd.corners[0], {uv.xMin(), uv.yMin()}),
+            vertex(cmd.corners[1], {uv.xMin(), uv.yMax()}),
+            vertex(cmd.corners[2], {uv.xMax(), uv.yMax()}),
+            vertex(cmd.corners[3], {uv.xMax(), uv.yMin()}),
+        };
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(r, tex, v, 4, idx, 6);
+        return;
+    }
+    std::vector<SDL_Vertex> v;
+    v.reserve(cmd.vertices.size());
+    for (size_t i = 0; i < cmd.vertices.size(); ++i)
+        v.push_back(vertex(cmd.vertices[i], i < cmd.uvs.size() ? cmd.uvs[i] : Vector2{}));
+    if (!v.empty()) SDL_RenderGeometry(r, tex, v.data(), static_cast<int>(v.size()), nullptr, 0);
+}
+
+}  // namespace engine::ui

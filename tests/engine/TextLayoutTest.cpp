@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/text/FontSet.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/Utf8.h"
+
+using namespace engine;
+using namespace engine::text;
+
+namespace {
+
+class TextLayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fonts_ = &FontSet::Default();
+        if (!fonts_->loaded(FontSet::Latin) || !fonts_->loaded(FontSet::Arabic))
+            GTEST_SKIP() << "Noto fonts are not installed (scripts/setup.sh installs them)";
+    }
+    TextLayoutResult Lay(std::string_view text, TextLayoutSettings s = {}) { return TextLayout::Layout(text, s, *fonts_); }
+    // Leftmost x of the glyphs of the characters [begin, end).
+    static float XOf(const TextLayoutResult& r, int begin, int end) {
+        float x = 1e9f;
+        for (const PlacedGlyph& g : r.glyphs)
+            if (g.logicalIndex >= begin && g.logicalIndex < end) x = std::min(x, g.x);
+        return x;
+    }
+    const FontSet* fonts_ = nullptr;
+};
+
+TEST_F(TextLayoutTest, PersianRunsRightToLeftAndJoins) {
+    // "سلام": the first letter in memory is drawn at the right.
+    TextLayoutResult r = Lay("سلام");
+    ASSERT_FALSE(r.glyphs.empty());
+    ASSERT_EQ(r.lines.size(), 1u);
+    EXPECT_TRUE(r.lines[0].rightToLeft);
+    EXPECT_GT(XOf(r, 0, 1), XOf(r, 3, 4));
+    for (const PlacedGlyph& g : r.glyphs) {
+        EXPECT_EQ(g.face, FontSet::Arabic);
+        EXPECT_TRUE(g.rightToLeft);
+    }
+    // Joined letters take contextual forms: the shaped glyphs differ from the letters alone.
+    TextLayoutResult alone = Lay("س");
+    ASSERT_EQ(alone.glyphs.size(), 1u);
+    auto first = std::find_if(r.glyphs.begin(), r.glyphs.end(), [](const PlacedGlyph& g) { return g.logicalIndex == 0; });
+    ASSERT_NE(first, r.glyphs.end());
+    EXPECT_NE(first->glyph, alone.glyphs[0].glyph);
+}
+
+TEST_F(TextLayoutTest, LatinRunsAndNumbersKeepTheirOrderInsidePersian) {
+    std::string text = "سطح 12 Level";
+    std::u32string chars = DecodeUtf8(text);
+    TextLayoutResult r = Lay(text);
+    int digit1 = static_cast<int>(chars.find(U'1'));
+    int digit2 = digit1 + 1;
+    int latinL = static_cast<int>(chars.find(U'L'));
+    int latinEnd = static_cast<int>(chars.size()) - 1;
+    EXPECT_LT(XOf(r, digit1, digit1 + 1), XOf(r, digit2, digit2 + 1));   // 1 before 2
+    EXPECT_LT(XOf(r, latinL, latinL + 1), XOf(r, latinEnd, latinEnd + 1));  // L ... l
+    // The paragraph is right to left: the Persian word (logically first) is at the right end.
+    EXPECT_GT(XOf(r, 0, 1), XOf(r, latinL, latinEnd + 1));
+    EXPECT_GT(XOf(r, 0, 1), XOf(r, digit1, digit2 + 1));
+    // Latin text in a left-to-right paragraph: logical order left to right.
+    TextLayoutResult l = Lay("Level 12 سطح");
+    EXPECT_FALSE(l.lines[0].rightToLeft);
+    EXPECT_LT(XOf(l, 0, 1), XOf(l, 9, 10));
+}
+
+TEST_F(TextLayoutTest, ForcedRightToLeftPutsALatinParagraphInRtlOrder) {
+    TextLayoutSettings s;
+    s.forceRightToLeft = true;
+    TextLayoutResult r = Lay("abc سلام", s);
+    EXPECT_TRUE(r.lines[0].rightToLeft);
+    // Base direction right to left: "abc" (first) sits at the right of the Persian word.
+    EXPECT_GT(XOf(r, 0, 3), XOf(r, 4, 8));
+}
+
+TEST_F(TextLayoutTest, WrapsAtSpacesAndMeasuresLines) {
+    TextLayoutSettings s;
+    s.fontSize = 32;
+    TextLayoutResult one = Lay("alpha beta gamma", s);
+    ASSERT_EQ(one.lines.size(), 1u);
+    float full = one.width;
+    s.wrapWidth = full * 0.7f;
+    TextLayoutResult two = Lay("alpha beta gamma", s);
+    ASSERT_EQ(two.lines.size(), 2u);
+    EXPECT_LE(two.width, s.wrapWidth);
+    EXPECT_EQ(two.lines[1].begin, 11);  // "gamma" moved down whole
+    EXPECT_NEAR(two.height, 2 * one.height, 0.5f);
+    // Explicit newlines make paragraphs; an empty one keeps its height.
+    TextLayoutResult three = Lay("a\n\nb", TextLayoutSettings{});
+    EXPECT_EQ(three.lines.size(), 3u);
+    EXPECT_NEAR(three.height, 3 * Lay("a").height, 0.5f);
+}
+
+TEST_F(TextLayoutTest, AWordWiderThanTheLineBreaksBetweenLetters) {
+    TextLayoutSettings s;
+    s.wrapWidth = 60;
+    TextLayoutResult r = Lay("WWWWWWWWWW", s);
+    EXPECT_GT(r.lines.size(), 2u);
+    for (const TextLine& l : r.lines) EXPECT_LE(l.width, 60.5f);
+}
+
+TEST_F(TextLayoutTest, SizesAndAlignment) {
+    TextLayoutSettings s;
+    s.fontSize = 20;
+    float small = Lay("Hello", s).width;
+    s.fontSize = 40;
+    float big = Lay("Hello", s).width;
+    EXPECT_NEAR(big, small * 2, 1.0f);
+    // A <size=50%> part is half as wide as it would be.
+    EXPECT_NEAR(Lay("<size=50%>Hello", s).width, small, 1.0f);
+    s.boxWidth = 400;
+    s.horizontal = HorizontalAlignment::Right;
+    TextLayoutResult right = Lay("Hi", s);
+    EXPECT_NEAR(right.lines[0].left + right.lines[0].width, 400, 0.01f);
+    s.horizontal = HorizontalAlignment::Center;
+    TextLayoutResult centre = Lay("Hi", s);
+    EXPECT_NEAR(centre.lines[0].left, (400 - centre.lines[0].width) / 2, 0.01f);
+}
+
+TEST_F(TextLayoutTest, AutoSizePicksTheLargestSizeThatFits) {
+    TextLayoutSettings s;
+    s.wrap = false;
+    s.boxWidth = 200;
+    s.boxHeight = 100;
+    TextLayoutResult r = TextLayout::LayoutAutoSize("A rather long caption", s, 10, 80, *fonts_);
+    EXPECT_LE(r.width, 200.01f);
+    EXPECT_GE(r.fontSize, 10);
+    EXPECT_LT(r.fontSize, 80);
+    s.fontSize = r.fontSize + 1;
+    EXPECT_GT(TextLayout::Layout("A rather long caption", s, *fonts_).width, 200);
+}
+
+TEST_F(TextLayoutTest, SpriteGlyphsTakeSpaceInLine) {
+    TextLayoutSettings s;
+    s.fontSize = 30;
+    TextLayoutResult r = Lay("a<sprite=2>b", s);
+    ASSERT_EQ(r.glyphs.size(), 3u);
+    const PlacedGlyph& sprite = r.glyphs[1];
+    EXPECT_TRUE(sprite.isSprite());
+    EXPECT_EQ(sprite.spriteIndex, 2);
+    EXPECT_FLOAT_EQ(sprite.advance, 30);
+    EXPECT_NEAR(r.glyphs[2].x, sprite.x + 30, 0.01f);
+}
+
+TEST(TextLayoutFallback, NoFontsStillLaysOutWithoutCrashing) {
+    FontSet none(FontSet::Paths{"/nonexistent/a.ttf", "", "/nonexistent/b.ttf", ""});
+    EXPECT_FALSE(none.anyLoaded());
+    TextLayoutSettings s;
+    s.fontSize = 20;
+    s.wrapWidth = 50;
+    TextLayoutResult r = TextLayout::Layout("hello world سلام", s, none);
+    EXPECT_FALSE(r.glyphs.empty());
+    EXPECT_GT(r.lines.size(), 1u);
+    EXPECT_GT(r.height, 0);
+}
+
+}  // namespace
