@@ -4,6 +4,7 @@
 #include <string>
 
 #include "AppOptions.h"
+#include "BoardDemo.h"
 #include "DemoScene.h"
 #include "UiSampleScreen.h"
 #include "engine/Audio.h"
@@ -97,7 +98,7 @@ int main(int argc, char** argv) {
     std::string error;
     if (!game::AppOptions::FromSettings(opts, &error)) {
         std::fprintf(stderr, "mergedefence: %s\n", error.c_str());
-        std::fprintf(stderr, "usage: mergedefence [--assets PATH] [--headless] [--frames N] [--screenshot PATH] [--seed N] [--ui-sample]\n");
+        std::fprintf(stderr, "usage: mergedefence [--assets PATH] [--headless] [--frames N] [--screenshot PATH] [--seed N] [--ui-sample] [--board]\n");
         return 2;
     }
     if (!opts.assets.empty()) engine::Paths::SetAssetsFolder(opts.assets);
@@ -106,7 +107,9 @@ int main(int argc, char** argv) {
     int status;
     {
         engine::Scene scene("Beta Game");
-        scene.SetBuilder(engine::Settings::GetBool("ui-sample") ? &game::UiSampleScreen::Build : &game::DemoScene::Build);
+        scene.SetBuilder(engine::Settings::GetBool("board")       ? &game::BoardDemo::Build
+                         : engine::Settings::GetBool("ui-sample") ? &game::UiSampleScreen::Build
+                                                                  : &game::DemoScene::Build);
         engine::WorldInput::Install();
         bool headless = opts.headless || !opts.screenshot.empty();
         status = headless ? RunHeadless(scene, opts) : RunWindow(scene, opts);

@@ -1,3 +1,4 @@
+#include "engine/StringUtil.h"
 #include "backend/RemoteConfig.h"
 
 #include <algorithm>
@@ -13,24 +14,8 @@
 namespace game {
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
-std::string_view Trim(std::string_view t) {
-    while (!t.empty() && IsSpace(t.front())) t.remove_prefix(1);
-    while (!t.empty() && IsSpace(t.back())) t.remove_suffix(1);
-    return t;
-}
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
 
 // A number held by a value: a JSON number, or a text that reads as one; 0 otherwise.
 double NumberOf(const engine::Json& node) {
@@ -40,7 +25,7 @@ double NumberOf(const engine::Json& node) {
         case engine::Json::Type::Bool:
             return node.AsBool() ? 1.0 : 0.0;
         case engine::Json::Type::String: {
-            std::string_view t = Trim(node.Text());
+            std::string_view t = engine::TrimAscii(node.Text());
             if (!t.empty() && t.front() == '+') t.remove_prefix(1);
             double v = 0;
             auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
@@ -81,8 +66,8 @@ bool RemoteConfig::ReadBool(const engine::Json& node) {
         case engine::Json::Type::Number:
             return node.AsDouble() != 0.0;
         case engine::Json::Type::String: {
-            if (EqualsIgnoreCase(Trim(node.Text()), "true")) return true;
-            if (EqualsIgnoreCase(Trim(node.Text()), "false")) return false;
+            if (engine::EqualsIgnoreAsciiCase(engine::TrimAscii(node.Text()), "true")) return true;
+            if (engine::EqualsIgnoreAsciiCase(engine::TrimAscii(node.Text()), "false")) return false;
             return !node.Text().empty();
         }
         default:

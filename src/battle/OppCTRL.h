@@ -1,23 +1,40 @@
 #pragma once
-// The opponent's side of the board. For now it holds the opponent's unit cards and answers their
-// card levels for the card views.
+// The opponent's side of the board. It owns its own spawner, aggregate, board, mana and deck bar
+// (as the player's side has them), takes the opponent's deck and cards, and carries out
+// the opponent's spawns and merges on its board. It also answers the opponent's card levels for
+// the card views.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "ai/Difficulty.h"
+#include "backend/Deck.h"
 #include "backend/myUnit.h"
 #include "data/UnitName.h"
 #include "engine/Behaviour.h"
+#include "engine/Object.h"
 
 namespace game {
+
+class AICTRL;
+class CellCTRL;
+class EnergyCTRL;
+class GameCTRL;
+class Player;
+class Unit;
+class UnitCreator;
+class UnitMana;
+class WoodDownController;
 
 class OppCTRL : public engine::Behaviour {
 public:
     static inline OppCTRL* ins = nullptr;
 
-    void Awake() override { ins = this; }
-    void OnDestroy() override {
-        if (ins == this) ins = nullptr;
-    }
+    OppCTRL();
+    ~OppCTRL() override;
+    // Sets the singleton and makes the side's own spawner (which never becomes the player's).
+    void Awake() override;
+    void OnDestroy() override;
 
     // The card level of the first of the opponent's cards of that kind; else the card level of the
     // kind's first level entry in the unit table.
@@ -26,7 +43,46 @@ public:
     // kind; 0 when there is none.
     int32_t GetUnitIndexLvl(UnitName kind) const;
 
+    // The opponent's slots become the deck's.
+    void SetDeck(Deck deck);
+    // Prepares the side for a match: the aggregate bound to its board, mana, spawner and deck bar
+    // with the opponent's cards and deck, the board bound to the side's unit list, mana 100, the
+    // slots at the opponent's card levels (unless a tournament).
+    void Init(bool isTournament);
+    // Links the bot on the same object when it is not linked.
+    void RefrenceAI();
+
+    // Spawns the kind on cell `cell` through the side's spawner (the price is paid there).
+    Unit* CreateUnit(UnitName kind, int cell);
+    // The first unit of the side whose cell has that number; null otherwise.
+    Unit* FindUnit(int cell) const;
+    bool MergeUnit(Unit* unitSelect, Unit* target);
+    bool MergeUnit(Unit* unitSelect, Unit* target, UnitName kind);
+
+    int32_t GetEnergy() const;
+    int32_t GetEnergyNeedSpawn() const;
+    void IncEnergy(int32_t mana);
+    int GetCountOfUnit(UnitName kind) const;
+    UnitMana* GetCardMana(UnitName kind) const;
+    int32_t GetUnitManaLvl(UnitName kind) const;
+    // Tells every unit of the side whether a boss phase runs.
+    void BossTime(bool isBossTime);
+
     std::vector<myUnit> myUnits;
+    Deck myDeck;
+    Difficulty difficulty = Difficulty::noob;
+    bool IsBossTime = false;
+    int32_t CritDmg = 200;
+    engine::Ref<game::CellCTRL> _CellCTRL;
+    engine::Ref<game::EnergyCTRL> _EnergyCTRL;
+    engine::Ref<game::WoodDownController> WoodDownController;
+    engine::Ref<game::AICTRL> _AICTRL;
+    engine::Ref<game::GameCTRL> _GameCTRL;
+    engine::Ref<game::UnitCreator> UnitCreator;
+    std::unique_ptr<game::Player> Player;
+
+private:
+    void EnsureSideObjects();
 };
 
 }  // namespace game

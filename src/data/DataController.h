@@ -4,9 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "data/DSOUi.h"
 #include "data/NodeDescriptionUnitData.h"
 #include "engine/Behaviour.h"
 #include "progression/NodeArenaData.h"
+#include "shop/NodeChestData.h"
 
 namespace game {
 
@@ -19,6 +21,10 @@ public:
         if (instance == this) instance = nullptr;
     }
 
+    // The designer data of interface pictures, names and item templates.
+    std::shared_ptr<DSOUi> CoreDataUi = std::make_shared<DSOUi>();
+    // The chest table, filled from "chestDataV3".
+    std::shared_ptr<NodeChestData> ChestData = std::make_shared<NodeChestData>();
     // The arena road holder; its Data is the road that per-arena amounts read.
     std::shared_ptr<NodeArenaData> ArenaData = std::make_shared<NodeArenaData>();
     // The unit description table and its JSON text asset.

@@ -1,3 +1,4 @@
+#include "engine/StringUtil.h"
 #include "data/Decimal.h"
 
 #include <cmath>
@@ -157,7 +158,6 @@ std::string U128ToString(u128 v) {
     return s;
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
 // Builds a decimal from "d.ddddde±XX" as printed by %.*e, rounded to at most scale 28, with
 // trailing zeros dropped.
@@ -211,8 +211,8 @@ namespace {
 std::optional<Decimal> ParseText(std::string_view text, bool& overflow) {
     overflow = false;
     size_t b = 0, e = text.size();
-    while (b < e && IsSpace(text[b])) ++b;
-    while (e > b && IsSpace(text[e - 1])) --e;
+    while (b < e && engine::IsAsciiSpace(text[b])) ++b;
+    while (e > b && engine::IsAsciiSpace(text[e - 1])) --e;
     if (b == e) return std::nullopt;
     bool negative = false;
     if (text[b] == '+' || text[b] == '-') {

@@ -2,6 +2,7 @@
 // Text forms of the game's enumerations: the name of a value, and the strict parse used by the
 // static tables (a member name exactly as declared, or a decimal number; anything else, the empty
 // text included, is an error). The lenient reader with a default is ExtensionMethods::ToEnum.
+#include "engine/StringUtil.h"
 #include <charconv>
 #include <optional>
 #include <string>
@@ -58,12 +59,7 @@ public:
         throw DataError("not a member name: \"" + std::string(text) + "\"");
     }
 
-    static std::string_view Trim(std::string_view t) {
-        auto ws = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
-        while (!t.empty() && ws(t.front())) t.remove_prefix(1);
-        while (!t.empty() && ws(t.back())) t.remove_suffix(1);
-        return t;
-    }
+    static std::string_view Trim(std::string_view t) { return engine::TrimAscii(t); }
 };
 
 }  // namespace game

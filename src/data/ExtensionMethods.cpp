@@ -1,3 +1,4 @@
+#include "engine/StringUtil.h"
 #include "data/ExtensionMethods.h"
 
 #include <charconv>
@@ -12,18 +13,7 @@
 namespace game {
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -57,8 +47,8 @@ void ExtensionMethods::LogEnumParseError(std::string_view text) {
 
 std::optional<int32_t> ExtensionMethods::ParseInt(std::string_view text) {
     size_t b = 0, e = text.size();
-    while (b < e && IsSpace(text[b])) ++b;
-    while (e > b && IsSpace(text[e - 1])) --e;
+    while (b < e && engine::IsAsciiSpace(text[b])) ++b;
+    while (e > b && engine::IsAsciiSpace(text[e - 1])) --e;
     if (b == e) return std::nullopt;
     if (text[b] == '+') {
         ++b;
@@ -72,8 +62,8 @@ std::optional<int32_t> ExtensionMethods::ParseInt(std::string_view text) {
 
 std::optional<float> ExtensionMethods::ParseFloat(std::string_view text) {
     size_t b = 0, e = text.size();
-    while (b < e && IsSpace(text[b])) ++b;
-    while (e > b && IsSpace(text[e - 1])) --e;
+    while (b < e && engine::IsAsciiSpace(text[b])) ++b;
+    while (e > b && engine::IsAsciiSpace(text[e - 1])) --e;
     if (b < e && text[b] == '+') ++b;
     if (b == e) return std::nullopt;
     float v = 0;
@@ -83,8 +73,8 @@ std::optional<float> ExtensionMethods::ParseFloat(std::string_view text) {
 }
 
 bool ExtensionMethods::ParseBool(std::string_view text) {
-    if (EqualsIgnoreCase(text, "true")) return true;
-    if (EqualsIgnoreCase(text, "false")) return false;
+    if (engine::EqualsIgnoreAsciiCase(text, "true")) return true;
+    if (engine::EqualsIgnoreAsciiCase(text, "false")) return false;
     return !text.empty();
 }
 

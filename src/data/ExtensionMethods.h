@@ -2,8 +2,11 @@
 // Shared helpers of the game data: clamped list access (Pick, PickIndex, the per-arena Pick), the
 // lenient JSON readers (GetJsonValue, ToEnum, CreateInstance), random picks and the attack-interval
 // formula. Lists beyond either end and missing or malformed JSON fields never make them fail.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,6 +15,18 @@
 #include "data/Decimal.h"
 #include "data/EnumText.h"
 #include "data/JsonNode.h"
+#include "data/TypeSecend.h"
+#include "engine/ui/LocalizedString.h"
+#include "shop/Currency.h"
+
+namespace engine {
+struct Color;
+class GameObject;
+}  // namespace engine
+namespace engine::ui {
+class Image;
+class LocalizeStringEvent;
+}  // namespace engine::ui
 
 namespace game {
 
@@ -96,6 +111,68 @@ public:
     static std::optional<int32_t> ParseInt(std::string_view text);
     static std::optional<float> ParseFloat(std::string_view text);
     static bool ParseBool(std::string_view text);
+
+    // ---- Number, currency and time texts -------------------------------------------------
+    // The pattern of ToCurrency.
+    static inline std::string SyntaxCurrency = "###,###,###";
+    // Every digit, grouped by threes with ","; 0 gives an empty text, a negative number a leading
+    // minus (1234567 gives 1,234,567).
+    static std::string ToCurrency(int32_t X);
+    // The text after a price: "  ت" for Rial, the icon glyph tags for Gem, Coin and Crystal,
+    // empty for None and any other value.
+    static std::string GetSuffixCurrency(Currency currency);
+    // Below 1000 the plain number; then whole thousands + "<size=70%> K", from a million whole
+    // millions + "<size=70%> M" (no rounding).
+    static std::string ToSymbolic(int32_t X);
+    // Fill fraction value / max; 0 when max or the value is 0.
+    static float ToNormalize(float value, int32_t max);
+    // The largest non-zero unit in Persian ("2 روز", "59 ثانیه"); empty for 0.
+    static std::string ShortTime(int32_t total);
+    // Countdown text: days and hours, hours and minutes, or mm:ss.
+    static std::string ShortTimeClock(int32_t total);
+    // Compact countdown text with colons: "2:5" (days:hours), "1:5" (hours:minutes), "5:07", "00:59".
+    static std::string SmallTimeClock(int32_t total);
+    // The largest non-zero unit with a Latin letter ("3h "); empty for 0.
+    static std::string IntToLongTime(int32_t total);
+    // The countdown texts above read a time already past (a negative total) as 0.
+
+    // Seconds to the next full minute (60 - second) or hour (3600 - 60 x minute); 1 for any other unit.
+    static int32_t GetSecond(const std::tm& date, TypeSecend unit);
+    // 1970-01-01 00:00:00 UTC plus the seconds.
+    static std::chrono::sys_seconds UnixTimeStampToDateTime(int64_t unixTimeStamp);
+    // X / 600 + 1.
+    static int32_t FinishNowCost(int32_t X) { return X / 600 + 1; }
+    // True unless the squared distance of the two colours (r, g, b, a) is below 1e-10.
+    static bool ChangeColor(const engine::Color& current, const engine::Color& next);
+
+    // ---- Localisation, pictures, layout and the device ---------------------------------------
+    // A localised-text reference to `entry` with format arguments, in the table "UI" or the given one.
+    static engine::ui::LocalizedString GetLocalizedStringArguments(std::string entry, std::vector<std::string> arguments);
+    static engine::ui::LocalizedString GetLocalizedStringArguments(std::string entry, std::string table,
+                                                                   std::vector<std::string> arguments);
+    // A reference without arguments; GetValueOnLocalized is the same.
+    static engine::ui::LocalizedString GetValueLocalizedString(std::string key, std::string table);
+    static engine::ui::LocalizedString GetValueOnLocalized(std::string key, std::string table);
+    // The text itself in the current language (the key when the table lacks it).
+    static std::string GetValueOnLocalizedString(std::string_view key, std::string_view table);
+    static bool HasInTable(std::string_view table, std::string_view key);
+    // Points a label's binding at the reference; it then shows the text and follows language changes.
+    static void SetLocalizedStringArguments(engine::ui::LocalizeStringEvent* binding, std::string entry,
+                                            std::vector<std::string> arguments);
+    static void SetLocalizedStringTableArguments(engine::ui::LocalizeStringEvent* binding, std::string entry,
+                                                 std::string table, std::vector<std::string> arguments);
+    // The selected language's position among the available ones; -1 when it is not among them.
+    static int GetCurrentLanguage();
+    // Loads the picture at path + "[" + key + "]" and shows it on the image when it arrives (not
+    // when the image is gone by then). Nothing happens without a scene.
+    static void SetSprite(engine::ui::Image* icon, const std::string& key, const std::string& path);
+    // Collects the layout groups on root and below (inactive ones too) now; at the end of the frame
+    // rebuilds each that still exists, then runs the actions in order. Nothing happens without a scene.
+    static void FixedLayout(engine::GameObject* root, std::vector<std::function<void()>> actions);
+    // A short vibration: `_milliseconds` at `_amplitude` (clamped to 1..255), or `_millisecendsLowAPI`
+    // at the default strength where the device has no amplitude control. Nothing without a vibrator;
+    // failures are logged as "Vibration Error: " and the message, never raised.
+    static void Vibrate(int64_t _milliseconds, int32_t _amplitude, int64_t _millisecendsLowAPI);
 
 private:
     static size_t ClampIndex(size_t count, int index) {

@@ -100,55 +100,43 @@ void Scene::RunStarts() {
     }
 }
 
+void Scene::RunPhase(const char* what, void (Behaviour::*callback)()) {
+    // Components added during the phase wait for the next frame.
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_ && b->isActiveAndEnabled()) SafeCall(what, b, [b, callback] { (b->*callback)(); });
+    }
+}
+
+void Scene::RunSystems(const char* what, void (SceneSystem::*hook)()) {
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        SceneSystem* s = systems_[i].get();
+        SafeCall(what, nullptr, [s, hook] { (s->*hook)(); });
+    }
+}
+
 void Scene::Step(float realDt) {
     Time::BeginFrame(realDt);
     RunStarts();
 
     while (Time::NextFixedStep()) {
-        size_t n = behaviours_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Behaviour* b = behaviours_[i];
-            if (b && b->started_ && b->isActiveAndEnabled()) SafeCall("FixedUpdate", b, [b] { b->FixedUpdate(); });
-        }
-        for (size_t i = 0; i < systems_.size(); ++i) {
-            SceneSystem* s = systems_[i].get();
-            SafeCall("system fixed step", nullptr, [s] { s->OnFixedStep(); });
-        }
+        RunPhase("FixedUpdate", &Behaviour::FixedUpdate);
+        RunSystems("system fixed step", &SceneSystem::OnFixedStep);
         routines_.TickFixed();
     }
     Time::EndFixedSteps();
 
-    {
-        size_t n = behaviours_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Behaviour* b = behaviours_[i];
-            if (b && b->started_ && b->isActiveAndEnabled()) SafeCall("Update", b, [b] { b->Update(); });
-        }
-    }
+    RunPhase("Update", &Behaviour::Update);
     routines_.TickUpdate();
     RunInvokes();
-    for (size_t i = 0; i < systems_.size(); ++i) {
-        SceneSystem* s = systems_[i].get();
-        SafeCall("system update", nullptr, [s] { s->OnUpdate(); });
-    }
+    RunSystems("system update", &SceneSystem::OnUpdate);
 
-    {
-        size_t n = behaviours_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Behaviour* b = behaviours_[i];
-            if (b && b->started_ && b->isActiveAndEnabled()) SafeCall("LateUpdate", b, [b] { b->LateUpdate(); });
-        }
-    }
-    for (size_t i = 0; i < systems_.size(); ++i) {
-        SceneSystem* s = systems_[i].get();
-        SafeCall("system late update", nullptr, [s] { s->OnLateUpdate(); });
-    }
+    RunPhase("LateUpdate", &Behaviour::LateUpdate);
+    RunSystems("system late update", &SceneSystem::OnLateUpdate);
 
     routines_.TickEndOfFrame();
-    for (size_t i = 0; i < systems_.size(); ++i) {
-        SceneSystem* s = systems_[i].get();
-        SafeCall("system end of frame", nullptr, [s] { s->OnEndOfFrame(); });
-    }
+    RunSystems("system end of frame", &SceneSystem::OnEndOfFrame);
     ProcessEndOfFrame();
     Time::EndFrame();
 }

@@ -107,6 +107,8 @@ private:
     void Unregister(Behaviour* b);
     void Wake(Behaviour* b);  // Awake and OnEnable when its object is active
     void RunStarts();
+    void RunPhase(const char* what, void (Behaviour::*callback)());
+    void RunSystems(const char* what, void (SceneSystem::*hook)());
     void RunInvokes();
     void ProcessEndOfFrame();
     void FreeObject(GameObject* o);

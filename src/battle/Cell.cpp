@@ -1,0 +1,197 @@
+#include "battle/Cell.h"
+
+#include <charconv>
+
+#include "battle/Unit.h"
+#include "battle/actors/EffectGamePlay.h"
+#include "battle/actors/ParticleController.h"
+#include "battle/actors/UnitBuf.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Prefab.h"
+
+namespace game {
+
+int Cell::GetNum() const {
+    const std::string& n = gameObject() ? gameObject()->name() : name();
+    int value = 0;
+    auto [ptr, ec] = std::from_chars(n.data(), n.data() + n.size(), value);
+    if (ec != std::errc() || ptr != n.data() + n.size()) return 0;
+    return value;
+}
+
+// ---- Effects -------------------------------------------------------------------------------------
+
+EffectGamePlay* Cell::FindOrCreateEffect(EffectOnCell kind) {
+    auto it = effectCollection.find(kind);
+    if (it != effectCollection.end() && it->second) return it->second.get();
+    if (!particleController) particleController = ParticleController::Instance;
+    if (!particleController) return nullptr;
+    const engine::Prefab* tpl = particleController->GetEffect(kind);
+    if (!tpl || !tpl->valid()) return nullptr;
+    engine::GameObject* copy = tpl->Instantiate(&transform());
+    if (!copy) return nullptr;
+    copy->transform().SetLocalPosition({0, 0, 0});
+    auto* effect = copy->GetComponent<EffectGamePlay>();
+    if (!effect) {
+        engine::Log::Warning("Cell effect template without an effect component: " + tpl->name());
+        engine::Destroy(copy);
+        return nullptr;
+    }
+    effectCollection[kind] = effect;
+    return effect;
+}
+
+void Cell::EffectController(EffectOnCell kind) { EffectController(kind, 0); }
+
+void Cell::EffectController(EffectOnCell kind, int value) {
+    if (EffectGamePlay* effect = FindOrCreateEffect(kind)) effect->Init(kind, this, value);
+}
+
+void Cell::EffectController(bool on, EffectOnCell kind) {
+    if (on)
+        EffectController(kind, 0);
+    else
+        OffEffect(kind);
+}
+
+void Cell::OffEffect(EffectOnCell kind) {
+    auto it = effectCollection.find(kind);
+    if (it == effectCollection.end() || !it->second) return;
+    it->second->gameObject()->SetActive(false);
+    it->second->DeActive();
+}
+
+void Cell::CheckRemoveEffect() {
+    for (EffectOnCell k : {EffectOnCell::AttackSpeedReduction, EffectOnCell::Sleep, EffectOnCell::HexInSide,
+                           EffectOnCell::AttackSpeedInc, EffectOnCell::StunUnit, EffectOnCell::ShamanPetOnUnit,
+                           EffectOnCell::SentryDmgInc})
+        OffEffect(k);
+}
+
+void Cell::ResetEffect() {
+    for (auto& [kind, effect] : effectCollection)
+        if (effect) effect->DeActive();
+}
+
+// ---- Buffs ---------------------------------------------------------------------------------------
+
+void Cell::ApplyCellEffectData(UnitBuf* buffer, const LevelData& effect) {
+    bool found = false;
+    for (NodeSideBufferData& b : baseEffectData)
+        if (b.identity_ == buffer) {
+            b.SetEffectData(effect);
+            found = true;
+            break;
+        }
+    if (!found) baseEffectData.emplace_back(buffer, effect);
+    ApplyEffectOnUnit();
+}
+
+void Cell::RemoveCellEffectData(UnitBuf* buffer) {
+    for (auto it = baseEffectData.begin(); it != baseEffectData.end(); ++it)
+        if (it->identity_ == buffer) {
+            baseEffectData.erase(it);
+            break;
+        }
+    ApplyEffectOnUnit();
+}
+
+void Cell::ApplyEffectOnUnit() {
+    if (Unit* u = myUnit.get()) u->SetCellEffectData(GetEffectData());
+    UpdateVisualEffect();
+}
+
+LevelData Cell::GetEffectData() const {
+    LevelData result;
+    for (size_t i = 0; i < baseEffectData.size(); ++i) {
+        const LevelData* candidate = &baseEffectData[i].EffectData();
+        for (size_t j = i + 1; j < baseEffectData.size(); ++j) {
+            const LevelData& other = baseEffectData[j].EffectData();
+            if (LevelData::HasSimilar(*candidate, other) && (other > *candidate).value_or(false)) candidate = &other;
+        }
+        if (!LevelData::HasSimilar(result, *candidate)) result.AddData(*candidate);
+    }
+    return result;
+}
+
+void Cell::UpdateVisualEffect() {
+    if (!myUnit) {
+        OffEffect(EffectOnCell::HexInSide);
+        OffEffect(EffectOnCell::AttackSpeedInc);
+        return;
+    }
+    bool hex = false, speed = false;
+    for (const NodeSideBufferData& b : baseEffectData) {
+        const LevelData& e = b.EffectData();
+        if (!hex && e.InstantKillChance() != Decimal(0)) {
+            hex = true;
+            EffectController(EffectOnCell::HexInSide);
+        } else if (!speed && e.AtkSpeedInc() != Decimal(0)) {
+            speed = true;
+            EffectController(EffectOnCell::AttackSpeedInc);
+        }
+    }
+    if (!hex) OffEffect(EffectOnCell::HexInSide);
+    if (!speed) OffEffect(EffectOnCell::AttackSpeedInc);
+}
+
+// ---- Units ---------------------------------------------------------------------------------------
+
+void Cell::AddUnit(Unit* unit, ActionCell action) {
+    myUnit = unit;
+    if (action == ActionCell::Create && unit) unit->AddToSpawn();
+    ApplyEffectOnUnit();
+    UnitAction(action);
+}
+
+Unit* Cell::NeighbourUnit(const Cell* c) const { return c ? c->myUnit.get() : nullptr; }
+
+void Cell::UnitAction(ActionCell action) {
+    // A copy: a neighbour's reaction may change this cell's state.
+    std::vector<Cell*> sides = CellInSildeCollection;
+    for (Cell* c : sides)
+        if (Unit* u = NeighbourUnit(c)) u->ActionInSild(action);
+}
+
+void Cell::RemoveUnit() {
+    if (Unit* u = myUnit.get()) u->ActionInSild(ActionCell::Destroy);
+    myUnit = nullptr;
+    CheckRemoveEffect();
+}
+
+void Cell::AbilityDestroyUnit(int levels) {
+    Unit* u = myUnit.get();
+    if (!u || u->IsDestroy || u->isSafe) return;
+    IsAbilityDestroyUnit = true;
+    u->DestroyWithTime(levels);
+}
+
+void Cell::EndAbilityDestroy() {
+    IsAbilityDestroyUnit = false;
+    OffEffect(EffectOnCell::ShamanPetOnUnit);
+    EffectController(EffectOnCell::DecUnitWithShaman);
+}
+
+bool Cell::IsSide(const Cell* other) const {
+    for (const Cell* c : CellInSildeCollection)
+        if (c == other) return true;
+    return false;
+}
+
+bool Cell::IsSide(UnitName kind) const {
+    for (const Cell* c : CellInSildeCollection)
+        if (Unit* u = NeighbourUnit(c))
+            if (u->UnitName() == kind) return true;
+    return false;
+}
+
+void Cell::Res() {
+    if (!particleController) particleController = ParticleController::Instance;
+    myUnit = nullptr;
+    IsAbilityDestroyUnit = false;
+    ResetEffect();
+    ResetBuf();
+}
+
+}  // namespace game

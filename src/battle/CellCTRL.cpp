@@ -1,0 +1,197 @@
+#include "battle/CellCTRL.h"
+
+#include <algorithm>
+
+#include "battle/Cell.h"
+#include "battle/Unit.h"
+#include "battle/actors/EffectParticalController.h"
+#include "battle/actors/Engineer.h"
+#include "engine/Random.h"
+
+namespace game {
+
+namespace {
+const std::vector<Unit*> kNoUnits;
+}
+
+const std::vector<Unit*>& CellCTRL::Units() const { return unitInstantiate ? *unitInstantiate : kNoUnits; }
+
+void CellCTRL::Init(bool player, std::shared_ptr<std::vector<Unit*>> units) {
+    isPlayer = player;
+    ResCell();
+    for (Cell* c : allCell)
+        if (c && !c->HasCellInSide()) c->CellInSildeCollection = GetSideCell(c);
+    unitInstantiate = std::move(units);
+}
+
+void CellCTRL::ResCell() {
+    for (Cell* c : allCell)
+        if (c) c->Res();
+}
+
+Cell* CellCTRL::GetCell(int number) const {
+    for (Cell* c : allCell)
+        if (c && c->GetNum() == number) return c;
+    return nullptr;
+}
+
+int CellCTRL::GetNumCellRnd() {
+    freeCell.clear();
+    const auto& units = Units();
+    for (Cell* c : allCell) {
+        if (!c) continue;
+        int n = c->GetNum();
+        bool taken = std::any_of(units.begin(), units.end(),
+                                 [n](Unit* u) { return u && u->CurrentCell && u->CurrentCell->GetNum() == n; });
+        if (!taken) freeCell.push_back(c);
+    }
+    checkCell = !freeCell.empty();
+    if (freeCell.empty()) return -1;
+    int k = engine::Random::Range(0, static_cast<int>(freeCell.size()));
+    return freeCell[static_cast<size_t>(k)]->GetNum();
+}
+
+int CellCTRL::CountFreeCell() const {
+    const auto& units = Units();
+    int count = 0;
+    for (Cell* c : allCell) {
+        if (!c) continue;
+        int n = c->GetNum();
+        bool taken = std::any_of(units.begin(), units.end(),
+                                 [n](Unit* u) { return u && u->CurrentCell && u->CurrentCell->GetNum() == n; });
+        if (!taken) ++count;
+    }
+    return count;
+}
+
+bool CellCTRL::CheckNullCell(int number) const {
+    Cell* c = GetCell(number);
+    return c && !c->myUnit;
+}
+
+std::vector<Cell*> CellCTRL::GetSideCell(int n) const {
+    std::vector<int> numbers;
+    if (n >= 1 && n <= 15) {
+        switch (n % 3) {
+            case 1: numbers.push_back(n + 1); break;
+            case 2: numbers.push_back(n - 1); numbers.push_back(n + 1); break;
+            default: numbers.push_back(n - 1); break;
+        }
+        if (n <= 3) {
+            numbers.push_back(n + 3);
+        } else if (n <= 12) {
+            numbers.push_back(n + 3);
+            numbers.push_back(n - 3);
+        } else {
+            numbers.push_back(n - 3);
+        }
+    }
+    std::vector<Cell*> out;
+    for (int k : numbers)
+        if (Cell* c = GetCell(k)) out.push_back(c);
+    return out;
+}
+
+std::vector<Cell*> CellCTRL::GetSideCell(const Cell* cell) const { return cell ? GetSideCell(cell->GetNum()) : std::vector<Cell*>{}; }
+
+std::vector<Unit*> CellCTRL::GetTypeUnit(UnitName kind) const {
+    std::vector<Unit*> out;
+    for (Unit* u : Units())
+        if (u && u->UnitName() == kind) out.push_back(u);
+    return out;
+}
+
+int CellCTRL::CheckUnitTypeInSide(const Cell* cell, UnitName kind) const {
+    int count = 0;
+    for (Cell* side : GetSideCell(cell))
+        if (Unit* u = side->MyUnit())
+            if (u->UnitName() == kind) ++count;
+    return count;
+}
+
+std::vector<Unit*> CellCTRL::GetUnitInSide(const Cell* cell) const {
+    std::vector<Unit*> out;
+    for (Cell* side : GetSideCell(cell))
+        if (Unit* u = side->MyUnit()) out.push_back(u);
+    return out;
+}
+
+bool CellCTRL::HasBufShaman() const {
+    return std::any_of(allCell.begin(), allCell.end(), [](Cell* c) { return c && c->IsAbilityDestroyUnit; });
+}
+
+Unit* CellCTRL::UnitOn(int number) const {
+    Cell* c = GetCell(number);
+    return c ? c->MyUnit() : nullptr;
+}
+
+void CellCTRL::ScanMonk() {
+    auto isMonk = [](Unit* u) { return u && u->UnitName() == UnitName::Monk; };
+    for (int r = 1; r <= 3; ++r) {
+        bool complete = true;
+        for (int k = 0; k < 5; ++k) complete = complete && isMonk(UnitOn(r + 3 * k));
+        for (int k = 0; k < 5; ++k)
+            if (Unit* u = UnitOn(r + 3 * k)) u->SetConnectHorizontal(complete);
+    }
+    for (int c = 1; c <= 13; c += 3) {
+        Unit* column[3] = {UnitOn(c), UnitOn(c + 1), UnitOn(c + 2)};
+        bool full = column[0] && column[1] && column[2];
+        bool complete = isMonk(column[0]) && isMonk(column[1]) && isMonk(column[2]);
+        for (Unit* u : column)
+            if (u) u->SetConnectVertical(full && complete);
+    }
+}
+
+void CellCTRL::ScanEngineer() {
+    std::vector<Unit*> engineers = GetTypeUnit(UnitName::engineer);
+    if (engineers.empty()) return;
+    std::vector<std::vector<Unit*>> clusters;
+    auto clusterOf = [&clusters](Unit* u) -> int {
+        for (size_t k = 0; k < clusters.size(); ++k)
+            if (std::find(clusters[k].begin(), clusters[k].end(), u) != clusters[k].end()) return static_cast<int>(k);
+        return -1;
+    };
+    auto setCount = [](Unit* u, int count) {
+        if (auto* e = dynamic_cast<Engineer*>(u))
+            e->SetConectedUnit(count);
+        else
+            u->CountConnect = count;
+    };
+    for (size_t i = 0; i < engineers.size(); ++i) {
+        Unit* ei = engineers[i];
+        setCount(ei, 0);
+        for (size_t j = i + 1; j < engineers.size(); ++j) {
+            Unit* ej = engineers[j];
+            if (!ei->CurrentCell || !ej->CurrentCell || !ei->CurrentCell->IsSide(ej->CurrentCell)) continue;
+            if (ei->IsDestroy || ej->IsDestroy) {
+                if (clusterOf(ej) < 0) clusters.push_back({ej});
+                continue;
+            }
+            int ci = clusterOf(ei), cj = clusterOf(ej);
+            if (ci < 0 && cj >= 0) {
+                clusters[static_cast<size_t>(cj)].push_back(ei);
+            } else if (ci >= 0 && cj < 0) {
+                clusters[static_cast<size_t>(ci)].push_back(ej);
+            } else if (ci < 0 && cj < 0) {
+                clusters.push_back({ei, ej});
+            } else if (ci != cj) {
+                auto moved = clusters[static_cast<size_t>(cj)];
+                auto& target = clusters[static_cast<size_t>(ci)];
+                target.insert(target.end(), moved.begin(), moved.end());
+                clusters.erase(clusters.begin() + cj);
+            }
+        }
+    }
+    for (const auto& cluster : clusters)
+        for (Unit* u : cluster) setCount(u, static_cast<int>(cluster.size()));
+}
+
+void CellCTRL::EffectEndMatchLightning() {
+    if (particalEndMatchLightning) particalEndMatchLightning->Init();
+}
+
+void CellCTRL::EffectEndMatchPortal() {
+    if (particalEndMatchPortal) particalEndMatchPortal->Init();
+}
+
+}  // namespace game

@@ -1,0 +1,111 @@
+#include "battle/ObjectPooler.h"
+
+#include <cctype>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+
+namespace game {
+
+std::string ObjectPooler::Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+bool ObjectPooler::IsHasKey(std::string_view key) const { return poolDictionary.count(Lower(key)) > 0; }
+
+void ObjectPooler::CreateObjectPool(std::string_view name, const engine::Prefab& prefab) {
+    CreateObjectPool(name, prefab, 10);
+}
+
+void ObjectPooler::CreateObjectPool(std::string_view name, const engine::Prefab& prefab, int32_t count) {
+    if (!ins || !prefab.valid() || ins->IsHasKey(name)) return;
+    Pool pool(std::string(name), prefab, count);
+    ins->init(pool);
+}
+
+void ObjectPooler::init(Pool& pool) {
+    pool.type = Lower(pool.type);
+    if (poolDictionary.count(pool.type)) return;
+    keys[pool.type] = pool.prefab;
+    std::deque<engine::Ref<engine::GameObject>> ring;
+    for (int32_t i = 0; i < pool.size; ++i)
+        if (engine::GameObject* copy = AddObjectToPool(pool.type)) ring.emplace_back(copy);
+    poolDictionary.emplace(pool.type, std::move(ring));
+    keyPools.push_back(pool.type);
+}
+
+void ObjectPooler::init() {
+    for (Pool& p : pools) init(p);
+}
+
+engine::GameObject* ObjectPooler::AddObjectToPool(std::string_view type) {
+    auto it = keys.find(Lower(type));
+    if (it == keys.end() || !it->second.valid()) return nullptr;
+    engine::GameObject* copy = it->second.Instantiate(gameObject() ? &transform() : nullptr);
+    if (copy) copy->SetActive(false);
+    return copy;
+}
+
+engine::GameObject* ObjectPooler::SpawnFromPool(std::string_view type, engine::Vector3 position) {
+    std::string name = Lower(type);
+    auto it = poolDictionary.find(name);
+    if (it == poolDictionary.end()) {
+        engine::Log::Warning("Pool with type => " + name + " Doesn't Excist");
+        return nullptr;
+    }
+    auto& ring = it->second;
+    engine::GameObject* found = nullptr;
+    // One full turn of the ring at most; copies whose objects are gone leave the ring.
+    for (size_t turns = ring.size(); turns > 0 && !ring.empty(); --turns) {
+        engine::Ref<engine::GameObject> front = ring.front();
+        ring.pop_front();
+        engine::GameObject* obj = front.get();
+        if (!obj) continue;
+        if (!obj->activeSelf()) {
+            found = obj;
+            break;
+        }
+        ring.push_back(front);
+    }
+    if (!found) {
+        for (int i = 0; i < 10; ++i)
+            if (engine::GameObject* copy = AddObjectToPool(name)) ring.emplace_back(copy);
+        // The first of the new copies is used: it leaves its place for the end of the ring.
+        size_t first = ring.size() >= 10 ? ring.size() - 10 : 0;
+        if (first < ring.size()) {
+            found = ring[first].get();
+            ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(first));
+        }
+        if (!found) return nullptr;
+    }
+    found->transform().SetPosition(position);
+    ring.emplace_back(found);
+    return found;
+}
+
+engine::GameObject* ObjectPooler::SpawnFromPool(std::string_view type, engine::Vector3 position,
+                                                engine::Vector3 /*rotation*/) {
+    return SpawnFromPool(type, position);
+}
+
+void ObjectPooler::Res() {
+    for (const std::string& name : keyPools) {
+        auto it = poolDictionary.find(name);
+        if (it == poolDictionary.end()) continue;
+        for (auto& ref : it->second)
+            if (engine::GameObject* obj = ref.get())
+                if (obj->activeSelf()) obj->SetActive(false);
+    }
+}
+
+std::vector<engine::GameObject*> ObjectPooler::Ring(std::string_view type) const {
+    std::vector<engine::GameObject*> out;
+    auto it = poolDictionary.find(Lower(type));
+    if (it == poolDictionary.end()) return out;
+    for (const auto& ref : it->second) out.push_back(ref.get());
+    return out;
+}
+
+}  // namespace game

@@ -1,0 +1,76 @@
+#pragma once
+// The named pools of reusable battle objects (enemies, bullets, effects, texts), shared by both
+// sides. A pool is a ring of copies of an object template that lives as long as the scene: a copy
+// is free while its object is inactive; the caller activates the copy it gets and deactivates it
+// to give it back. Pool names are case-insensitive.
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Prefab.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class ObjectPooler : public engine::Behaviour {
+public:
+    // The description of one pool: its name (lower-cased when registered), its template and the
+    // number of copies made when it is registered.
+    struct Pool {
+        Pool() = default;
+        Pool(std::string name, engine::Prefab prefab, int32_t count)
+            : type(std::move(name)), prefab(std::move(prefab)), size(count) {}
+        std::string type;
+        engine::Prefab prefab;
+        int32_t size = 0;
+    };
+
+    static inline ObjectPooler* ins = nullptr;
+
+    ObjectPooler() { poolDictionary.reserve(10); }
+    void Awake() override { ins = this; }
+    void OnDestroy() override {
+        if (ins == this) ins = nullptr;
+    }
+
+    bool IsHasKey(std::string_view key) const;
+    // On the scene's pooler: registers a pool of `count` copies (10 by default) unless the
+    // template is missing or the name exists.
+    static void CreateObjectPool(std::string_view name, const engine::Prefab& prefab);
+    static void CreateObjectPool(std::string_view name, const engine::Prefab& prefab, int32_t count);
+    // Registers one pool: `pool.type` is lower-cased; a name that exists is left as it was.
+    void init(Pool& pool);
+    // Registers every pool of the scene's list.
+    void init();
+
+    // A free copy placed at the world position; the ring grows by 10 copies when all are in use.
+    // Null (with a warning) for a name no pool has. The rotation is not applied.
+    engine::GameObject* SpawnFromPool(std::string_view type, engine::Vector3 position);
+    engine::GameObject* SpawnFromPool(std::string_view type, engine::Vector3 position, engine::Vector3 rotation);
+    // One new inactive copy under the pooler; not put into the ring.
+    engine::GameObject* AddObjectToPool(std::string_view type);
+    // Makes every copy of every pool free, in registration order, keeping each ring's order.
+    void Res();
+
+    // The copies of a pool in ring order (empty for an unknown name).
+    std::vector<engine::GameObject*> Ring(std::string_view type) const;
+
+    std::vector<Pool> pools;
+    std::unordered_map<std::string, std::deque<engine::Ref<engine::GameObject>>> poolDictionary;
+    std::unordered_map<std::string, engine::Prefab> keys;
+    std::vector<std::string> keyPools;
+
+private:
+    static std::string Lower(std::string_view s);
+};
+
+}  // namespace game

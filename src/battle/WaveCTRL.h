@@ -1,0 +1,22 @@
+#pragma once
+// The wave director of a match. For now it holds the current wave number: 1 during the first
+// wave, raised by 1 at each new wave, 0 before the waves start.
+#include <cstdint>
+
+#include "engine/Behaviour.h"
+
+namespace game {
+
+class WaveCTRL : public engine::Behaviour {
+public:
+    static inline WaveCTRL* instance = nullptr;
+
+    void Awake() override { instance = this; }
+    void OnDestroy() override {
+        if (instance == this) instance = nullptr;
+    }
+
+    int32_t currentWave = 0;
+};
+
+}  // namespace game

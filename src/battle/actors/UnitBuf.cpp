@@ -1,0 +1,43 @@
+#include "battle/actors/UnitBuf.h"
+
+#include "battle/Cell.h"
+
+namespace game {
+
+void UnitBuf::ApplyEffectOnSide() {
+    if (!CurrentCell) return;
+    std::vector<Cell*> sides = CurrentCell->CellInSildeCollection;
+    for (Cell* c : sides)
+        if (std::optional<LevelData> effect = GetEffect()) c->ApplyCellEffectData(this, *effect);
+}
+
+void UnitBuf::RemoveEffectOnSide() {
+    if (!CurrentCell) return;
+    std::vector<Cell*> sides = CurrentCell->CellInSildeCollection;
+    for (Cell* c : sides) c->RemoveCellEffectData(this);
+}
+
+void UnitBuf::Init(game::UnitCreator* creator, const UnitData& record, bool isPlayer, Cell* cell, int32_t lvlCard,
+                   int32_t lvlMana, int32_t lvlMerge) {
+    IsBuffer = true;
+    Unit::Init(creator, record, isPlayer, cell, lvlCard, lvlMana, lvlMerge);
+    ApplyEffectOnSide();
+}
+
+void UnitBuf::SetData() {
+    Unit::SetData();
+    ApplyEffectOnSide();
+}
+
+void UnitBuf::ChangeCell(Cell* cell) {
+    RemoveEffectOnSide();
+    Unit::ChangeCell(cell);
+    ApplyEffectOnSide();
+}
+
+void UnitBuf::Destroy(ActionCell action) {
+    RemoveEffectOnSide();
+    Unit::Destroy(action);
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#include "cards/UnitCard.h"
+
+#include "backend/profile.h"
+#include "battle/OppCTRL.h"
+#include "data/EnumText.h"
+#include "data/UnitDataCTRL.h"
+#include "engine/GameObject.h"
+#include "engine/SpriteLibrary.h"
+#include "engine/ui/Image.h"
+#include "progression/FactionBlessingWindowController.h"
+#include "shell/Authorization.h"
+
+namespace game {
+
+void UnitCard::Init(game::UnitName kind, bool isGamePlay, bool isOther, bool /*isSelectable*/, bool isShowColorBack,
+                    bool /*isShowCountCard*/, bool /*isShowLvl*/) {
+    UnitName = kind;
+    IsGamePlay = isGamePlay;
+    UnitData = nullptr;
+    if (UnitDataCTRL::ins && UnitDataCTRL::ins->NodeUnitData) UnitData = UnitDataCTRL::ins->NodeUnitData->GetData(kind);
+    if (isGamePlay && isOther && OppCTRL::ins)
+        lvl = OppCTRL::ins->GetUnitLvl(kind);
+    else if (Authorization::Instance)
+        lvl = Authorization::Instance->user.GetUnitLvl(kind);
+    else
+        lvl = UnitDataCTRL::BaseCardLvl(kind);
+    if (imgUnit) imgUnit->SetSprite(engine::SpriteLibrary::Resolve("Unit/Card[" + EnumText::Name(kind) + "]"));
+    if (imgBack && UnitData && UnitData->Color())
+        imgBack->SetColor(isShowColorBack ? UnitData->Color()->BG() : engine::Color::white());
+}
+
+void UnitCard::SetArrowBooster() {
+    FactionBlessingWindowController* booster = FactionBlessingWindowController::Instance;
+    bool on = booster && UnitData && booster->IsActive() && booster->Grouping() == UnitData->_grouping;
+    if (engine::GameObject* arrow = arrowBooster.get())
+        if (arrow->activeSelf() != on) arrow->SetActive(on);
+}
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+// A unit's card view: the kind it shows, the kind's card record and, in battle, the side's card
+// level of the kind. The in-battle deck buttons show one each.
+#include <cstdint>
+#include <memory>
+
+#include "data/UnitData.h"
+#include "data/UnitName.h"
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+
+namespace engine {
+class GameObject;
+}
+namespace engine::ui {
+class Image;
+}
+
+namespace game {
+
+class UnitCard : public engine::Behaviour {
+public:
+    // Shows a unit's card. In battle its level is the player's card level of the kind, or the
+    // opponent side's level when `isOther`.
+    void Init(game::UnitName kind, bool isGamePlay, bool isOther, bool isSelectable, bool isShowColorBack,
+              bool isShowCountCard, bool isShowLvl);
+    // Shows the faction-booster arrow exactly while the booster is active and favours the card's
+    // unit's faction.
+    void SetArrowBooster();
+
+    game::UnitName UnitName = game::UnitName::None;
+    std::shared_ptr<const game::UnitData> UnitData;
+    bool IsGamePlay = false;
+    int32_t lvl = 0;
+    engine::Ref<engine::ui::Image> imgUnit;        // the card picture, when the view has one
+    engine::Ref<engine::ui::Image> imgBack;        // the coloured background, when the view has one
+    engine::Ref<engine::GameObject> arrowBooster;  // the booster arrow, when the view has one
+};
+
+}  // namespace game

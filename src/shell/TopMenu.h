@@ -1,0 +1,80 @@
+#pragma once
+// The menu's top bar and the client-side wallet: the one place through which screens read and
+// change the in-memory coins, gems, crystals and experience of the player profile. A spend that
+// would leave a currency below zero is refused and asks whether to go to the shop.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+
+namespace engine::ui {
+class Image;
+class Label;
+}  // namespace engine::ui
+
+namespace game {
+
+class profile;
+
+class TopMenu : public engine::Behaviour {
+public:
+    // The wallet. A write below zero opens the matching not-enough prompt and keeps the amount;
+    // every write refreshes its label.
+    int32_t Coin() const;
+    void SetCoin(int32_t v);
+    int32_t Gem() const;
+    void SetGem(int32_t v);
+    int32_t Crystal() const;
+    void SetCrystal(int32_t v);
+    void AddCoin(int32_t n);
+    void DecCoin(int32_t n) { AddCoin(-n); }
+    void AddGem(int32_t n);
+    void DecGem(int32_t n) { AddGem(-n); }
+    void AddCrystal(int32_t n) { SetCrystal(Crystal() + n); }
+    void DecCrystal(int32_t n) { SetCrystal(Crystal() - n); }
+    bool CheckGem(int32_t n) const { return Gem() >= n; }
+    // Fly-in landings: the amount is credited without refreshing the label.
+    void CoinValue(int32_t n);
+    void GemValue(int32_t n);
+    void fixedValueCoin() { RefreshCoin(); }
+    void fixedValueGem() { RefreshGem(); }
+    // Adds to the profile's experience and sets the fill bar from it.
+    void XpValue(int32_t n);
+
+    // `lvl` and the level label "سطح {0}".
+    void SetUserLvl(int32_t level);
+    // `xp`, then the experience text "{xp}/{need}" and the fill bar.
+    void SetUserXP(float value);
+    void SetUserXP();
+    void SetCup(int32_t value) { cup = value; }
+
+    // Not-enough prompts (question boxes).
+    void ShowCoinInShop(bool ask);
+    void ShowCrystalInShop();
+    void ShowMsgNotGem();
+
+    int32_t cup = 0;
+    int32_t dailyCup = 0;
+    int32_t lvl = 0;
+    float xp = 0;
+    std::vector<int32_t> UserLevelsXp;  // read once from "UserLevelsXp"
+
+    engine::Ref<engine::ui::Label> txtLvl, txtXP, txtCoin, txtGem, TxtCrystal, txtCup;
+    engine::Ref<engine::ui::Image> xpFillAmountBar;
+
+    // "###,###,###" with invariant separators, "0" for 0.
+    static std::string FormatAmount(int64_t amount);
+
+private:
+    profile* User() const;
+    void LoadUserLevelsXp();
+    void SetTxtXP();
+    void SetFill(float xpValue);
+    void RefreshCoin();
+    void RefreshGem();
+    void RefreshCrystal();
+};
+
+}  // namespace game

@@ -1,0 +1,135 @@
+#pragma once
+// Shared set-up of the profile tests: a scripted HTTP client that answers each server function as
+// the test says (or holds the answers until released), and a scene with the services the profile
+// talks to: backend client, unit table, remote configuration, data hub, server clock, start-up
+// component with the profile, screen hub with top bar, message box, fly-in layer, upgrade page,
+// level-up notice, end-of-season popup, trophy road, card details, quest page and new-card marks.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/Http.h"
+#include "engine/Json.h"
+#include "engine/Scene.h"
+#include "engine/platform/DesktopGameAnalytics.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+namespace game {
+class Authorization;
+class CollectionController;
+class DataController;
+class DetailsCardCtrl;
+class EndLeague;
+class GaveNewCardUntilFirstClick;
+class MsgCTRL;
+class OrvexBackEnd;
+class QuestController;
+class RemoteConfig;
+class RoadTrophy;
+class TopMenu;
+class UiCtrl;
+class UnitDataCTRL;
+class UnixTimeCtrl;
+class UpgradeController;
+class WindowLevelUP;
+class profile;
+}  // namespace game
+
+namespace profile_test {
+
+// Answers server functions from a script, on a thread of its own as a real client's worker would.
+class ScriptedHttp : public engine::IHttpClient {
+public:
+    struct Sent {
+        std::string function;  // the last segment of the address
+        engine::Json body;     // the parsed body (null when it is not JSON)
+    };
+
+    // Every later call of the function gets this answer (200 "{}" until scripted).
+    void Answer(const std::string& function, long status, std::string body);
+    // While holding, answers wait until Release.
+    void Hold(bool on);
+    // Completes every held request, in the order sent.
+    void Release();
+    size_t HeldCount() const;
+
+    std::vector<Sent> Requests(const std::string& function) const;
+    std::vector<Sent> All() const;
+    void Clear();
+
+    void Send(engine::HttpRequest request, engine::HttpCallback done) override;
+
+private:
+    struct Held {
+        engine::HttpResponse response;
+        engine::HttpCallback done;
+    };
+    engine::HttpResponse ResponseFor(const std::string& function) const;
+    static void Complete(engine::HttpCallback done, engine::HttpResponse response);
+
+    mutable std::mutex mutex_;
+    std::map<std::string, engine::HttpResponse> answers_;
+    std::vector<Sent> sent_;
+    std::vector<Held> held_;
+    bool hold_ = false;
+};
+
+// The unit rows the profile tests rely on: first card levels 1 (archer, coldMage, fireMage,
+// lightningMage, poisoner), 3 (engineer, rare), 6 (Hex, epic) and 9 (Piestess, Legendary).
+extern const char* kSmallUnitTable;
+
+// Reads a fixture file of tests/backend/fixtures.
+std::string Fixture(const std::string& name);
+// Parses JSON text; fails the test on a parse error.
+engine::Json Parse(const std::string& text);
+
+class ProfileFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The scene; `unitTable` is the unit table JSON (the shipped one when empty).
+    void BuildScene(const std::string& unitTable);
+    // Steps frames so that answers that have arrived are delivered.
+    void Pump(int frames = 3);
+    // Reads a profile object (JSON text) into the one profile.
+    bool Read(const std::string& profileJson);
+    // The server clock at a unix time.
+    void SetNow(int32_t unix);
+
+    game::profile& user();
+
+    test::TempDir dir;
+    std::unique_ptr<test::LogCapture> log;
+    std::shared_ptr<ScriptedHttp> http;
+    std::shared_ptr<engine::DesktopGameAnalytics> analytics;
+    std::unique_ptr<engine::Scene> scene;
+
+    game::OrvexBackEnd* backend = nullptr;
+    game::UnitDataCTRL* units = nullptr;
+    game::RemoteConfig* remote = nullptr;
+    game::DataController* hub = nullptr;
+    game::UnixTimeCtrl* clock = nullptr;
+    game::Authorization* auth = nullptr;
+    game::UiCtrl* ui = nullptr;
+    game::TopMenu* top = nullptr;
+    game::MsgCTRL* msg = nullptr;
+    engine::GameObject* msgPanel = nullptr;
+    engine::GameObject* loading = nullptr;
+    game::CollectionController* flyIn = nullptr;
+    game::UpgradeController* upgrade = nullptr;
+    game::WindowLevelUP* levelUp = nullptr;
+    game::EndLeague* endLeague = nullptr;
+    game::RoadTrophy* road = nullptr;
+    game::DetailsCardCtrl* details = nullptr;
+    game::QuestController* quests = nullptr;
+    game::GaveNewCardUntilFirstClick* newCards = nullptr;
+};
+
+}  // namespace profile_test

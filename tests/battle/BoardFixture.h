@@ -1,0 +1,65 @@
+#pragma once
+// A match scene with both sides' boards built from the shipped unit table: the match controller
+// with the player's board, mana, spawner and deck bar; the opponent side with its own; the wave
+// director; the cell-effect registry; the unit templates. Randomness is seeded.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ai/AICTRL.h"
+#include "backend/Deck.h"
+#include "backend/myUnit.h"
+#include "battle/Cell.h"
+#include "battle/CellCTRL.h"
+#include "battle/EnergyCTRL.h"
+#include "battle/GameCTRL.h"
+#include "battle/OppCTRL.h"
+#include "battle/Player.h"
+#include "battle/Unit.h"
+#include "battle/UnitCreator.h"
+#include "battle/UnitGameController.h"
+#include "battle/WaveCTRL.h"
+#include "battle/WoodDownController.h"
+#include "data/UnitDataCTRL.h"
+#include "engine/Scene.h"
+#include "support/LogCapture.h"
+
+namespace test {
+
+class BoardFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A deck of five kinds (slots 1..5).
+    static game::Deck MakeDeck(const std::vector<game::UnitName>& kinds);
+    // Starts the player's side with the deck (level-1 cards) and 100 mana.
+    void StartPlayer(const std::vector<game::UnitName>& kinds);
+    // Starts the opponent's side with the deck and 100 mana.
+    void StartOpp(const std::vector<game::UnitName>& kinds);
+    // A player's unit of the kind on cell `cell` at merge level `lvlMerge` (mana is topped up
+    // first, so the spawn price never stops it). Null when refused.
+    game::Unit* Spawn(game::UnitName kind, int cell, int lvlMerge = 0);
+    game::Unit* SpawnOpp(game::UnitName kind, int cell, int lvlMerge = 0);
+    // Lets the drop-in and pop animations finish.
+    void Settle() { scene.Run(0.6f, 1.0f / 60.0f); }
+    std::vector<game::Unit*> PlayerUnits() const { return *creator->UnitGameController->UnitCollection; }
+    std::vector<game::Unit*> OppUnits() const { return *opp->UnitCreator->UnitGameController->UnitCollection; }
+
+    static const std::vector<game::UnitName> kDeck;
+
+    LogCapture log;
+    engine::Scene scene;
+    game::UnitDataCTRL* units = nullptr;
+    game::GameCTRL* match = nullptr;
+    game::CellCTRL* board = nullptr;
+    game::EnergyCTRL* mana = nullptr;
+    game::UnitCreator* creator = nullptr;
+    game::WoodDownController* deckBar = nullptr;
+    game::OppCTRL* opp = nullptr;
+    game::CellCTRL* oppBoard = nullptr;
+    game::EnergyCTRL* oppMana = nullptr;
+    game::WaveCTRL* waves = nullptr;
+};
+
+}  // namespace test

@@ -1,0 +1,201 @@
+// The designer data records (interface data and core battle data): their lookups and fallbacks,
+// and the shipped assets, which must load without a single error.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "data/DSOUi.h"
+#include "data/EnumText.h"
+#include "data/JsonNode.h"
+#include "data/NodeBaseGamePlay.h"
+#include "engine/Json.h"
+#include "support/LogCapture.h"
+
+using namespace game;
+using engine::Json;
+
+namespace {
+
+Json Parse(const std::string& text) {
+    auto j = Json::Parse(text);
+    EXPECT_TRUE(j.has_value()) << text;
+    return j ? *j : Json();
+}
+
+TEST(DesignerRecordsTest, InterfaceLookupsAndTheirFallbacks) {
+    Json js = Parse(R"({
+        "CoreArenaData": [{"Index": 1, "Name": "a1", "Icon": "Arena[1]"}, {"Index": 2, "Name": "a2", "Icon": "Arena[2]"}],
+        "CoreLeagueData": [{"Index": 1, "Name": "l1", "Icon": "League[1]"}, {"Index": 2, "Name": "l2", "Icon": "League[2]"}],
+        "CoreRoadTrophy": {"ArenaBackReward": {"1": "Back[1]", "2": "Back[2]"}},
+        "CoreAchievementData": {"Parametr": {"TopLeague1St": "Badge[1]", "TopLeague2St": "Badge[2]"}},
+        "CoreChest": {"ChestSpriteCollection": {"Wood": "Chest[Wood]", "Gold": "Chest[Gold]"}},
+        "CoreHeroData": {"nameHeroCollection": {"Trainer": "مربی", "Arash": "آرش"}},
+        "CoreGrayColor": {"DeActiveColor": "#FF000080"}})");
+    DSOUi ui{JsonNode(js)};
+    // The arena icon falls back to the first entry, the league record to the last.
+    EXPECT_EQ(ui.GetIconArena(2), "Arena[2]");
+    EXPECT_EQ(ui.GetIconArena(9), "Arena[1]");
+    EXPECT_EQ(ui.GetIconLeague(9), "League[1]");
+    EXPECT_EQ(ui.GetLeagueData(1).Name, "l1");
+    EXPECT_EQ(ui.GetLeagueData(9).Name, "l2");
+    // Keyed tables answer their first pair for a missing key.
+    EXPECT_EQ(ui.GetBackground(2), "Back[2]");
+    EXPECT_EQ(ui.GetBackground(7), "Back[1]");
+    EXPECT_EQ(ui.GetSpriteAchievement(Achievement::TopLeague2St), "Badge[2]");
+    EXPECT_EQ(ui.GetSpriteAchievement(Achievement::None), "Badge[1]");
+    EXPECT_EQ(ui.CoreChest.GetSprite(ChestType::Gold), "Chest[Gold]");
+    EXPECT_EQ(ui.CoreChest.GetSprite(ChestType::Hero), "Chest[Wood]");
+    EXPECT_EQ(ui.CoreHeroData.GetNameHero(HeroType::Arash), "آرش");
+    EXPECT_EQ(ui.CoreHeroData.GetNameHero(HeroType::Hadi), "مربی");
+    EXPECT_FLOAT_EQ(ui.CoreGrayColor.DeActiveColor.r, 1.0f);
+    EXPECT_NEAR(ui.CoreGrayColor.DeActiveColor.a, 128.0f / 255.0f, 1e-6);
+    EXPECT_TRUE(ui.CoreBoosterData.NameKey.GetCount() == 0);  // created empty
+}
+
+TEST(DesignerRecordsTest, EmptyInterfaceDataAnswersEmptyAndLogs) {
+    test::LogCapture log;
+    DSOUi ui;
+    EXPECT_EQ(ui.GetIconArena(1), "");
+    EXPECT_EQ(ui.GetIconLeague(1), "");
+    EXPECT_EQ(ui.GetLeagueData(1).Index, 0);
+    EXPECT_EQ(ui.GetBackground(1), "");
+    EXPECT_EQ(ui.CoreChest.GetSprite(ChestType::Wood), "");
+    EXPECT_EQ(log.Count(engine::Log::Level::Error), 5u) << log.Text();
+}
+
+TEST(DesignerRecordsTest, BadKeysAndNamesAreLeftOutAndLogged) {
+    test::LogCapture log;
+    Json js = Parse(R"({"CoreChest": {"ChestSpriteCollection": {"wood": "x", "Steel": "Chest[Steel]"}},
+                        "spriteUnitCollection": {"archer": "UIUnit[archer]", "Archer": "y"}})");
+    DSOUi ui{JsonNode(js)};
+    EXPECT_EQ(ui.CoreChest.ChestSpriteCollection.GetCount(), 1);
+    EXPECT_EQ(ui.spriteUnitCollection.GetCount(), 1);
+    EXPECT_TRUE(log.Contains("\"wood\""));
+    EXPECT_TRUE(log.Contains("\"Archer\""));
+}
+
+TEST(DesignerRecordsTest, CoreUnitDataRules) {
+    CoreUnitData defaults;
+    EXPECT_FLOAT_EQ(defaults.TimeTired, 5.0f);
+    EXPECT_EQ(defaults.needCountEnemyBuriser, 5);
+
+    Json js = Parse(R"({"Kurd_CountIsActive": [2, 4], "needCountEnemyBuriser": 3,
+        "EnemyCategory": [{"EnemyType": "BossDiv", "IsBoss": true}, {"EnemyType": "faster", "IsBoss": false},
+                          {"EnemyType": "BossDiv", "IsBoss": false}]})");
+    CoreUnitData rules{JsonNode(js)};
+    EXPECT_FLOAT_EQ(rules.TimeTired, 5.0f);  // missing: the default
+    EXPECT_TRUE(rules.IsBoss(EnemyType::BossDiv));  // the first entry counts
+    EXPECT_FALSE(rules.IsBoss(EnemyType::faster));
+    EXPECT_FALSE(rules.IsBoss(EnemyType::BossTribunal));  // not listed
+    EXPECT_TRUE(rules.IsActiveKurd(4));
+    EXPECT_FALSE(rules.IsActiveKurd(3));
+    const std::pair<int, bool> odd[] = {{3, true}, {4, false}, {-3, false}, {0, false}, {1, true}};
+    for (auto [count, isOdd] : odd) EXPECT_EQ(CoreUnitData::IsActivePyrotechnic(count), isOdd) << count;
+    EXPECT_FALSE(rules.CanCheckActiveBuriser(2));
+    EXPECT_TRUE(rules.CanCheckActiveBuriser(3));
+}
+
+TEST(DesignerRecordsTest, BattleDataLookups) {
+    Json js = Parse(R"({
+        "CoreUnitData": {"NumberUnitLevelUp": [{"TypeNumber": "Count", "UnitCollection": ["Kurd", "Monk"]}]},
+        "CoreAIData": [{"TypeUnitGamePlay": "Attack", "UnitName": ["archer"]},
+                       {"TypeUnitGamePlay": "NoAttack", "UnitName": ["drum"]}],
+        "CoreMapGame": {"MapCollection": [{"Arenas": [1, 2], "Map": "Map[A]"}, {"Arenas": [3], "Map": "Map[B]"},
+                                          {"Arenas": [4], "Map": "Map[C]"}]},
+        "CoreAnimationData": {"dilayGiveMana": 0.75},
+        "StickerUsePack": [{"StickerUseType": "Happy", "StickerNameCollection": ["JokerHappy", "TeamaCup"]}]})");
+    NodeBaseGamePlay data{JsonNode(js)};
+    EXPECT_EQ(data.GetTypeNumber(UnitName::Monk), TypeNumber::Count);
+    EXPECT_FALSE(data.GetTypeNumber(UnitName::archer).has_value());
+    EXPECT_EQ(data.GetTypeUniyGamePlay(UnitName::drum), TypeUnitGamePlay::NoAttack);
+    EXPECT_EQ(data.GetTypeUniyGamePlay(UnitName::Hex), TypeUnitGamePlay::Support);  // no role lists it
+    ASSERT_NE(data.GetUniyGamePlayCollectionWithType(TypeUnitGamePlay::Attack), nullptr);
+    EXPECT_EQ(*data.GetUniyGamePlayCollectionWithType(TypeUnitGamePlay::Attack), std::vector<UnitName>{UnitName::archer});
+    EXPECT_EQ(data.GetUniyGamePlayCollectionWithType(TypeUnitGamePlay::Support), nullptr);
+    EXPECT_FLOAT_EQ(data.CoreAnimationData.dilayGiveMana, 0.75f);
+    ASSERT_EQ(data.StickerUsePack.size(), 1u);
+    EXPECT_TRUE(data.StickerUsePack[0].IsUseType(StickerUseType::Happy));
+    EXPECT_FALSE(data.StickerUsePack[0].IsUseType(StickerUseType::Sad));
+    EXPECT_TRUE(data.StickerUsePack[0].HasSticker(StickerName::TeamaCup));
+    EXPECT_FALSE(data.StickerUsePack[0].HasSticker(StickerName::JokerCry));
+
+    // A listed arena finds its map; an unlisted one the pair at its position, clamped to the table.
+    struct Case {
+        int arena;
+        const char* map;
+    };
+    for (Case c : {Case{2, "Map[A]"}, Case{3, "Map[B]"}, Case{0, "Map[A]"}, Case{5, "Map[C]"}, Case{-1, "Map[A]"},
+                   Case{99, "Map[C]"}})
+        EXPECT_EQ(data.CoreMapGame.GetMapRefrence(c.arena), c.map) << c.arena;
+}
+
+TEST(DesignerRecordsTest, ShippedInterfaceDataLoadsCompletely) {
+    test::LogCapture log;
+    auto ui = DSOUi::LoadShipped();
+    EXPECT_EQ(log.Count(engine::Log::Level::Error), 0u) << log.Text();
+    ASSERT_FALSE(ui->CoreArenaData.empty());
+    ASSERT_FALSE(ui->CoreLeagueData.empty());
+    // Arenas and leagues are numbered 1, 2, 3 ... in order, each with a name, icon and background.
+    for (size_t i = 0; i < ui->CoreArenaData.size(); ++i) {
+        const auto& a = ui->CoreArenaData[i];
+        EXPECT_EQ(a.Index, static_cast<int>(i + 1));
+        EXPECT_FALSE(a.Name.empty());
+        EXPECT_FALSE(a.Icon.empty());
+        EXPECT_TRUE(ui->CoreRoadTrophy.ArenaBackReward.IsCheck(a.Index)) << a.Index;
+    }
+    for (size_t i = 0; i < ui->CoreLeagueData.size(); ++i) EXPECT_EQ(ui->CoreLeagueData[i].Index, static_cast<int>(i + 1));
+    for (const auto& m : EnumInfo<ChestType>::members)
+        EXPECT_TRUE(ui->CoreChest.ChestSpriteCollection.IsCheck(static_cast<ChestType>(m.value))) << m.name;
+    for (const auto& m : EnumInfo<HeroType>::members)
+        EXPECT_TRUE(ui->CoreHeroData.nameHeroCollection.IsCheck(static_cast<HeroType>(m.value))) << m.name;
+    for (const auto& m : EnumInfo<Achievement>::members)
+        EXPECT_TRUE(ui->CoreAchievementData.Parametr.IsCheck(static_cast<Achievement>(m.value))) << m.name;
+    for (const auto& m : EnumInfo<UnitName>::members)
+        if (m.value != 0) EXPECT_TRUE(ui->spriteUnitCollection.IsCheck(static_cast<UnitName>(m.value))) << m.name;
+    EXPECT_GT(ui->DurationScroll, 0.0f);
+    EXPECT_FALSE(ui->Ref_ItemPrize.empty());
+}
+
+TEST(DesignerRecordsTest, ShippedBattleDataLoadsCompletely) {
+    test::LogCapture log;
+    auto data = NodeBaseGamePlay::LoadShipped();
+    EXPECT_EQ(log.Count(engine::Log::Level::Error), 0u) << log.Text();
+    // The bot needs a record per role and every unit kind under exactly one role.
+    std::set<UnitName> seen;
+    for (TypeUnitGamePlay role : {TypeUnitGamePlay::Attack, TypeUnitGamePlay::NoAttack, TypeUnitGamePlay::Support}) {
+        const auto* units = data->GetUniyGamePlayCollectionWithType(role);
+        ASSERT_NE(units, nullptr) << EnumText::Name(role);
+        for (UnitName u : *units) EXPECT_TRUE(seen.insert(u).second) << EnumText::Name(u) << " has two roles";
+    }
+    for (const auto& m : EnumInfo<UnitName>::members)
+        if (m.value != 0) EXPECT_TRUE(seen.count(static_cast<UnitName>(m.value))) << m.name << " has no role";
+    // Both boss kinds count as bosses; the common kinds do not.
+    EXPECT_TRUE(data->CoreUnitData.IsBoss(EnemyType::BossDiv));
+    EXPECT_TRUE(data->CoreUnitData.IsBoss(EnemyType::BossTribunal));
+    EXPECT_FALSE(data->CoreUnitData.IsBoss(EnemyType::common));
+    EXPECT_FALSE(data->CoreUnitData.Kurd_CountIsActive.empty());
+    // Every arena of the interface data has its own battle map.
+    auto ui = DSOUi::LoadShipped();
+    const auto& maps = data->CoreMapGame.MapCollection.Pairs();
+    for (const auto& a : ui->CoreArenaData) {
+        bool listed = false;
+        for (const auto& p : maps)
+            for (int n : p.GetKey()) listed = listed || n == a.Index;
+        EXPECT_TRUE(listed) << "arena " << a.Index << " has no map";
+    }
+    for (StickerUseType t : {StickerUseType::StartGame, StickerUseType::Happy, StickerUseType::Sad, StickerUseType::Angry}) {
+        bool found = false;
+        for (const auto& pack : data->StickerUsePack) found = found || (pack.IsUseType(t) && !pack.StickerNameCollection.empty());
+        EXPECT_TRUE(found) << EnumText::Name(t);
+    }
+}
+
+TEST(DesignerRecordsTest, ARecordReadFromNothingKeepsItsDefaults) {
+    NodeBaseGamePlay data{JsonNode()};
+    EXPECT_EQ(data.CoreUnitData.needCountEnemyBuriser, 5);
+    EXPECT_TRUE(data.CoreAIData.empty());
+    EXPECT_EQ(data.GetTypeUniyGamePlay(UnitName::archer), TypeUnitGamePlay::Support);
+}
+
+}  // namespace
