@@ -74,6 +74,7 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool destroyPending_ = false;
+    size_t slot_ = static_cast<size_t>(-1);  // index in the scene's component list
     std::unordered_map<std::string, std::function<void()>> methods_;
 };
 

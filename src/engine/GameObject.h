@@ -121,6 +121,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
+    bool freed_ = false;
     std::vector<Entry> components_;
 };
 

@@ -47,6 +47,7 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
 }
 
 void Scene::Register(Behaviour* b) {
+    b->slot_ = behaviours_.size();
     behaviours_.push_back(b);
     if (constructionDepth_ > 0) {
         constructionQueue_.push_back(b);
@@ -56,8 +57,7 @@ void Scene::Register(Behaviour* b) {
 }
 
 void Scene::Unregister(Behaviour* b) {
-    for (auto& slot : behaviours_)
-        if (slot == b) slot = nullptr;
+    if (b->slot_ < behaviours_.size() && behaviours_[b->slot_] == b) behaviours_[b->slot_] = nullptr;
     for (auto& slot : constructionQueue_)
         if (slot == b) slot = nullptr;
 }
@@ -178,6 +178,9 @@ void Scene::Destroy(GameObject* object) {
 
 void Scene::Destroy(Behaviour* component) {
     if (!component || component->destroyPending_) return;
+    if (std::find(pendingComponentDestroy_.begin(), pendingComponentDestroy_.end(), component) !=
+        pendingComponentDestroy_.end())
+        return;  // already listed: it is freed once
     pendingComponentDestroy_.push_back(component);
 }
 
@@ -190,25 +193,25 @@ void Scene::PostEndOfFrame(std::function<void()> action) { endOfFrame_.push_back
 
 void Scene::CallDestroyCallbacks(GameObject* o) {
     for (Transform* c : std::vector<Transform*>(o->transform().children())) CallDestroyCallbacks(c->gameObject());
-    for (auto& e : o->components_) {
-        Behaviour* b = e.component.get();
-        if (b->enabledCalled_) {
-            b->enabledCalled_ = false;
-            SafeCall("OnDisable", b, [b] { b->OnDisable(); });
-        }
-        b->StopAllCoroutines();
-        b->CancelInvoke();
-        if (b->awoken_) SafeCall("OnDestroy", b, [b] { b->OnDestroy(); });
-        b->destroyPending_ = true;
+    for (auto& e : o->components_) Retire(e.component.get());
+}
+
+void Scene::Retire(Behaviour* b) {
+    if (b->enabledCalled_) {
+        b->enabledCalled_ = false;
+        SafeCall("OnDisable", b, [b] { b->OnDisable(); });
     }
+    b->StopAllCoroutines();
+    b->CancelInvoke();
+    if (b->awoken_) SafeCall("OnDestroy", b, [b] { b->OnDestroy(); });
+    b->destroyPending_ = true;
 }
 
 void Scene::FreeObject(GameObject* o) {
     for (Transform* c : std::vector<Transform*>(o->transform().children())) FreeObject(c->gameObject());
     o->transform().DetachFromParent();
     for (auto& e : o->components_) Unregister(e.component.get());
-    auto it = std::find_if(objects_.begin(), objects_.end(), [o](const auto& p) { return p.get() == o; });
-    if (it != objects_.end()) objects_.erase(it);
+    o->freed_ = true;  // removed from objects_ in one pass by the caller
 }
 
 void Scene::ProcessEndOfFrame() {
@@ -229,16 +232,9 @@ void Scene::ProcessEndOfFrame() {
         auto list = std::move(pendingComponentDestroy_);
         pendingComponentDestroy_.clear();
         for (Behaviour* b : list) {
-            bool alive = std::find(behaviours_.begin(), behaviours_.end(), b) != behaviours_.end();
+            bool alive = b->slot_ < behaviours_.size() && behaviours_[b->slot_] == b;
             if (!alive || b->destroyPending_) continue;
-            if (b->enabledCalled_) {
-                b->enabledCalled_ = false;
-                SafeCall("OnDisable", b, [b] { b->OnDisable(); });
-            }
-            b->StopAllCoroutines();
-            b->CancelInvoke();
-            if (b->awoken_) SafeCall("OnDestroy", b, [b] { b->OnDestroy(); });
-            b->destroyPending_ = true;
+            Retire(b);
             GameObject* o = b->gameObject();
             Unregister(b);
             auto& comps = o->components_;
@@ -256,8 +252,11 @@ void Scene::ProcessEndOfFrame() {
             if (GameObject* o = r.get()) CallDestroyCallbacks(o);
         for (auto& r : refs)
             if (GameObject* o = r.get()) FreeObject(o);
+        objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& p) { return p->freed_; }),
+                       objects_.end());
     }
     behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->slot_ = i;
 
     if (reloadRequested_) {
         reloadRequested_ = false;

@@ -113,6 +113,7 @@ private:
     void ProcessEndOfFrame();
     void FreeObject(GameObject* o);
     void CallDestroyCallbacks(GameObject* o);
+    void Retire(Behaviour* b);  // OnDisable, stop routines and calls, OnDestroy
 
     struct InvokeEntry {
         Ref<Behaviour> target;

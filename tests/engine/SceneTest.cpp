@@ -273,3 +273,53 @@ TEST_F(SceneTest, EndOfFrameActionsRunAfterTheStep) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SceneRemoval, DestroyingTwiceAndDestroyingFromOnDestroyAreSafe) {
+    Scene scene;
+    struct Chain : Behaviour {
+        GameObject* next = nullptr;
+        int* destroyed = nullptr;
+        void OnDestroy() override {
+            ++*destroyed;
+            if (next) Destroy(next);
+        }
+    };
+    int destroyed = 0;
+    GameObject* a = scene.CreateObject("A");
+    GameObject* b = scene.CreateObject("B");
+    auto* ca = a->AddComponent<Chain>();
+    ca->next = b;
+    ca->destroyed = &destroyed;
+    b->AddComponent<Chain>()->destroyed = &destroyed;
+    auto* extra = a->AddComponent<Recorder>();
+    Destroy(extra);
+    Destroy(extra);
+    Destroy(a);
+    Destroy(a);
+    scene.Step(0.016f);
+    EXPECT_EQ(destroyed, 2);
+    EXPECT_TRUE(scene.AllObjects().empty());
+}
+
+TEST(SceneRemoval, ManyObjectsComeAndGo) {
+    Scene scene;
+    std::vector<Ref<GameObject>> keep;
+    for (int round = 0; round < 5; ++round) {
+        std::vector<GameObject*> made;
+        for (int i = 0; i < 200; ++i) {
+            GameObject* o = scene.CreateObject("o" + std::to_string(i));
+            o->AddComponent<Recorder>();
+            made.push_back(o);
+        }
+        for (size_t i = 0; i < made.size(); i += 2) Destroy(made[i]);
+        scene.Step(0.016f);
+        keep.push_back(made[1]);
+    }
+    EXPECT_EQ(scene.AllObjects().size(), 500u);
+    for (auto& r : keep) EXPECT_TRUE(r);
+    EXPECT_EQ(scene.FindObjectsOfType<Recorder>().size(), 500u);
+}
+
+}  // namespace
