@@ -20,6 +20,7 @@
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/platform/Platform.h"
+#include "shell/Authorization.h"
 
 namespace game {
 namespace {
@@ -65,12 +66,15 @@ std::string ServerAddressSetting() {
 }
 
 // What the profile knows of the account's creation: its version (0 when unknown) and date text.
-// No profile is loaded in this build, so both are unknown.
 struct ProfileCreation {
     float version = 0;
     std::string date;
 };
-ProfileCreation ProfileCreationFacts() { return {}; }
+ProfileCreation ProfileCreationFacts() {
+    if (!Authorization::Instance) return {};
+    const MetaData& meta = Authorization::Instance->user.myMetaData;
+    return {meta.CreateVersion(), meta.CreateDataTime()};
+}
 
 struct IpLookup {
     std::mutex mutex;

@@ -15,6 +15,8 @@
 #include "backend/OrvexBackEnd.h"
 #include "backend/OrvexUser.h"
 #include "backend/metaDataHndlr.h"
+#include "data/JsonNode.h"
+#include "shell/Authorization.h"
 #include "engine/Json.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Settings.h"
@@ -296,6 +298,20 @@ TEST_F(BackendRoadTest, AnalyticsEventCarriesItsEnvelopeWithoutAToken) {
     // No running group and no device id: both keys are left out.
     EXPECT_EQ(KeysOf(BodyOf(requests[1])), "category,txt,build,userid,data,DateTime,Segment,ABTest");
     EXPECT_EQ(BodyOf(requests[1])["category"].Text(), "Evnet");
+}
+
+TEST_F(BackendRoadTest, AnalyticsEventCarriesTheProfilesCreationFacts) {
+    auto* auth = scene->CreateObject("Authorization")->AddComponent<Authorization>();
+    auto meta = engine::Json::Parse(R"({"creationversion":1.25,"creationDate":"1700000000000"})");
+    ASSERT_TRUE(meta);
+    auth->user.myMetaData = MetaData(JsonNode(*meta));
+    server.Post(Path("/SendAnalyticEvent"), 200, "");
+    backend->SendAnalyticEvent(Eventcategory::Evnet, engine::Json::MakeObject(), "");
+    ASSERT_TRUE(server.WaitForRequests(1));
+    engine::Json body = BodyOf(server.RequestsTo(Path("/SendAnalyticEvent")).at(0));
+    EXPECT_EQ(body["installbuild"].AsDouble(), 1.25);
+    EXPECT_EQ(body["DateTime"].Text(), auth->user.myMetaData.CreateDataTime());
+    EXPECT_FALSE(body["DateTime"].Text().empty());
 }
 
 TEST_F(BackendRoadTest, MarketGoesToTheAnalyticsDimensionAndAnUnlistedOneReportsAnError) {
