@@ -52,17 +52,26 @@ void RoutineScheduler::Clear() {
         }
     tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(), [](const Task& t) { return !t.handle; }),
                  tasks_.end());
+    Reindex();
 }
 
 RoutineScheduler::Task* RoutineScheduler::Find(uint64_t id) {
-    for (Task& t : tasks_)
-        if (t.id == id) return &t;
-    return nullptr;
+    auto it = index_.find(id);
+    return it == index_.end() ? nullptr : &tasks_[it->second];
 }
 const RoutineScheduler::Task* RoutineScheduler::Find(uint64_t id) const {
-    for (const Task& t : tasks_)
-        if (t.id == id) return &t;
-    return nullptr;
+    auto it = index_.find(id);
+    return it == index_.end() ? nullptr : &tasks_[it->second];
+}
+
+void RoutineScheduler::Add(Task t) {
+    index_[t.id] = tasks_.size();
+    tasks_.push_back(std::move(t));
+}
+
+void RoutineScheduler::Reindex() {
+    index_.clear();
+    for (size_t i = 0; i < tasks_.size(); ++i) index_[tasks_[i].id] = i;
 }
 
 Coroutine RoutineScheduler::Start(Behaviour* owner, Routine routine) {
@@ -77,7 +86,7 @@ Coroutine RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     t.ownerKey = owner;
     t.handle = routine.Release();
     uint64_t id = t.id;
-    tasks_.push_back(std::move(t));
+    Add(std::move(t));
     Resume(id);
     return Coroutine{id};
 }
@@ -92,7 +101,7 @@ uint64_t RoutineScheduler::StartChild(Routine routine) {
     t.handle = routine.Release();
     t.parent = runningId_;
     uint64_t id = t.id;
-    tasks_.push_back(std::move(t));  // may move `parent`
+    Add(std::move(t));  // may move `parent`
     uint64_t saved = runningId_;
     Resume(id);
     runningId_ = saved;
@@ -214,9 +223,11 @@ void RoutineScheduler::Purge() {
             t.handle = {};
         }
     }
+    size_t before = tasks_.size();
     tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(),
                                 [](const Task& t) { return t.finished && !t.handle; }),
                  tasks_.end());
+    if (tasks_.size() != before) Reindex();
 }
 
 void RoutineScheduler::Tick(WaitKind phase) {

@@ -1,6 +1,7 @@
 #pragma once
 // Keeps the scene's running routines and resumes each when its wait is over. Owned by the Scene.
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Object.h"
@@ -46,9 +47,12 @@ private:
     bool Ready(const Task& t, WaitKind phase) const;
     void Finish(Task& t);
     void Purge();
+    void Add(Task t);
+    void Reindex();
     void Tick(WaitKind phase);
 
     std::vector<Task> tasks_;
+    std::unordered_map<uint64_t, size_t> index_;  // task id -> position in tasks_
     uint64_t nextId_ = 1;
     uint64_t runningId_ = 0;
     static inline thread_local RoutineScheduler* current_ = nullptr;
