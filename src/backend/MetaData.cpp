@@ -1,6 +1,7 @@
 #include "backend/MetaData.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 
 #include "backend/ProfileJson.h"
@@ -54,9 +55,13 @@ int64_t MetaData::Now() { return UnixTimeCtrl::ins ? UnixTimeCtrl::ins->Now_unix
 bool MetaData::IsFirstDay() const { return Now() - CreateDateMS() < UnixOneDay + 1; }
 
 int32_t MetaData::GetDay() const {
-    // Whole days of the span, truncated towards zero, as a time span's day count is.
-    int64_t spanMs = Now() * 1000 - static_cast<int64_t>(CreationMilliseconds());
-    return static_cast<int32_t>(spanMs / (int64_t{UnixOneDay} * 1000) + 1);
+    // Whole days of the span, truncated towards zero, as a time span's day count is. The span is
+    // taken in 128 bits: a creation number beyond the signed 64-bit range must not overflow it.
+    const __int128 spanMs = static_cast<__int128>(Now()) * 1000 - static_cast<__int128>(CreationMilliseconds());
+    const __int128 days = spanMs / (int64_t{UnixOneDay} * 1000) + 1;
+    if (days > INT32_MAX) return INT32_MAX;
+    if (days < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(days);
 }
 
 int32_t MetaData::WinRate() const {

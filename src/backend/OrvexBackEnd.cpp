@@ -35,6 +35,11 @@ engine::MainThreadQueue& ExecutionQueue() {
     return queue;
 }
 
+// Hands an answer to the main thread for the next drain, never the one running: a request sent
+// from an answer handler is answered in a later frame even when it fails at once, so a handler
+// that retries on failure cannot keep one drain going forever.
+void PostAnswer(std::function<void()> action) { ExecutionQueue().Post(std::move(action)); }
+
 // While the main thread drains, what it queues itself goes here and runs in the same drain;
 // answers completed by workers meanwhile wait in ExecutionQueue for the next drain.
 std::atomic<std::thread::id> g_drainingThread{};
@@ -201,7 +206,7 @@ void OrvexBackEnd::RunPublicFunctinBackground(const std::string& name, engine::J
         engine::HttpResponse failed;
         failed.error = "request body is not a JSON object";
         uint64_t generation = g_generation.load();
-        Enqueue([generation, callback = std::move(callback), failed = std::move(failed)]() {
+        PostAnswer([generation, callback = std::move(callback), failed = std::move(failed)]() {
             if (generation == g_generation.load() && callback) callback(failed);
         });
         return;
@@ -222,8 +227,8 @@ void OrvexBackEnd::Send(const std::string& what, const std::string& url, std::st
     uint64_t generation = g_generation.load();
     double sentAt = engine::Time::realtimeSinceStartup();
     auto deliver = [generation, what, sentAt, callback = std::move(callback)](engine::HttpResponse response) mutable {
-        // Worker thread: only hand the answer over.
-        Enqueue([generation, what, sentAt, callback = std::move(callback), response = std::move(response)]() {
+        // Worker thread (or the caller's, for a request that failed at once): only hand it over.
+        PostAnswer([generation, what, sentAt, callback = std::move(callback), response = std::move(response)]() {
             if (generation != g_generation.load()) {
                 engine::Log::Debug("Dropped the answer of " + what + ": it was sent before the scene was reloaded");
                 return;

@@ -18,7 +18,8 @@ void OrvexBackEnd::OrvexUser::FromJson(const JsonNode& record) {
     JsonNode id = record["userId"];
     UserId = Reader::GetJsonValue(id.Exists() ? id : record["_id"], "");
     Username = Reader::GetJsonValue(record["username"], "");
-    if (record["email"].Exists()) Email = Reader::GetJsonValue(record["email"], Email);
+    // A present key is read even when it holds "" (the lenient reader would keep the default).
+    if (record["email"].Exists()) Email = Reader::GetJsonValue(record["email"], "");
     Guest = Reader::GetJsonValue(record["guest"], false);
     Active = Reader::GetJsonValue(record["active"], false);
 
@@ -38,9 +39,8 @@ void OrvexBackEnd::OrvexUser::FromJson(const JsonNode& record) {
         if (fields["sex"].Exists()) sex = Reader::GetJsonValue(fields["sex"], int32_t{-1});
     }
 
-    if (record["creationDate"].Exists()) creationDate = Reader::GetJsonValue(record["creationDate"], creationDate);
-    if (record["creationVersion"].Exists())
-        creationVersion = Reader::GetJsonValue(record["creationVersion"], creationVersion);
+    if (record["creationDate"].Exists()) creationDate = Reader::GetJsonValue(record["creationDate"], "");
+    if (record["creationVersion"].Exists()) creationVersion = Reader::GetJsonValue(record["creationVersion"], "");
 }
 
 engine::Json OrvexBackEnd::OrvexUser::ToJson() const {

@@ -1,5 +1,7 @@
 #include "backend/ProfileJson.h"
 
+#include "engine/Log.h"
+
 namespace game {
 
 int32_t ProfileJson::Int(const JsonNode& node, int32_t def) {
@@ -25,5 +27,7 @@ std::string ProfileJson::Text(const JsonNode& node, const std::string& def) {
 }
 
 std::string ProfileJson::Text(const JsonNode& node) { return std::string(node.Text()); }
+
+void ProfileJson::LogEnumParse(std::string_view text) { engine::Log::Error("Enum Parse: " + std::string(text)); }
 
 }  // namespace game

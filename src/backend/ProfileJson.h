@@ -30,12 +30,24 @@ public:
     static std::string Text(const JsonNode& node);
 
     // The member of that name; an empty text gives the default silently, any other text that names
-    // no member gives the default and the error log "Enum Parse: " with the text.
+    // no member gives the default and the error log "Enum Parse: " with the text. A number is taken
+    // only when it is the value of a member: the profile never holds a value outside its enumeration.
     template <class E>
     static E Enum(const JsonNode& node, E def) {
         if (!node.Exists()) return def;
-        return ExtensionMethods::ToEnum<E>(node.Text(), def);
+        E value = ExtensionMethods::ToEnum<E>(node.Text(), def);
+        if (IsMember(value)) return value;
+        LogEnumParse(node.Text());
+        return def;
     }
+    template <class E>
+    static bool IsMember(E value) {
+        for (const auto& m : EnumInfo<E>::members)
+            if (m.value == static_cast<int32_t>(value)) return true;
+        return false;
+    }
+    static void LogEnumParse(std::string_view text);
+
     // The member named exactly by the text; none for any other text (callers decide what to do).
     template <class E>
     static std::optional<E> Member(const JsonNode& node) {

@@ -13,8 +13,9 @@ namespace game {
 class myUnit {
 public:
     myUnit() = default;
-    // A record of values already on the common scale: no shift.
-    myUnit(UnitName unit, int32_t level, int32_t cards = 0) : _unit(unit), lvl(level), card(cards) {}
+    // Another player's unit from a server answer: the level counts from 1 for the unit's first level
+    // row and is shifted to the common card-level scale (when the unit table is loaded).
+    myUnit(UnitName unit, int32_t level, int32_t cards = 0) : _unit(unit), lvl(level), card(cards) { SetFixedLvl(); }
     // A unit just won: the given spare cards at the card level of the kind's first level row.
     myUnit(int32_t cards, UnitName unit);
     // Reads {"unit", "lvl" (default 1), "card" (default 0)} and shifts the level. A name that is no

@@ -414,7 +414,9 @@ void profile::AddXP(int32_t value) {
     else
         xp += value;
 
-    if (userLevel >= static_cast<int32_t>(UserLevelsXp.size())) return;
+    // Without a level table there is no need to reach (a level of 0 or less would otherwise ask for
+    // the first value of an empty list).
+    if (UserLevelsXp.empty() || userLevel >= static_cast<int32_t>(UserLevelsXp.size())) return;
     int32_t need = ExtensionMethods::PickIndex(UserLevelsXp, userLevel);
     if (xp < need) return;
     engine::Log::Error("need:" + std::to_string(need));

@@ -1,6 +1,7 @@
 #include "battle/UnitCreator.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "ai/AIStratejyAttack.h"
@@ -327,7 +328,8 @@ void UnitCreator::SetLevelMerge() {
     engine::Log::Debug("TextComponent: " + (component ? component->text() : std::string()));
     engine::Log::Debug("TextViewport: " + std::string(field && field->gameObject() ? field->gameObject()->name() : ""));
     std::optional<int32_t> v = ExtensionMethods::ParseInt(text);
-    LevelMerge = v ? *v - 1 : 0;
+    // The lowest integer has no value below it: it is kept as it is rather than wrapped.
+    LevelMerge = v ? (*v == INT32_MIN ? INT32_MIN : *v - 1) : 0;
 }
 
 }  // namespace game

@@ -1,8 +1,21 @@
 #include "data/BaseData.h"
 
+#include <cstdint>
+
 #include "data/ExtensionMethods.h"
 
 namespace game {
+namespace {
+
+// An integer statistic plus another, kept within 32 bits (a malformed entry must not overflow).
+int32_t AddClamped(int32_t a, int32_t b) {
+    int64_t s = static_cast<int64_t>(a) + b;
+    if (s > INT32_MAX) return INT32_MAX;
+    if (s < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(s);
+}
+
+}  // namespace
 
 void BaseData::Clone(const BaseData& o) {
     VenomDmg_ = o.VenomDmg_;
@@ -33,7 +46,7 @@ void BaseData::AddData(const BaseData& o) {
     if (!o.VenomDmg_.IsZero()) VenomDmg_ += o.VenomDmg_;
     if (!o.GenerateMana_.IsZero()) GenerateMana_ += o.GenerateMana_;
     if (!o.TrapDmg_.IsZero()) TrapDmg_ += o.TrapDmg_;
-    if (o.LightningDmg_ != 0) LightningDmg_ += o.LightningDmg_;
+    if (o.LightningDmg_ != 0) LightningDmg_ = AddClamped(LightningDmg_, o.LightningDmg_);
     if (!o.AtkInr_.IsZero()) AtkInr_ += o.AtkInr_;
     if (!o.AtkInrIsActive_.IsZero()) AtkInrIsActive_ += o.AtkInrIsActive_;
     if (!o.InstantKillChance_.IsZero()) InstantKillChance_ += o.InstantKillChance_;
@@ -46,8 +59,8 @@ void BaseData::AddData(const BaseData& o) {
     if (!o.CritDmgChance_.IsZero()) CritDmgChance_ += o.CritDmgChance_;
     if (!o.HealthLvlForFinishingOff_.IsZero()) HealthLvlForFinishingOff_ += o.HealthLvlForFinishingOff_;
     if (!o.HealthLvlForFinishingOffBosses_.IsZero()) HealthLvlForFinishingOffBosses_ += o.HealthLvlForFinishingOffBosses_;
-    if (o.DamagePerCharge_ != 0) DamagePerCharge_ += o.DamagePerCharge_;
-    if (o.MaximumCharges_ != 0) MaximumCharges_ += o.MaximumCharges_;
+    if (o.DamagePerCharge_ != 0) DamagePerCharge_ = AddClamped(DamagePerCharge_, o.DamagePerCharge_);
+    if (o.MaximumCharges_ != 0) MaximumCharges_ = AddClamped(MaximumCharges_, o.MaximumCharges_);
     if (!o.StunDur_.IsZero()) StunDur_ += o.StunDur_;
     if (!o.MonsterHealth_.IsZero()) MonsterHealth_ += o.MonsterHealth_;
     if (!o.BuffDuration_.IsZero()) BuffDuration_ += o.BuffDuration_;

@@ -23,8 +23,11 @@ bool ChanceV2::Dice(float _chance) {
 }
 
 bool ChanceV2::DiceV1(const Decimal& _chance) {
-    if (_chance < Decimal(0) || _chance > Decimal(1)) throw std::out_of_range("DiceV1 chance outside 0..1");
+    // The slot count is the truncated thousandths, so a chance just past either end (1.0005,
+    // -0.0005) still fills 1000 or 0 slots; only a count outside 0..1000 is out of range.
+    if (_chance <= Decimal(-1) || _chance >= Decimal(2)) throw std::out_of_range("DiceV1 chance outside 0..1");
     int n = (_chance * Decimal(count)).ToInt32();
+    if (n < 0 || n > count) throw std::out_of_range("DiceV1 chance outside 0..1");
     for (int i = 0; i < count; ++i) bitArray[static_cast<size_t>(i)] = i < n;
     return bitArray[static_cast<size_t>(engine::Random::Range(0, count))];
 }

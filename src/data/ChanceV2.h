@@ -17,7 +17,7 @@ public:
     // The float is first rounded to 7 significant digits (the float nearest 0.1 is exactly 0.1).
     static bool Dice(float _chance);
     // The dice test page's roll by a filled bit set: probability trunc(1000 c) / 1000. A chance
-    // outside 0..1 raises std::out_of_range.
+    // whose truncated thousandths fall outside 0..1000 raises std::out_of_range.
     static bool DiceV1(const Decimal& _chance);
 
 private:

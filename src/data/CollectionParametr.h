@@ -39,6 +39,8 @@ public:
     void FromStored(const JsonNode& _js) {
         valueCollection.clear();
         JsonNode list = _js["valueCollection"];
+        // Only an array holds elements: an object's members are not a list of records.
+        if (!list.IsArray()) return;
         for (size_t i = 0; i < list.Count(); ++i) {
             T e{};
             e.Serialize(list[i]);

@@ -12,7 +12,8 @@ namespace game {
 class CoreAIData {
 public:
     CoreAIData() = default;
-    // Reads {"TypeUnitGamePlay": member name, "UnitName": [UnitName names]}.
+    // Reads {"TypeUnitGamePlay": member name, "UnitName": [UnitName names]}; DataError when the
+    // role is missing or names no member.
     explicit CoreAIData(const JsonNode& js);
 
     game::TypeUnitGamePlay TypeUnitGamePlay = game::TypeUnitGamePlay::Support;

@@ -9,8 +9,8 @@ namespace game {
 
 CoreUnitData::CoreUnitData(const JsonNode& js)
     : Kurd_CountIsActive(ExtensionMethods::GetJsonValue(js["Kurd_CountIsActive"], std::vector<int32_t>{})),
-      NumberUnitLevelUp(DesignerTable::Records<game::NumberUnitLevelUp>(js["NumberUnitLevelUp"])),
-      EnemyCategory(DesignerTable::Records<TypeBossEnemy>(js["EnemyCategory"])),
+      NumberUnitLevelUp(DesignerTable::Records<game::NumberUnitLevelUp>(js["NumberUnitLevelUp"], "NumberUnitLevelUp")),
+      EnemyCategory(DesignerTable::Records<TypeBossEnemy>(js["EnemyCategory"], "EnemyCategory")),
       TimeTired(ExtensionMethods::GetJsonValue(js["TimeTired"], 5.0f)),
       needCountEnemyBuriser(ExtensionMethods::GetJsonValue(js["needCountEnemyBuriser"], 5)) {}
 

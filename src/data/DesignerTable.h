@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/CollectionParametrGeneric.h"
+#include "data/DataError.h"
 #include "data/EnumText.h"
 #include "data/ExtensionMethods.h"
 #include "data/JsonNode.h"
@@ -36,12 +37,19 @@ public:
     }
 
     // One record per element of an array, each built from its node; anything but an array gives
-    // an empty list.
+    // an empty list. A record whose reader raises DataError (a name it cannot do without) is left
+    // out with an error line naming the list and the position.
     template <class Record>
-    static std::vector<Record> Records(const JsonNode& arr) {
+    static std::vector<Record> Records(const JsonNode& arr, std::string_view what = "designer records") {
         std::vector<Record> out;
         if (!arr.IsArray()) return out;
-        for (size_t i = 0; i < arr.Count(); ++i) out.emplace_back(arr[i]);
+        for (size_t i = 0; i < arr.Count(); ++i) {
+            try {
+                out.emplace_back(arr[i]);
+            } catch (const DataError& e) {
+                engine::Log::Error(std::string(what) + "[" + std::to_string(i) + "] left out: " + e.what());
+            }
+        }
         return out;
     }
 

@@ -10,10 +10,10 @@ namespace game {
 
 NodeBaseGamePlay::NodeBaseGamePlay(const JsonNode& js)
     : CoreUnitData(js["CoreUnitData"]),
-      CoreAIData(DesignerTable::Records<game::CoreAIData>(js["CoreAIData"])),
+      CoreAIData(DesignerTable::Records<game::CoreAIData>(js["CoreAIData"], "CoreAIData")),
       CoreMapGame(js["CoreMapGame"]),
       CoreAnimationData(js["CoreAnimationData"]),
-      StickerUsePack(DesignerTable::Records<game::StickerUsePack>(js["StickerUsePack"])) {}
+      StickerUsePack(DesignerTable::Records<game::StickerUsePack>(js["StickerUsePack"], "StickerUsePack")) {}
 
 std::shared_ptr<NodeBaseGamePlay> NodeBaseGamePlay::LoadShipped() {
     std::string error;

@@ -1,5 +1,6 @@
 #include "data/OldUnit.h"
 
+#include <cstdint>
 #include <stdexcept>
 
 #include "battle/OppCTRL.h"
@@ -9,6 +10,17 @@
 #include "shell/Authorization.h"
 
 namespace game {
+namespace {
+
+// The position of a card level counted from the kind's first level, kept within 32 bits.
+int32_t IndexFrom(int32_t lvl, int32_t first) {
+    int64_t d = static_cast<int64_t>(lvl) - first;
+    if (d > INT32_MAX) return INT32_MAX;
+    if (d < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(d);
+}
+
+}  // namespace
 
 UnitDataCTRL* OldUnit::Table() {
     if (!unitDataCTRL) unitDataCTRL = UnitDataCTRL::ins;
@@ -21,7 +33,7 @@ void OldUnit::Init(const game::UnitData& unitData, int _lvl) {
     UnitName = UnitData._unit;
     UnitDataCTRL* table = Table();
     indexLvl = table ? table->GetIndexLvl(UnitName, _lvl)
-                     : (UnitData._levelData.empty() ? _lvl : _lvl - UnitData._levelData.front().CardLvl());
+                     : (UnitData._levelData.empty() ? _lvl : IndexFrom(_lvl, UnitData._levelData.front().CardLvl()));
     mergeLevel = 0;
     manaLevel = 0;
     baseData = GetLevelData();

@@ -9,7 +9,8 @@ namespace game {
 class TypeBossEnemy {
 public:
     TypeBossEnemy() = default;
-    // Reads {"EnemyType": member name, "IsBoss": boolean}.
+    // Reads {"EnemyType": member name, "IsBoss": boolean}; DataError when "EnemyType" is missing
+    // or names no member.
     explicit TypeBossEnemy(const JsonNode& js);
 
     game::EnemyType EnemyType = game::EnemyType::common;

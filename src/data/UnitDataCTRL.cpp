@@ -1,5 +1,6 @@
 #include "data/UnitDataCTRL.h"
 
+#include <cstdint>
 #include <stdexcept>
 
 #include "backend/RemoteConfig.h"
@@ -22,6 +23,14 @@ Decimal SwordUpTo(const std::vector<LevelData>& levels, int lvl) {
         if (l.CardLvl() == lvl) break;
     }
     return s;
+}
+
+// A level difference or shifted level kept within 32 bits: levels come from the server and the
+// table, and a malformed one must not overflow.
+int32_t Saturate(int64_t v) {
+    if (v > INT32_MAX) return INT32_MAX;
+    if (v < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(v);
 }
 
 }  // namespace
@@ -84,7 +93,7 @@ const LevelData& UnitDataCTRL::GetUnitDataFixed(UnitName type, int currentLvl) c
 int32_t UnitDataCTRL::GetIndexLvl(UnitName type, int currentLvl) const {
     auto rec = NodeUnitData->GetData(type);
     if (!rec || rec->_levelData.empty()) return currentLvl;
-    return currentLvl - rec->_levelData.front().CardLvl();
+    return Saturate(static_cast<int64_t>(currentLvl) - rec->_levelData.front().CardLvl());
 }
 
 std::shared_ptr<const UnitColor> UnitDataCTRL::GetColor(UnitName unitType) const { return Require(unitType)._color; }
@@ -106,8 +115,8 @@ std::vector<NodeUnitData::Record> UnitDataCTRL::GetRarityCollection(Rarity _rari
 void UnitDataCTRL::FixedLvlUnit(UnitName _unitName, int& _lvl) const {
     const UnitData& rec = Require(_unitName);
     if (rec._levelData.empty()) return;
-    int first = rec._levelData.front().CardLvl();
-    if (first != 1) _lvl += first - 1;
+    int64_t first = rec._levelData.front().CardLvl();
+    if (first != 1) _lvl = Saturate(_lvl + (first - 1));
 }
 
 bool UnitDataCTRL::IsMax(UnitName _unitName, int _currentLvl) const {

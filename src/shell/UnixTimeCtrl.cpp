@@ -1,6 +1,8 @@
 #include "shell/UnixTimeCtrl.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "backend/ProfileJson.h"
 #include "engine/Time.h"
@@ -21,9 +23,15 @@ void UnixTimeCtrl::init(int32_t nowUnix, int32_t nowSecond, int32_t sinceStartup
 
 void UnixTimeCtrl::Compute() {
     if (!inited) return;
-    auto elapsed = static_cast<int32_t>(std::trunc(engine::Time::realtimeSinceStartup()));
-    Now_unix = Start_unix + elapsed - sincstartupdelay;
-    Now_second = Start_second + elapsed - sincstartupdelay;
+    const auto elapsed = static_cast<int64_t>(std::trunc(engine::Time::realtimeSinceStartup()));
+    // Summed in 64 bits and kept in the int range: a start time near the top of the range from a
+    // malformed answer must not overflow.
+    auto advance = [elapsed, this](int32_t start) {
+        const int64_t v = int64_t{start} + elapsed - sincstartupdelay;
+        return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+    };
+    Now_unix = advance(Start_unix);
+    Now_second = advance(Start_second);
 }
 
 engine::Routine UnixTimeCtrl::Tick() {

@@ -80,6 +80,13 @@ private:
     bool autoComplete_ = false;
 };
 
+// Answers every request on the caller's own thread before Send returns, as a client that fails
+// at once (no network interface, a refused address) may do.
+class InlineHttp : public engine::IHttpClient {
+public:
+    void Send(engine::HttpRequest, engine::HttpCallback done) override { done(engine::HttpResponse{}); }
+};
+
 engine::HttpResponse Ok(std::string body) {
     engine::HttpResponse r;
     r.status = 200;
@@ -188,6 +195,39 @@ TEST_F(BackendRoadTest, ARequestStartedInACallbackIsAnsweredInALaterFrame) {
     EXPECT_EQ(innerFrame, -1);
     scene->Step(1.0f / 60);
     EXPECT_EQ(innerFrame, outerFrame + 1);
+}
+
+TEST_F(BackendRoadTest, ARequestThatFailsAtOnceFromACallbackIsStillAnsweredInALaterFrame) {
+    // A handler that retries on every failure must not keep one drain (one frame) going forever.
+    struct Case {
+        const char* what;
+        bool inlineClient;
+        engine::Json body;
+    };
+    const Case cases[] = {
+        {"client answering on the calling thread", true, engine::Json::MakeObject()},
+        {"body that is not an object", false, engine::Json::MakeArray({1})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartScene();
+        auto held = std::make_shared<HeldHttp>();
+        engine::Http::SetDefault(held);
+        int retries = 0;
+        std::function<void(const engine::HttpResponse&)> retry = [&](const engine::HttpResponse&) {
+            if (++retries >= 10) return;  // bounded, so a fault shows as a count and not a hang
+            if (c.inlineClient) engine::Http::SetDefault(std::make_shared<InlineHttp>());
+            backend->RunPublicFunctinBackground("InvitationCheck", c.body, retry);
+        };
+        backend->RunPublicFunctinBackground("InvitationCheck", engine::Json::MakeObject(), retry);
+        held->Complete(0, engine::HttpResponse{});
+        scene->Step(1.0f / 60);
+        EXPECT_EQ(retries, 1);
+        scene->Step(1.0f / 60);
+        EXPECT_EQ(retries, 2);
+        scene->Step(1.0f / 60);
+        EXPECT_EQ(retries, 3);
+    }
 }
 
 TEST_F(BackendRoadTest, WithoutAnAnswerEveryCallbackRunsOnceWithStatusZero) {

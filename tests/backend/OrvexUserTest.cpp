@@ -255,6 +255,18 @@ TEST(OrvexUserRecord, ReadsAccountRecordsLeniently) {
     EXPECT_EQ(user.UserId, "");
 }
 
+TEST(OrvexUserRecord, PresentButEmptyTextsReplaceWhatTheRecordHeld) {
+    // The form set an e-mail, but the server's record has none: the answer's value wins.
+    User user;
+    user.Email = "typed@x.io";
+    user.creationDate = "old-date";
+    user.creationVersion = "1.0";
+    user.FromJson(Parse(R"({"userId":"u","email":"","creationDate":"","creationVersion":""})"));
+    EXPECT_EQ(user.Email, "");
+    EXPECT_EQ(user.creationDate, "");
+    EXPECT_EQ(user.creationVersion, "");
+}
+
 TEST(OrvexUserRecord, SavedFormKeepsItsOrderAndNeverThePassword) {
     User user("dara", "secret-pw");
     user.token = "tok";

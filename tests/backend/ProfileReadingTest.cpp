@@ -218,6 +218,16 @@ TEST_F(ProfileReadingTest, LevelIdAndTextDefaults) {
     EXPECT_TRUE(user().isban);  // any other non-empty text is true
     EXPECT_EQ(user().selectHero, HeroType::Trainer);
     EXPECT_TRUE(log->Contains("Enum Parse: Rostam"));
+
+    // A number names a member only when it is one's value; any other number falls back like a bad name.
+    ASSERT_TRUE(Read(R"({"currentHero":"99","myStickers":["57"],"myDeckStickers":["3",77]})"));
+    EXPECT_EQ(user().selectHero, HeroType::Trainer);
+    EXPECT_EQ(user().StickerCollection.back(), StickerName::None);
+    EXPECT_EQ(user().DeckSticker[0], static_cast<StickerName>(3));
+    EXPECT_EQ(user().DeckSticker[1], StickerName::None);
+    EXPECT_TRUE(log->Contains("Enum Parse: 99"));
+    EXPECT_TRUE(log->Contains("Enum Parse: 57"));
+    EXPECT_TRUE(log->Contains("Enum Parse: 77"));
 }
 
 TEST_F(ProfileReadingTest, HeroRepairAsksForTheTrainer) {

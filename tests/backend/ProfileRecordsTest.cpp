@@ -83,9 +83,13 @@ TEST_F(ProfileRecordsTest, WonUnitStartsAtItsBaseLevelWithoutShift) {
     myUnit won(4, UnitName::Hex);
     EXPECT_EQ(won.lvl, 6);
     EXPECT_EQ(won.card, 4);
+    // Another player's unit from values counts from its first level row and is shifted at once.
     myUnit fromValues(UnitName::Hex, 1);
-    fromValues.SetFixedLvl();
     EXPECT_EQ(fromValues.lvl, 6);
+    EXPECT_TRUE(fromValues.IsFixed);
+    myUnit withCards(UnitName::Hex, 2, 7);
+    EXPECT_EQ(withCards.lvl, 7);
+    EXPECT_EQ(withCards.card, 7);
 }
 
 TEST_F(ProfileRecordsTest, DeckJsonForms) {
@@ -301,6 +305,12 @@ TEST_F(ProfileRecordsTest, MetaDataValuesOnTheServerClock) {
     EXPECT_EQ(MetaData(Node(R"({"play":7,"win":0})")).WinRate(), 0);
     EXPECT_EQ(MetaData(Node(R"({"play":0,"win":2})")).WinRate(), 0);  // wins without matches
     EXPECT_EQ(meta.CreateDataTime(), "2024-05-05");
+
+    // A creation number past the signed 64-bit range lies far in the future: the day count stops
+    // at the lowest int instead of overflowing.
+    MetaData huge(Node(R"({"creationDate":"9223372036854775808"})"));
+    EXPECT_EQ(huge.GetDay(), INT32_MIN);
+    EXPECT_EQ(huge.CreateDateMS(), 9223372036854775);
 
     MetaData bad(Node(R"({"creationDate":"yesterday"})"));
     EXPECT_EQ(bad.CreateDateMS(), 0);

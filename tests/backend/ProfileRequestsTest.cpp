@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "backend/ProfileTestSupport.h"
+#include "backend/RemoteConfig.h"
 #include "backend/profile.h"
 #include "cards/DetailsCardCtrl.h"
 #include "cards/GaveNewCardUntilFirstClick.h"
@@ -241,6 +242,19 @@ TEST_F(ProfileRequestsTest, ExperienceAtTheLastListedLevelAsksForNoLevelUp) {
     user().userLevel = 4;  // needs 700
     user().AddXP(1);
     EXPECT_EQ(Body("userLevelUp")["xpNeed"].AsInt64(), 700);
+}
+
+TEST_F(ProfileRequestsTest, ExperienceWithoutALevelTableAsksForNoLevelUp) {
+    // A remote configuration without "UserLevelsXp" and a level of 0 or less from the server.
+    remote->SetConfig(profile_test::Parse(R"({"baceCriticalDamage": 0})"));
+    user().UserLevelsXp.clear();
+    for (int32_t level : {0, -1}) {
+        user().userLevel = level;
+        EXPECT_NO_THROW(user().AddXP(40)) << level;
+    }
+    Pump();
+    EXPECT_TRUE(http->Requests("userLevelUp").empty());
+    EXPECT_EQ(user().xp, 50 + 80);
 }
 
 TEST_F(ProfileRequestsTest, ExperienceWaitsForAnInactiveFlyInLayer) {

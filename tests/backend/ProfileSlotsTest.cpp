@@ -153,6 +153,12 @@ TEST_F(ProfileSlotsTest, ServerClockAdvancesInWholeRealSeconds) {
     scene->Run(0.4f, 0.1f);  // past 30.7 s: the next tick
     EXPECT_EQ(fresh->Now_unix, 1700000018);
     EXPECT_EQ(fresh->Now_second, 3618);
+
+    // A start time at the top of the int range stops there instead of overflowing.
+    fresh->init(2147483646, 2147483646, static_cast<int32_t>(engine::Time::realtimeSinceStartup()));
+    scene->Run(3.0f, 0.1f);
+    EXPECT_EQ(fresh->Now_unix, 2147483647);
+    EXPECT_EQ(fresh->Now_second, 2147483647);
 }
 
 }  // namespace

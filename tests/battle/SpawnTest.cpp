@@ -2,6 +2,7 @@
 // weighted spawn while the bot plays hard, the registry and the reset.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 
 #include "battle/BoardFixture.h"
@@ -9,6 +10,7 @@
 #include "battle/UnitManaLevel.h"
 #include "battle/UnitManaPower.h"
 #include "engine/GameObject.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 
 using namespace game;
@@ -162,6 +164,29 @@ TEST_F(SpawnTest, QueriesOverTheRegistry) {
     b->SetSleeped(true);
     for (int i = 0; i < 20; ++i) EXPECT_EQ(creator->GetRndUnitUnSleep(nullptr), c);
     EXPECT_EQ(creator->GetRndUnitUnSleep(c), nullptr);
+}
+
+TEST_F(SpawnTest, TheDebugInputSetsTheSpawnMergeLevelToItsValueMinusOne) {
+    auto* field = scene.CreateObject("LevelInput")->AddComponent<engine::ui::InputField>();
+    creator->input = field;
+    struct Case {
+        const char* text;
+        int32_t level;
+    };
+    // The lowest integer has nothing below it: it stays rather than overflowing.
+    for (Case c : {Case{"3", 2}, Case{"1", 0}, Case{"abc", 0}, Case{"", 0}, Case{"-2147483648", INT32_MIN},
+                   Case{"2147483647", 2147483646}}) {
+        field->SetText(c.text);
+        creator->LevelMerge = 99;
+        creator->SetLevelMerge();
+        EXPECT_EQ(creator->LevelMerge, c.level) << c.text;
+    }
+    field->SetText("3");
+    creator->SetLevelMerge();
+    mana->Set(100);
+    Unit* u = creator->CreateUnit(UnitName::archer, 7);
+    ASSERT_NE(u, nullptr);
+    EXPECT_EQ(u->lvlMerge, 2);
 }
 
 TEST_F(SpawnTest, ResEmptiesTheSideAndDestroysItsUnits) {

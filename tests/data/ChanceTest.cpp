@@ -65,6 +65,9 @@ TEST(ChanceV2Test, DiceV1AndChanceUseTruncatedThousandths) {
     }
     EXPECT_THROW(ChanceV2::DiceV1(Decimal::Parse("1.001")), std::out_of_range);
     EXPECT_THROW(ChanceV2::DiceV1(Decimal::Parse("-0.001")), std::out_of_range);
+    // The bound is on the truncated slot count, not on the chance itself.
+    EXPECT_TRUE(ChanceV2::DiceV1(Decimal::Parse("1.0009")));
+    EXPECT_FALSE(ChanceV2::DiceV1(Decimal::Parse("-0.0009")));
 
     // About a quarter of rolls succeed at 0.25.
     int hits = 0;

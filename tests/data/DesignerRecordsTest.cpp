@@ -96,6 +96,29 @@ TEST(DesignerRecordsTest, CoreUnitDataRules) {
     EXPECT_TRUE(rules.CanCheckActiveBuriser(3));
 }
 
+// An entry whose enemy kind or unit role is missing or names no member is left out: read as the
+// common enemy or the Support role it would change what the rest of the table says.
+TEST(DesignerRecordsTest, EntriesWithoutAKindOrRoleAreLeftOutAndLogged) {
+    test::LogCapture log;
+    Json js = Parse(R"({
+        "CoreUnitData": {"EnemyCategory": [{"EnemyType": "Dragon", "IsBoss": true}, {"IsBoss": true},
+                                           {"EnemyType": "common", "IsBoss": false},
+                                           {"EnemyType": "BossDiv", "IsBoss": true}]},
+        "CoreAIData": [{"TypeUnitGamePlay": "support", "UnitName": ["archer"]}, {"UnitName": ["drum"]},
+                       {"TypeUnitGamePlay": "Support", "UnitName": ["Hex"]}]})");
+    NodeBaseGamePlay data{JsonNode(js)};
+    ASSERT_EQ(data.CoreUnitData.EnemyCategory.size(), 2u);
+    EXPECT_FALSE(data.CoreUnitData.IsBoss(EnemyType::common));
+    EXPECT_TRUE(data.CoreUnitData.IsBoss(EnemyType::BossDiv));
+    ASSERT_EQ(data.CoreAIData.size(), 1u);
+    ASSERT_NE(data.GetUniyGamePlayCollectionWithType(TypeUnitGamePlay::Support), nullptr);
+    EXPECT_EQ(*data.GetUniyGamePlayCollectionWithType(TypeUnitGamePlay::Support), std::vector<UnitName>{UnitName::Hex});
+    EXPECT_EQ(log.Count(engine::Log::Level::Error), 4u) << log.Text();
+    EXPECT_TRUE(log.Contains("EnemyCategory[0] left out"));
+    EXPECT_TRUE(log.Contains("\"Dragon\""));
+    EXPECT_TRUE(log.Contains("CoreAIData[1] left out"));
+}
+
 TEST(DesignerRecordsTest, BattleDataLookups) {
     Json js = Parse(R"({
         "CoreUnitData": {"NumberUnitLevelUp": [{"TypeNumber": "Count", "UnitCollection": ["Kurd", "Monk"]}]},
@@ -152,7 +175,9 @@ TEST(DesignerRecordsTest, ShippedInterfaceDataLoadsCompletely) {
     for (const auto& m : EnumInfo<Achievement>::members)
         EXPECT_TRUE(ui->CoreAchievementData.Parametr.IsCheck(static_cast<Achievement>(m.value))) << m.name;
     for (const auto& m : EnumInfo<UnitName>::members)
-        if (m.value != 0) EXPECT_TRUE(ui->spriteUnitCollection.IsCheck(static_cast<UnitName>(m.value))) << m.name;
+        if (m.value != 0) {
+            EXPECT_TRUE(ui->spriteUnitCollection.IsCheck(static_cast<UnitName>(m.value))) << m.name;
+        }
     EXPECT_GT(ui->DurationScroll, 0.0f);
     EXPECT_FALSE(ui->Ref_ItemPrize.empty());
 }
@@ -169,7 +194,9 @@ TEST(DesignerRecordsTest, ShippedBattleDataLoadsCompletely) {
         for (UnitName u : *units) EXPECT_TRUE(seen.insert(u).second) << EnumText::Name(u) << " has two roles";
     }
     for (const auto& m : EnumInfo<UnitName>::members)
-        if (m.value != 0) EXPECT_TRUE(seen.count(static_cast<UnitName>(m.value))) << m.name << " has no role";
+        if (m.value != 0) {
+            EXPECT_TRUE(seen.count(static_cast<UnitName>(m.value))) << m.name << " has no role";
+        }
     // Both boss kinds count as bosses; the common kinds do not.
     EXPECT_TRUE(data->CoreUnitData.IsBoss(EnemyType::BossDiv));
     EXPECT_TRUE(data->CoreUnitData.IsBoss(EnemyType::BossTribunal));

@@ -169,6 +169,9 @@ TEST(KeyedTablesTest, CollectionParametrReadsEachElementWithItsOwnReader) {
     Json none = Parse(R"({"other": 1})");
     EXPECT_TRUE(CollectionParametr<Offer>(JsonNode(none)).valueCollection.empty());
     EXPECT_TRUE(CollectionParametr<Offer>(JsonNode()).valueCollection.empty());
+    // A "valueCollection" that is an object, not an array, holds no elements.
+    Json notList = Parse(R"({"valueCollection": {"Id": 1, "Name": "a"}})");
+    EXPECT_TRUE(CollectionParametr<Offer>(JsonNode(notList)).valueCollection.empty());
 }
 
 }  // namespace

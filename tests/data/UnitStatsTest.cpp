@@ -167,3 +167,30 @@ TEST(UnitStatsTest, CellBuffsCombineByKind) {
 }
 
 }  // namespace
+
+// Malformed entries with huge integers: every integer statistic stays within 32 bits, in each of
+// the three steps, instead of overflowing.
+TEST(UnitStatsTest, IntegerStatisticsSaturateOnHugeEntries) {
+    const char* big = R"({"dmg": 2000000000, "lightningDmg": 2000000000, "dmgPerCharge": 2000000000,
+                          "maxCharge": 2000000000})";
+    const char* low = R"({"dmg": -2000000000, "lightningDmg": -2000000000, "dmgPerCharge": -2000000000,
+                          "maxCharge": -2000000000})";
+    LevelData up;
+    up.AddData(Level(big));
+    up.AddData(Level(big));
+    EXPECT_EQ(up.Dmg(), 2147483647);
+    EXPECT_EQ(up.LightningDmg(), 2147483647);
+    EXPECT_EQ(up.DamagePerCharge(), 2147483647);
+    EXPECT_EQ(up.MaximumCharges(), 2147483647);
+    up.AddData(Mana(big));
+    EXPECT_EQ(up.LightningDmg(), 2147483647);
+    EXPECT_EQ(up.DamagePerCharge(), 2147483647);
+
+    LevelData down;
+    down.AddData(Level(low));
+    down.AddData(Level(low));
+    EXPECT_EQ(down.Dmg(), -2147483647 - 1);
+    EXPECT_EQ(down.LightningDmg(), -2147483647 - 1);
+    EXPECT_EQ(down.DamagePerCharge(), -2147483647 - 1);
+    EXPECT_EQ(down.MaximumCharges(), -2147483647 - 1);
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -230,6 +231,30 @@ TEST_F(UnitTableTest, LevelQueriesAndShift) {
     EXPECT_EQ(UnitDataCTRL::BaseCardLvl(UnitName::Piestess), 6);
 }
 
+// Levels from a server answer can be anything: the level arithmetic must not overflow.
+TEST_F(UnitTableTest, ExtremeLevelsDoNotOverflow) {
+    Load(kTable);
+    EXPECT_EQ(service->GetIndexLvl(UnitName::Piestess, INT32_MIN), INT32_MIN);
+    EXPECT_EQ(service->GetIndexLvl(UnitName::Piestess, INT32_MAX), INT32_MAX - 6);
+    EXPECT_EQ(service->GetUnitData(UnitName::Piestess, INT32_MIN).CardLvl(), 6);
+    int stored = INT32_MAX;
+    service->FixedLvlUnit(UnitName::Piestess, stored);
+    EXPECT_EQ(stored, INT32_MAX);
+
+    // A malformed first level at the bottom of the range.
+    Json bad = Parse(R"([{"unit": "archer", "unitType": "Damage", "target": "first", "rarity": "common", "grouping": "Past",
+              "lvlData": [{"cardLvl": -2147483648, "dmg": 1}, {"cardLvl": 2, "dmg": 2}]}])");
+    service->NodeUnitData->SetData(JsonNode(bad));
+    EXPECT_EQ(service->GetIndexLvl(UnitName::archer, 5), INT32_MAX);
+    stored = 1;
+    service->FixedLvlUnit(UnitName::archer, stored);
+    EXPECT_EQ(stored, INT32_MIN);
+    auto* card = scene.CreateObject("Card")->AddComponent<OldUnit>();
+    card->Init(UnitName::archer, 5);
+    EXPECT_EQ(card->indexLvl, INT32_MAX);
+    EXPECT_EQ(card->baseData.Dmg(), 3);  // clamped to the last entry
+}
+
 TEST_F(UnitTableTest, MoraleSums) {
     Load(kTable);
     std::vector<DeckNode> deck{DeckNode(1, UnitName::archer), DeckNode(2, UnitName::Hex)};
@@ -255,7 +280,7 @@ TEST_F(UnitTableTest, CriticalDamageInBothForms) {
     EXPECT_EQ(service->GetSword(std::vector<myUnit>{myUnit(UnitName::archer, 3)}), 6);
     EXPECT_EQ(service->GetSword(std::vector<myUnit>{myUnit(UnitName::archer, 1)}), 0);
     EXPECT_EQ(service->GetSword(std::vector<myUnit>{myUnit(UnitName::coldMage, 2)}), 13);  // 13.5 -> 13
-    EXPECT_EQ(service->GetSword(std::vector<myUnit>{myUnit(UnitName::Piestess, 7), myUnit(UnitName::archer, 2)}), 15 + 3);
+    EXPECT_EQ(service->GetSword(std::vector<myUnit>{myUnit(UnitName::Piestess, 2), myUnit(UnitName::archer, 2)}), 15 + 3);
 }
 
 TEST_F(UnitTableTest, CriticalDamageAddsTheRemoteBase) {
@@ -270,7 +295,7 @@ TEST_F(UnitTableTest, CriticalDamageAddsTheRemoteBase) {
 
 TEST_F(UnitTableTest, ProfileAndOpponentLevels) {
     Load(kTable);
-    auth->user.myUnits = {myUnit(UnitName::Piestess, 7), myUnit(UnitName::archer, 2)};
+    auth->user.myUnits = {myUnit(UnitName::Piestess, 2), myUnit(UnitName::archer, 2)};
     EXPECT_EQ(auth->user.GetUnitLvl(UnitName::archer), 2);
     EXPECT_EQ(auth->user.GetUnitLvl(UnitName::Hex), 1);  // not owned: the first card level
     EXPECT_EQ(auth->user.GetUnitIndexLvl(UnitName::Piestess), 1);
