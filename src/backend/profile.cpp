@@ -7,6 +7,7 @@
 #include "backend/OrvexBackEnd.h"
 #include "backend/ProfileJson.h"
 #include "backend/RemoteConfig.h"
+#include "battle/actors/HeroDataCTRL.h"
 #include "cards/DetailsCardCtrl.h"
 #include "cards/GaveNewCardUntilFirstClick.h"
 #include "cards/WindowLevelUP.h"
@@ -349,6 +350,16 @@ int32_t profile::GetHeroLvl(HeroType hero) const {
 }
 
 MyHero* profile::GetHeroData(HeroType hero) { return const_cast<MyHero*>(FindHero(hero)); }
+
+std::vector<MyHero> profile::GetHeroUnlocked() const {
+    std::vector<MyHero> unlocked;
+    const HeroDataCTRL* table = HeroDataCTRL::ins;
+    for (const MyHero& h : myHero) {
+        const HeroData* record = table ? table->GetData(h.hero) : nullptr;
+        if (h.lvl > 0 || (record && h.card >= record->needUnlock)) unlocked.push_back(h);
+    }
+    return unlocked;
+}
 
 // ---- Units and heroes: local grants --------------------------------------------------------------
 

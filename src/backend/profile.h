@@ -87,6 +87,9 @@ public:
     int32_t GetHeroLvl(HeroType hero) const;
     // The hero's record, or nullptr.
     MyHero* GetHeroData(HeroType hero);
+    // The owned heroes, in myHero order, whose spare cards reach the hero table's needUnlock or
+    // whose level is above 0. Without the hero table, or for a hero it lacks, only the level counts.
+    std::vector<MyHero> GetHeroUnlocked() const;
 
     // ---- Units, heroes and level: local grants ------------------------------------------------
     // Owned: every record of the unit gets the cards; not owned: AddUnit.

@@ -16,7 +16,9 @@
 #include "data/EnumText.h"
 #include "data/JsonNode.h"
 #include "data/TypeSecend.h"
+#include "engine/Ease.h"
 #include "engine/ui/LocalizedString.h"
+#include "shell/TypeScroller.h"
 #include "shop/Currency.h"
 
 namespace engine {
@@ -26,6 +28,7 @@ class GameObject;
 namespace engine::ui {
 class Image;
 class LocalizeStringEvent;
+class RectTransform;
 }  // namespace engine::ui
 
 namespace game {
@@ -169,6 +172,24 @@ public:
     // Collects the layout groups on root and below (inactive ones too) now; at the end of the frame
     // rebuilds each that still exists, then runs the actions in order. Nothing happens without a scene.
     static void FixedLayout(engine::GameObject* root, std::vector<std::function<void()>> actions);
+    // ---- Scroll-to-item tweens ----------------------------------------------------------------
+    // Tweens the content to show the target item on the y axis (its local y and the y of its size
+    // delta), over `duration` seconds (0.5 s when not given), with the out-back ease.
+    static void ScrollerVertical(engine::ui::RectTransform* content, engine::ui::RectTransform* target);
+    static void ScrollerVertical(engine::ui::RectTransform* content, engine::ui::RectTransform* target, float duration);
+    // The same on the x axis.
+    static void ScrollerHorizintal(engine::ui::RectTransform* content, engine::ui::RectTransform* target);
+    static void ScrollerHorizintal(engine::ui::RectTransform* content, engine::ui::RectTransform* target,
+                                   float duration);
+    // Tweens the content's local position on the axis to -(|position + size / 2|), kept no lower
+    // than (size of the rectangle two levels above the content - size of the content). Nothing
+    // happens when the content is already within 10 units of that, when the content or the
+    // rectangle two levels above it is missing, or for an axis that is neither member.
+    static void Scroller(TypeScroller axis, engine::ui::RectTransform* content, float position, float size,
+                         float duration);
+    static void Scroller(TypeScroller axis, engine::ui::RectTransform* content, float position, float size,
+                         engine::Ease ease, float duration);
+
     // A short vibration: `_milliseconds` at `_amplitude` (clamped to 1..255), or `_millisecendsLowAPI`
     // at the default strength where the device has no amplitude control. Nothing without a vibrator;
     // failures are logged as "Vibration Error: " and the message, never raised.

@@ -13,7 +13,8 @@ NodeBaseGamePlay::NodeBaseGamePlay(const JsonNode& js)
       CoreAIData(DesignerTable::Records<game::CoreAIData>(js["CoreAIData"], "CoreAIData")),
       CoreMapGame(js["CoreMapGame"]),
       CoreAnimationData(js["CoreAnimationData"]),
-      StickerUsePack(DesignerTable::Records<game::StickerUsePack>(js["StickerUsePack"], "StickerUsePack")) {}
+      StickerUsePack(DesignerTable::Records<game::StickerUsePack>(js["StickerUsePack"], "StickerUsePack")),
+      TypeStikerUsePersonality(js["TypeStikerUsePersonality"]) {}
 
 std::shared_ptr<NodeBaseGamePlay> NodeBaseGamePlay::LoadShipped() {
     std::string error;

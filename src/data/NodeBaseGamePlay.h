@@ -1,11 +1,12 @@
 #pragma once
 // The core battle data set by the designers: the per-unit rule constants, the bot's unit roles,
-// the battle map per arena, the mana-theft delay and the bot's sticker packs. The match controller
-// holds it; the game only reads these values.
+// the battle map per arena, the mana-theft delay and the bot's sticker packs and personalities.
+// The match controller holds it; the game only reads these values.
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "ai/TypeStikerUsePersonality.h"
 #include "data/CoreAIData.h"
 #include "data/CoreAnimationData.h"
 #include "data/CoreMapGame.h"
@@ -22,7 +23,8 @@ class NodeBaseGamePlay {
 public:
     NodeBaseGamePlay() = default;
     // Reads the asset's JSON object {"CoreUnitData", "CoreAIData", "CoreMapGame",
-    // "CoreAnimationData", "StickerUsePack"}; missing members leave their defaults.
+    // "CoreAnimationData", "StickerUsePack", "TypeStikerUsePersonality"}; missing members leave
+    // their defaults.
     explicit NodeBaseGamePlay(const JsonNode& js);
     // The shipped asset "data/NodeBaseGamePlay.json"; a record with the defaults (logged) when it
     // is missing or malformed.
@@ -41,6 +43,7 @@ public:
     game::CoreMapGame CoreMapGame;
     game::CoreAnimationData CoreAnimationData;
     std::vector<game::StickerUsePack> StickerUsePack;
+    game::TypeStikerUsePersonality TypeStikerUsePersonality;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "ai/StikerUsePersonality.h"
 #include "data/DSOUi.h"
 #include "data/EnumText.h"
 #include "data/JsonNode.h"
@@ -223,6 +224,68 @@ TEST(DesignerRecordsTest, ARecordReadFromNothingKeepsItsDefaults) {
     EXPECT_EQ(data.CoreUnitData.needCountEnemyBuriser, 5);
     EXPECT_TRUE(data.CoreAIData.empty());
     EXPECT_EQ(data.GetTypeUniyGamePlay(UnitName::archer), TypeUnitGamePlay::Support);
+    EXPECT_TRUE(data.TypeStikerUsePersonality.StikerUsePersonalityCollection.empty());
+}
+
+TEST(DesignerRecordsTest, StickerPersonalitiesAreReadInOrderWithTheirDefaults) {
+    Json js = Parse(R"({"TypeStikerUsePersonality": {"StikerUsePersonalityCollection": [
+        {"Name": "Calm", "StartGame": 0.25, "Happy": 0.5, "Win": 0.125, "Loss": 0.75, "Sad": 1,
+         "Feedback": 0.0, "Randome": 0.375, "Min": 1.5, "Max": 3.25},
+        {"Name": "Sparse", "Happy": "lots"},
+        {}
+    ]}})");
+    NodeBaseGamePlay data{JsonNode(js)};
+    const auto& people = data.TypeStikerUsePersonality.StikerUsePersonalityCollection;
+    ASSERT_EQ(people.size(), 3u);
+    const StikerUsePersonality& calm = people[0];
+    EXPECT_EQ(calm.Name, "Calm");
+    EXPECT_FLOAT_EQ(calm.StartGame, 0.25f);
+    EXPECT_FLOAT_EQ(calm.Happy, 0.5f);
+    EXPECT_FLOAT_EQ(calm.Win, 0.125f);
+    EXPECT_FLOAT_EQ(calm.Loss, 0.75f);
+    EXPECT_FLOAT_EQ(calm.Sad, 1.0f);
+    EXPECT_FLOAT_EQ(calm.Feedback, 0.0f);
+    EXPECT_FLOAT_EQ(calm.Randome, 0.375f);
+    EXPECT_FLOAT_EQ(calm.Min, 1.5f);
+    EXPECT_FLOAT_EQ(calm.Max, 3.25f);
+    // Missing members stay 0 and an unreadable chance reads as 0 (never shown).
+    EXPECT_EQ(people[1].Name, "Sparse");
+    EXPECT_FLOAT_EQ(people[1].Happy, 0.0f);
+    EXPECT_FLOAT_EQ(people[1].Max, 0.0f);
+    EXPECT_EQ(people[2].Name, "");
+
+    // A member of the wrong shape gives no personalities rather than failing.
+    NodeBaseGamePlay wrong{JsonNode(Parse(R"({"TypeStikerUsePersonality": {"StikerUsePersonalityCollection": 4}})"))};
+    EXPECT_TRUE(wrong.TypeStikerUsePersonality.StikerUsePersonalityCollection.empty());
+}
+
+TEST(DesignerRecordsTest, StickerPersonalityFromSevenChances) {
+    StikerUsePersonality p(1, 0, 1, 0, 1, 0, 1);
+    EXPECT_FLOAT_EQ(p.StartGame, 1.0f);
+    EXPECT_FLOAT_EQ(p.Happy, 0.0f);
+    EXPECT_FLOAT_EQ(p.Win, 1.0f);
+    EXPECT_FLOAT_EQ(p.Loss, 0.0f);
+    EXPECT_FLOAT_EQ(p.Sad, 1.0f);
+    EXPECT_FLOAT_EQ(p.Feedback, 0.0f);
+    EXPECT_FLOAT_EQ(p.Randome, 1.0f);
+    EXPECT_EQ(p.Name, "");
+    EXPECT_FLOAT_EQ(p.Min, 0.0f);
+    EXPECT_FLOAT_EQ(p.Max, 0.0f);
+}
+
+TEST(DesignerRecordsTest, ShippedStickerPersonalitiesAreUsable) {
+    auto data = NodeBaseGamePlay::LoadShipped();
+    const auto& people = data->TypeStikerUsePersonality.StikerUsePersonalityCollection;
+    ASSERT_FALSE(people.empty());
+    for (const auto& p : people) {
+        EXPECT_FALSE(p.Name.empty());
+        for (float chance : {p.StartGame, p.Happy, p.Win, p.Loss, p.Sad, p.Feedback, p.Randome}) {
+            EXPECT_GE(chance, 0.0f) << p.Name;
+            EXPECT_LE(chance, 1.0f) << p.Name;
+        }
+        EXPECT_GE(p.Min, 0.0f) << p.Name;
+        EXPECT_LE(p.Min, p.Max) << p.Name;
+    }
 }
 
 }  // namespace
