@@ -41,6 +41,10 @@ void Animator::Rebind() {
     entered_ = false;
     ++playSerial_;
     if (!controller_) return;
+    if (controller_->states.empty()) {
+        WarnOnce("controller \"" + controller_->name + "\" has no states");
+        return;
+    }
     for (const auto& p : controller_->parameters) {
         floats_.push_back(p.defaultFloat);
         flags_.push_back(p.type == ParamType::Bool && p.defaultBool ? 1 : 0);
@@ -54,11 +58,15 @@ void Animator::Enter(int state, float normalizedTime) {
     const AnimatorState& s = controller_->states[static_cast<size_t>(state)];
     float t = std::isfinite(normalizedTime) ? normalizedTime * s.length : 0;
     loops_ = 0;
-    if (s.loop && t >= s.length) {
+    if (!(s.length > 0) || !std::isfinite(s.length)) {
+        // A controller built in code may skip Validate: such a state stays at its start.
+        WarnOnce("state \"" + s.name + "\" needs a finite length above 0");
+        t = 0;
+    } else if (s.loop && t >= s.length) {
         loops_ = static_cast<int>(std::floor(t / s.length));
         t -= static_cast<float>(loops_) * s.length;
     }
-    time_ = std::clamp(t, 0.0f, s.length);
+    time_ = s.length > 0 ? std::clamp(t, 0.0f, s.length) : 0;
     entered_ = true;
     ++playSerial_;
 }
@@ -209,14 +217,21 @@ void Animator::Advance(float dt) {
         if (p) rate *= floats_[static_cast<size_t>(p - controller_->parameters.data())];
     }
     if (!(rate > 0) || !std::isfinite(dt) || dt < 0) dt = 0;
-    float next = time_ + dt * (rate > 0 ? rate : 0);
+    float step = dt * (rate > 0 ? rate : 0);
+    if (!std::isfinite(step)) {
+        // An overflowing speed would turn the state time into NaN, after which every event
+        // would fire on every frame: hold the state instead.
+        WarnOnce("the playback speed overflows; the state holds");
+        step = 0;
+    }
+    float next = time_ + step;
     bool includeFrom = entered_;
     entered_ = false;
     Ref<Animator> self(this);
     unsigned serial = playSerial_;
 
-    if (!s.loop) {
-        float end = std::min(next, s.length);
+    if (!s.loop || !(s.length > 0) || !std::isfinite(s.length)) {
+        float end = s.length > 0 ? std::min(next, s.length) : 0;
         float from = time_;
         time_ = end;
         if (!FireEvents(from, end, includeFrom)) return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "engine/Assets.h"
@@ -19,7 +20,8 @@ bool Fail(std::string* error, std::string why) {
 bool ReadFloat(const Json& j, float& out) {
     if (!j.IsNumber()) return false;
     double d = j.AsDouble();
-    if (!std::isfinite(d)) return false;
+    // Also out of float range: converting such a double to float is undefined.
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
     out = static_cast<float>(d);
     return true;
 }

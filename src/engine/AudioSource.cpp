@@ -1,6 +1,7 @@
 #include "engine/AudioSource.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Audio.h"
 #include "engine/AudioSystem.h"
@@ -11,7 +12,10 @@
 
 namespace engine {
 
-float AudioSource::Effective(float scale) const { return mute_ ? 0.0f : Mathf::Clamp01(volume_ * scale); }
+float AudioSource::Effective(float scale) const {
+    float v = volume_ * scale;  // 0 x an infinite scale is NaN: it counts as silence
+    return mute_ || !(v > 0) ? 0.0f : std::min(v, 1.0f);
+}
 
 bool AudioSource::DeviceIsCurrent() const { return device_ && device_ == Audio::DeviceShared(); }
 
@@ -23,6 +27,7 @@ void AudioSource::ApplyVolume() {
 
 void AudioSource::SetVolume(float v) {
     fading_ = false;
+    if (std::isnan(v)) return;  // a malformed setting must not poison later fades and voices
     volume_ = Mathf::Clamp01(v);
     ApplyVolume();
 }
@@ -77,6 +82,7 @@ bool AudioSource::isPlaying() const {
 }
 
 void AudioSource::FadeVolume(float target, float seconds, bool unscaledTime) {
+    if (std::isnan(target)) return;
     target = Mathf::Clamp01(target);
     if (!(seconds > 0)) {
         SetVolume(target);

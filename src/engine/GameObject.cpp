@@ -84,15 +84,20 @@ void Destroy(GameObject* object, float seconds) {
 }
 
 namespace {
-GameObject* CloneTree(const GameObject& src, Transform* parent, Scene& scene, bool isRoot) {
+// Copies the tree of `src` under `parent`, listing each source object with its copy. The children
+// are read before the copy is made, so cloning an object under itself copies the tree as it was.
+GameObject* CloneTree(const GameObject& src, Transform* parent, Scene& scene, bool isRoot,
+                      std::vector<std::pair<const GameObject*, GameObject*>>& pairs) {
+    std::vector<Transform*> children = src.transform().children();
     GameObject* copy = scene.CreateObject(isRoot ? src.name() + "(Clone)" : src.name(), parent);
+    pairs.push_back({&src, copy});
     copy->setTag(src.tag());
     copy->setLayer(src.layer());
     copy->transform().SetLocalPosition(src.transform().localPosition());
     copy->transform().SetLocalEulerAngles(src.transform().localEulerAngles());
     copy->transform().SetLocalScale(src.transform().localScale());
     copy->SetActive(src.activeSelf());
-    for (Transform* c : src.transform().children()) CloneTree(*c->gameObject(), &copy->transform(), scene, false);
+    for (Transform* c : children) CloneTree(*c->gameObject(), &copy->transform(), scene, false, pairs);
     return copy;
 }
 }  // namespace
@@ -101,15 +106,9 @@ GameObject* Instantiate(const GameObject& original, Transform* parent) {
     Scene* s = Scene::Current();
     if (!s) return nullptr;
     Scene::ConstructionScope scope(*s);
-    GameObject* copy = CloneTree(original, parent, *s, true);
     // Components are copied object by object, in the same tree order.
     std::vector<std::pair<const GameObject*, GameObject*>> pairs;
-    std::function<void(const GameObject*, GameObject*)> walk = [&](const GameObject* a, GameObject* b) {
-        pairs.push_back({a, b});
-        for (int i = 0; i < a->transform().childCount(); ++i)
-            walk(a->transform().GetChild(i)->gameObject(), b->transform().GetChild(i)->gameObject());
-    };
-    walk(&original, copy);
+    GameObject* copy = CloneTree(original, parent, *s, true, pairs);
     for (auto [from, to] : pairs) {
         for (const auto& e : from->components_) {
             if (e.component->destroyPending()) continue;

@@ -43,6 +43,7 @@ bool LooksLikeJsonNumber(std::string_view t) {
 // Builds our tree from nlohmann's SAX events, keeping number texts.
 class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
 public:
+    static constexpr size_t kMaxDepth = 512;
     Json root;
     std::string error;
 
@@ -88,6 +89,12 @@ private:
         return true;
     }
     bool Open(Json v) {
+        // The tree is walked recursively (copy, compare, write, free): nesting this deep is refused
+        // rather than risking the stack.
+        if (stack_.size() >= kMaxDepth) {
+            error = "JSON nested deeper than " + std::to_string(kMaxDepth) + " levels";
+            return false;
+        }
         stack_.push_back(Slot(std::move(v)));
         return true;
     }
@@ -219,11 +226,43 @@ bool Json::erase(std::string_view key) {
     return false;
 }
 
+namespace {
+// Length of the well-formed UTF-8 sequence at s[i] (1 for ASCII), or 0 when the bytes there are not
+// one (a stray continuation byte, a cut-off sequence, an overlong form, a surrogate).
+size_t Utf8SequenceLength(std::string_view s, size_t i) {
+    auto at = [&](size_t k) -> unsigned { return i + k < s.size() ? static_cast<unsigned char>(s[i + k]) : 0u; };
+    auto cont = [&](size_t k, unsigned lo = 0x80, unsigned hi = 0xBF) { return at(k) >= lo && at(k) <= hi; };
+    const unsigned c = at(0);
+    if (c < 0x80) return 1;
+    if (c >= 0xC2 && c <= 0xDF) return cont(1) ? 2 : 0;
+    if (c == 0xE0) return cont(1, 0xA0) && cont(2) ? 3 : 0;
+    if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) return cont(1) && cont(2) ? 3 : 0;
+    if (c == 0xED) return cont(1, 0x80, 0x9F) && cont(2) ? 3 : 0;
+    if (c == 0xF0) return cont(1, 0x90) && cont(2) && cont(3) ? 4 : 0;
+    if (c >= 0xF1 && c <= 0xF3) return cont(1) && cont(2) && cont(3) ? 4 : 0;
+    if (c == 0xF4) return cont(1, 0x80, 0x8F) && cont(2) && cont(3) ? 4 : 0;
+    return 0;
+}
+}  // namespace
+
 std::string JsonQuote(std::string_view s) {
     std::string out;
     out.reserve(s.size() + 2);
     out += '"';
-    for (unsigned char c : s) {
+    for (size_t i = 0; i < s.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x80) {
+            // JSON text is UTF-8, and readers refuse a document with a broken sequence anywhere in
+            // it: a broken byte is written as U+FFFD so the rest of the document stays readable.
+            const size_t n = Utf8SequenceLength(s, i);
+            if (n == 0) {
+                out += "\ufffd";
+            } else {
+                out.append(s.substr(i, n));
+                i += n - 1;
+            }
+            continue;
+        }
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;

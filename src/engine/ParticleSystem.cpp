@@ -98,8 +98,17 @@ void ParticleSystem::Simulate(float dt) {
             }
             if (c.rateOverTime > 0) {
                 rateCarry_ += c.rateOverTime * (end - from);
-                int n = static_cast<int>(std::floor(rateCarry_));
-                rateCarry_ -= static_cast<float>(n);
+                // More than the system can hold is capped before the int conversion (which
+                // would overflow for a huge rate); the excess is dropped, not carried.
+                float room = static_cast<float>(std::max(c.maxParticles, 0));
+                int n;
+                if (rateCarry_ >= room) {
+                    n = static_cast<int>(room);
+                    rateCarry_ = 0;
+                } else {
+                    n = static_cast<int>(std::floor(rateCarry_));
+                    rateCarry_ -= static_cast<float>(n);
+                }
                 Emit(n);
             }
             if (next < duration) {

@@ -55,7 +55,10 @@ std::optional<Entry> ReadEntry(const Json& node) {
     } else if (type.Text() == "float") {
         e.kind = Entry::Kind::Float;
         if (value.IsNumber()) {
-            e.f = static_cast<float>(value.AsDouble());
+            // Beyond the float range the conversion is undefined; the store never writes such a value.
+            const double d = value.AsDouble();
+            if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()))) return std::nullopt;
+            e.f = static_cast<float>(d);
         } else if (value.IsString() && value.Text() == "NaN") {
             e.f = std::numeric_limits<float>::quiet_NaN();
         } else if (value.IsString() && value.Text() == "Infinity") {

@@ -1,6 +1,7 @@
 #include "engine/RenderList.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -8,6 +9,14 @@
 #include "engine/SortingLayer.h"
 
 namespace engine {
+
+namespace {
+// Depth used for sorting: a NaN depth would break the sort's ordering rules, so it counts as 0.
+float SortZ(const Renderer& r) {
+    float z = r.transform().position().z;
+    return std::isnan(z) ? 0.0f : z;
+}
+}  // namespace
 
 void RenderList::Add(Renderer* r) {
     if (!r) return;
@@ -28,7 +37,7 @@ bool RenderList::DrawsBefore(const Renderer& a, const Renderer& b) {
     int lb = SortingLayer::GetLayerValueFromName(b.sortingLayerName());
     if (la != lb) return la < lb;
     if (a.sortingOrder() != b.sortingOrder()) return a.sortingOrder() < b.sortingOrder();
-    float za = a.transform().position().z, zb = b.transform().position().z;
+    float za = SortZ(a), zb = SortZ(b);
     if (za != zb) return za > zb;
     return a.listSerial() < b.listSerial();
 }
@@ -45,7 +54,7 @@ std::vector<Renderer*> RenderList::Sorted() const {
     for (const auto& e : renderers_)
         if (Renderer* r = e.get(); r && r->isActiveAndEnabled())
             keyed.push_back({SortingLayer::GetLayerValueFromName(r->sortingLayerName()), r->sortingOrder(),
-                             r->transform().position().z, r->listSerial(), r});
+                             SortZ(*r), r->listSerial(), r});
     std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;

@@ -105,6 +105,10 @@ uint64_t RoutineScheduler::StartChild(Routine routine) {
     uint64_t saved = runningId_;
     Resume(id);
     runningId_ = saved;
+    // The child may have stopped the parent (its object deactivated or destroyed): the parent
+    // suspends then, and is freed when its resume returns, instead of running on.
+    const Task* self = Find(saved);
+    if (!self || self->finished) return id;
     const Task* child = Find(id);
     return (child && !child->finished) ? id : 0;
 }
@@ -207,6 +211,9 @@ bool RoutineScheduler::Ready(const Task& t, WaitKind phase) const {
                 value = p.condition();
             } catch (const std::exception& e) {
                 Log::Error(std::string("Routine wait condition threw: ") + e.what());
+                return false;
+            } catch (...) {
+                Log::Error("Routine wait condition threw an unknown exception");
                 return false;
             }
             return p.conditionWhile ? !value : value;

@@ -8,11 +8,13 @@
 namespace engine {
 
 namespace {
-thread_local Scene* g_current = nullptr;
+// Live scenes of this thread, newest last: the newest is the current one, and a scene that ends
+// out of order leaves the others' order intact (so Current() never names a freed scene).
+thread_local std::vector<Scene*> g_scenes;
 }
 
-Scene::Scene(std::string name) : name_(std::move(name)), previous_(g_current) {
-    g_current = this;
+Scene::Scene(std::string name) : name_(std::move(name)) {
+    g_scenes.push_back(this);
     Time::Reset();
 }
 
@@ -20,10 +22,10 @@ Scene::~Scene() {
     Clear();
     routines_.Clear();
     systems_.clear();
-    if (g_current == this) g_current = previous_;
+    g_scenes.erase(std::remove(g_scenes.begin(), g_scenes.end(), this), g_scenes.end());
 }
 
-Scene* Scene::Current() { return g_current; }
+Scene* Scene::Current() { return g_scenes.empty() ? nullptr : g_scenes.back(); }
 
 bool Scene::SafeCall(const char* what, const Behaviour* who, const std::function<void()>& fn) {
     try {
@@ -193,10 +195,13 @@ void Scene::PostEndOfFrame(std::function<void()> action) { endOfFrame_.push_back
 
 void Scene::CallDestroyCallbacks(GameObject* o) {
     for (Transform* c : std::vector<Transform*>(o->transform().children())) CallDestroyCallbacks(c->gameObject());
-    for (auto& e : o->components_) Retire(e.component.get());
+    // By index: an OnDisable or OnDestroy may add a component to this object, growing the list.
+    for (size_t i = 0; i < o->components_.size(); ++i) Retire(o->components_[i].component.get());
 }
 
 void Scene::Retire(Behaviour* b) {
+    // An object destroyed on its own and again with its parent in the same frame is retired once.
+    if (b->destroyPending_) return;
     if (b->enabledCalled_) {
         b->enabledCalled_ = false;
         SafeCall("OnDisable", b, [b] { b->OnDisable(); });
@@ -244,6 +249,7 @@ void Scene::ProcessEndOfFrame() {
     }
 
     // Object removals; OnDestroy may destroy more objects, which go in the same pass.
+    bool removed = !pendingDestroy_.empty();
     while (!pendingDestroy_.empty()) {
         auto list = std::move(pendingDestroy_);
         pendingDestroy_.clear();
@@ -254,6 +260,22 @@ void Scene::ProcessEndOfFrame() {
             if (GameObject* o = r.get()) FreeObject(o);
         objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& p) { return p->freed_; }),
                        objects_.end());
+        if (pendingDestroy_.empty() && removed) {
+            // A child marked with its parent but moved out from under it before the removal
+            // survives, as the hierarchy is taken at removal time. One whose components already
+            // got their OnDestroy (moved away during an OnDestroy) is removed as well.
+            for (const auto& p : objects_) {
+                GameObject* o = p.get();
+                if (!o->destroyPending_) continue;
+                bool retired = false;
+                for (const auto& e : o->components_) retired = retired || e.component->destroyPending_;
+                if (retired) {
+                    pendingDestroy_.push_back(o);
+                } else {
+                    o->destroyPending_ = false;
+                }
+            }
+        }
     }
     behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
     for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->slot_ = i;

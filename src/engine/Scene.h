@@ -129,7 +129,6 @@ private:
     };
 
     std::string name_;
-    Scene* previous_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;
     std::vector<GameObject*> pendingDestroy_;

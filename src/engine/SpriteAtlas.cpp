@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "engine/FileIO.h"
 #include "engine/Json.h"
@@ -16,8 +17,11 @@ namespace engine {
 namespace {
 bool ReadNumber(const Json& j, float& out) {
     if (!j.IsNumber()) return false;
-    out = static_cast<float>(j.AsDouble());
-    return std::isfinite(out);
+    double d = j.AsDouble();
+    // Also out of float range: converting such a double to float is undefined.
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(d);
+    return true;
 }
 
 void AddSheetEntry(SpriteAtlas& atlas, const std::string& folder, const Json& e, size_t index) {
@@ -38,9 +42,13 @@ void AddSheetEntry(SpriteAtlas& atlas, const std::string& folder, const Json& e,
         if (!rect->IsArray() || rect->size() != 4) return warn("rect must be [x, y, w, h]");
         for (size_t i = 0; i < 4; ++i)
             if (!ReadNumber((*rect)[i], r[i])) return warn("rect must hold numbers");
-        int x = static_cast<int>(r[0]), y = static_cast<int>(r[1]), w = static_cast<int>(r[2]), h = static_cast<int>(r[3]);
-        if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > whole->width || y + h > whole->height)
+        // Range-check as floats first: a huge number must not reach the int conversion.
+        float sheetW = static_cast<float>(whole->width), sheetH = static_cast<float>(whole->height);
+        if (!(r[0] >= 0 && r[1] >= 0 && r[2] >= 1 && r[3] >= 1 && r[0] <= sheetW && r[1] <= sheetH && r[2] <= sheetW &&
+              r[3] <= sheetH))
             return warn("rect lies outside the sheet");
+        int x = static_cast<int>(r[0]), y = static_cast<int>(r[1]), w = static_cast<int>(r[2]), h = static_cast<int>(r[3]);
+        if (x + w > whole->width || y + h > whole->height) return warn("rect lies outside the sheet");
         s->regionX = x;
         s->regionY = y;
         s->width = w;

@@ -1,12 +1,20 @@
 #include "engine/Time.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
-void Time::SetFixedDeltaTime(float seconds) { fixedDelta_ = std::max(seconds, 0.0001f); }
+void Time::SetFixedDeltaTime(float seconds) {
+    // NaN would make every frame run fixed steps forever; it is ignored.
+    if (std::isnan(seconds)) return;
+    fixedDelta_ = std::max(seconds, 0.0001f);
+}
 
-void Time::SetTimeScale(float scale) { timeScale_ = std::max(scale, 0.0f); }
+void Time::SetTimeScale(float scale) {
+    if (std::isnan(scale)) return;  // it would turn game time into NaN for good
+    timeScale_ = std::max(scale, 0.0f);
+}
 
 void Time::SetClockSource(std::function<double()> source) {
     clock_ = std::move(source);
@@ -27,7 +35,8 @@ void Time::Reset() {
 }
 
 void Time::BeginFrame(float realDt) {
-    realDt = std::max(realDt, 0.0f);
+    // A NaN or infinite frame would poison every clock for good: it counts as an empty frame.
+    if (!std::isfinite(realDt) || realDt < 0) realDt = 0;
     ++frameCount_;
     if (clock_) {
         realtime_ = clock_() - clockStart_;

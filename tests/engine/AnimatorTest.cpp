@@ -1,6 +1,7 @@
 // Animator states, parameters, transitions and animation events under game-time steps.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -257,6 +258,8 @@ TEST(AnimatorControllerTest, RejectsInconsistentData) {
         R"({"states": []})",
         R"({"states": [{"name": "a"}, {"name": "a"}]})",
         R"({"states": [{"name": "a", "length": 0}]})",
+        R"({"states": [{"name": "a", "length": 1e300}]})",  // beyond float range
+        R"({"states": [{"name": "a", "speed": -1e300}]})",
         R"({"states": [{"name": "a", "length": 1, "events": [{"time": 2, "function": "F"}]}]})",
         R"({"states": [{"name": "a", "events": [{"time": 0.5}]}]})",
         R"({"defaultState": "b", "states": [{"name": "a"}]})",
@@ -283,4 +286,45 @@ TEST(AnimatorControllerTest, RejectsInconsistentData) {
         EXPECT_FALSE(AnimatorController::FromJson(*j, &error)) << text;
         EXPECT_FALSE(error.empty()) << text;
     }
+}
+
+TEST(AnimatorTest, UnvalidatedCodeBuiltControllersNeverCrash) {
+    Scene scene;
+    test::LogCapture log;
+    // No states at all: the animator plays nothing.
+    auto empty = std::make_shared<AnimatorController>();
+    Unit a = MakeUnit(scene, empty);
+    EXPECT_EQ(a.animator->currentStateName(), "");
+    EXPECT_FALSE(a.animator->Play("idle"));
+    // A looping state of length 0 with an event: it stays at its start and fires the event once.
+    auto zero = std::make_shared<AnimatorController>();
+    AnimatorState s;
+    s.name = "flat";
+    s.length = 0;
+    s.loop = true;
+    s.events.push_back({0, "Start"});
+    zero->states.push_back(s);
+    Unit b = MakeUnit(scene, zero);
+    ASSERT_TRUE(b.animator->Play("flat", 3.0f));
+    Steps(scene, 4);
+    EXPECT_EQ(b.log->Names(), std::vector<std::string>{"Start"});
+    EXPECT_FLOAT_EQ(b.animator->stateTime(), 0);
+    EXPECT_FLOAT_EQ(b.animator->normalizedTime(), 0);
+}
+
+TEST(AnimatorTest, AnOverflowingSpeedHoldsTheStateInsteadOfFiringEveryEvent) {
+    Scene scene;
+    test::LogCapture log;
+    Unit u = MakeUnit(scene, Controller(R"({"parameters": [{"name": "speed", "type": "Float", "default": 1}],
+        "states": [{"name": "spin", "length": 0.5, "loop": true, "speedParameter": "speed",
+                    "events": [{"time": 0.25, "function": "Loop"}]}]})"));
+    u.animator->SetSpeed(3e38f);
+    u.animator->SetFloat("speed", 3e38f);  // each finite, their product is not
+    Steps(scene, 2);
+    EXPECT_TRUE(u.log->calls.empty());
+    EXPECT_FALSE(std::isnan(u.animator->stateTime()));
+    u.animator->SetSpeed(1);
+    u.animator->SetFloat("speed", 1);
+    Steps(scene, 4);  // 0.5 s: the event once
+    EXPECT_EQ(u.log->Names(), std::vector<std::string>{"Loop"});
 }

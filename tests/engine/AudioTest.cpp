@@ -1,6 +1,7 @@
 // Sound players over the silent device, the clip library and the tone and WAV helpers.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "support/LogCapture.h"
@@ -120,6 +121,17 @@ TEST(AudioSourceTest, VolumeMuteAndFades) {
     EXPECT_FLOAT_EQ(a->volume(), 0.2f);
     a->SetVolume(7);
     EXPECT_EQ(a->volume(), 1);
+
+    // A malformed volume (NaN from a bad setting) is ignored rather than stored.
+    a->SetVolume(0.3f);
+    a->SetVolume(std::numeric_limits<float>::quiet_NaN());
+    a->FadeVolume(std::numeric_limits<float>::quiet_NaN(), 1);
+    p.scene.Run(1, 0.125f);
+    EXPECT_FLOAT_EQ(a->volume(), 0.3f);
+    EXPECT_FLOAT_EQ(p.device->VolumeOf(music), 0.3f);
+    a->SetVolume(0);
+    a->PlayOneShot(Clip("Hit", 10), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(p.device->VolumeOf(p.device->entries().back().voice), 0);
 }
 
 TEST(AudioSourceTest, ADisabledPlayerPlaysNothingAndDisablingStopsIt) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using engine::Json;
 
 TEST(Json, KeepsNumberSourceText) {
@@ -45,6 +48,40 @@ TEST(Json, MalformedInputReportsError) {
         std::string err;
         EXPECT_FALSE(Json::Parse(bad, &err)) << bad;
         EXPECT_FALSE(err.empty()) << bad;
+    }
+}
+
+TEST(Json, VeryDeepNestingIsRefusedAndModestNestingReads) {
+    std::string err;
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    EXPECT_FALSE(Json::Parse(deep, &err));
+    EXPECT_NE(err.find("nested"), std::string::npos) << err;
+    const std::string modest = std::string(100, '[') + "1" + std::string(100, ']');
+    auto j = Json::Parse(modest);
+    ASSERT_TRUE(j);
+    const Json* inner = &*j;
+    for (int i = 0; i < 100; ++i) inner = &(*inner)[0];
+    EXPECT_EQ(inner->Text(), "1");
+}
+
+TEST(Json, BrokenUtf8IsWrittenAsReplacementSoTheDocumentStaysReadable) {
+    struct Case {
+        std::string in, back;
+    };
+    const std::string fffd = "\xEF\xBF\xBD";
+    for (const Case& c : std::vector<Case>{{"ok \xD8\xB3\xD9\x84\xD8\xA7\xD9\x85", "ok \xD8\xB3\xD9\x84\xD8\xA7\xD9\x85"},
+                                           {"cut \xD8", "cut " + fffd},
+                                           {"\xFF\xFEx", fffd + fffd + "x"},
+                                           {"over \xC0\xAF", "over " + fffd + fffd},
+                                           {"sur \xED\xA0\x80", "sur " + fffd + fffd + fffd},
+                                           {"emoji \xF0\x9F\x98\x80", "emoji \xF0\x9F\x98\x80"}}) {
+        Json doc = Json::MakeObject();
+        doc.Set("name", c.in).Set("other", 1);
+        std::string err;
+        auto back = Json::Parse(doc.Dump(), &err);
+        ASSERT_TRUE(back) << err;
+        EXPECT_EQ((*back)["name"].Text(), c.back);
+        EXPECT_EQ((*back)["other"].AsInt64(), 1);
     }
 }
 

@@ -85,6 +85,11 @@ TEST_F(LocalizationTest, FormatPutsArgumentsInAndLeavesTheRestAlone) {
     for (const Case& c : cases) EXPECT_EQ(Localization::Format(c.pattern, {"a", "b"}), c.expected) << c.pattern;
 }
 
+TEST_F(LocalizationTest, NumberArgumentsAreWrittenInPlainDigits) {
+    EXPECT_EQ(LocalizedString::Args(12, "x", 2.5, 0.1f, 1500000.0, 1234567.0f, -0.0, 2.1234567),
+              (std::vector<std::string>{"12", "x", "2.5", "0.1", "1500000", "1234567", "0", "2.1234567"}));
+}
+
 TEST_F(LocalizationTest, SelectingALocaleTellsListenersOnce) {
     std::vector<std::string> heard;
     uint64_t id = Localization::AddLocaleChangedListener([&](const std::string& code) { heard.push_back(code); });

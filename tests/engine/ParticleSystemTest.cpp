@@ -161,3 +161,18 @@ TEST(ParticleSystemTest, MaxParticlesCapsEmission) {
     scene.Run(0.5f, 0.125f);
     EXPECT_EQ(p->particleCount(), 10);
 }
+
+TEST(ParticleSystemTest, AHugeEmissionRateFillsTheSystemToItsLimit) {
+    Scene scene;
+    ParticleSystem* p = Burst(scene, "Spray", 0, 1.0f);
+    p->config().bursts.clear();
+    p->config().rateOverTime = 1e12f;
+    p->config().maxParticles = 50;
+    p->Play();
+    scene.Step(0.125f);
+    EXPECT_EQ(p->particleCount(), 50);
+    p->config().rateOverTime = 8;  // one per 0.125 s step once there is room again
+    p->Clear();
+    scene.Step(0.125f);
+    EXPECT_EQ(p->particleCount(), 1) << "the capped excess is not carried over";
+}

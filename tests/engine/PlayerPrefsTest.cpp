@@ -55,6 +55,15 @@ TEST_F(PlayerPrefsTest, ValuesSurviveSaveAndReload) {
     EXPECT_EQ(PlayerPrefs::GetString("empty", "default"), "");
 }
 
+TEST_F(PlayerPrefsTest, AStringCutMidCharacterDoesNotCostTheOtherValues) {
+    PlayerPrefs::SetString("nick", "\xD9\x81\xD8");  // a two-byte letter cut after its first byte
+    PlayerPrefs::SetInt("LikeSystem", 4);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("LikeSystem"), 4);
+    EXPECT_EQ(PlayerPrefs::GetString("nick"), "\xD9\x81\xEF\xBF\xBD");
+}
+
 TEST_F(PlayerPrefsTest, ReadingAsAnotherTypeAnswersTheDefault) {
     PlayerPrefs::SetString("s", "12");
     PlayerPrefs::SetInt("i", 12);
@@ -132,6 +141,7 @@ TEST_F(PlayerPrefsTest, MalformedEntriesAreDroppedAndTheRestKept) {
         "oddType": {"type": "bool", "value": true},
         "stringAsNumber": {"type": "string", "value": 3},
         "badFloat": {"type": "float", "value": "abc"},
+        "floatTooBig": {"type": "float", "value": 1e39},
         "plain": 5,
         "name": {"type": "string", "value": "x"}
     })");
@@ -139,10 +149,10 @@ TEST_F(PlayerPrefsTest, MalformedEntriesAreDroppedAndTheRestKept) {
     Reload();
     EXPECT_EQ(PlayerPrefs::GetInt("good"), 7);
     EXPECT_EQ(PlayerPrefs::GetString("name"), "x");
-    for (const char* key : {"tooBig", "fraction", "noType", "oddType", "stringAsNumber", "badFloat", "plain"}) {
+    for (const char* key : {"tooBig", "fraction", "noType", "oddType", "stringAsNumber", "badFloat", "floatTooBig", "plain"}) {
         EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
     }
-    EXPECT_EQ(capture.Count(engine::Log::Level::Warning), 7u) << capture.Text();
+    EXPECT_EQ(capture.Count(engine::Log::Level::Warning), 8u) << capture.Text();
 }
 
 TEST_F(PlayerPrefsTest, AFailedSaveReportsFalseAndLeavesNoTemporary) {

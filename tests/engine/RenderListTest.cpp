@@ -1,6 +1,7 @@
 // The draw order of the 2D world, materials, and what the world's renderers hold.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,26 @@ TEST(RenderListTest, DrawsByLayerThenOrderThenDepthThenAge) {
     add("plain", "Default", 0);
     EXPECT_EQ(Names(scene.GetSystem<RenderList>().Sorted()),
               (std::vector<std::string>{"ground", "plain", "unitFar", "unitA", "unitB", "unitTop", "effect"}));
+}
+
+TEST(RenderListTest, NaNDepthSortsAsZeroAndKeepsTheOrderWellDefined) {
+    Scene scene;
+    // Enough renderers that the sort does real partitioning; every other one has a NaN depth.
+    std::vector<std::string> expected;
+    for (int i = 0; i < 40; ++i) {
+        GameObject* o = scene.CreateObject("r" + std::to_string(i));
+        o->transform().SetPosition({0, 0, i % 2 ? std::numeric_limits<float>::quiet_NaN() : 0.0f});
+        o->AddComponent<SpriteRenderer>();
+        expected.push_back(o->name());
+    }
+    GameObject* far = scene.CreateObject("far");
+    far->transform().SetPosition({0, 0, 3});
+    auto* farRenderer = far->AddComponent<SpriteRenderer>();
+    expected.insert(expected.begin(), "far");
+    EXPECT_EQ(Names(scene.GetSystem<RenderList>().Sorted()), expected);
+    auto* nanRenderer = scene.GetSystem<RenderList>().Sorted()[2];
+    EXPECT_TRUE(RenderList::DrawsBefore(*farRenderer, *nanRenderer));
+    EXPECT_FALSE(RenderList::DrawsBefore(*nanRenderer, *farRenderer));
 }
 
 TEST(RenderListTest, OnlyEnabledRenderersOnActiveObjectsAreListed) {

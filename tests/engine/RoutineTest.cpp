@@ -81,6 +81,21 @@ Routine StopsItself(Host* h, Coroutine* self) {
     h->trace.push_back("never");
 }
 
+Routine DeactivatesOwner(Host* h) {
+    h->trace.push_back("child");
+    h->gameObject()->SetActive(false);
+    co_return;
+}
+
+bool ThrowsAnInt() { throw 42; }
+
+Routine WaitsOnOddThrow() { co_await WaitUntil(ThrowsAnInt); }
+
+Routine ParentOfDeactivator(Host* h) {
+    co_await DeactivatesOwner(h);
+    h->trace.push_back("parent ran on");
+}
+
 class RoutineTest : public ::testing::Test {
 protected:
     Scene scene;
@@ -179,6 +194,22 @@ TEST_F(RoutineTest, ConditionFixedStepAndEndOfFrameWaits) {
     flag = true;
     scene.Step(0.016f);
     EXPECT_EQ(host->trace.back(), "flag");
+}
+
+TEST_F(RoutineTest, ParentStoppedByItsChildDoesNotRunOn) {
+    host->StartCoroutine(ParentOfDeactivator(host));
+    EXPECT_EQ(host->trace, (std::vector<std::string>{"child"}));
+    EXPECT_EQ(scene.routines().Count(), 0u);
+    host->gameObject()->SetActive(true);
+    scene.Step(0.016f);
+    EXPECT_EQ(host->trace, (std::vector<std::string>{"child"}));
+}
+
+TEST_F(RoutineTest, ConditionThrowingANonStandardExceptionDoesNotEscapeTheLoop) {
+    host->StartCoroutine(Forever(host));
+    host->StartCoroutine(WaitsOnOddThrow());
+    EXPECT_NO_THROW(scene.Step(0.016f));
+    EXPECT_EQ(std::count(host->trace.begin(), host->trace.end(), "tick"), 2);
 }
 
 }  // namespace

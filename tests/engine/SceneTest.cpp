@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -320,6 +324,119 @@ TEST(SceneRemoval, ManyObjectsComeAndGo) {
     EXPECT_EQ(scene.AllObjects().size(), 500u);
     for (auto& r : keep) EXPECT_TRUE(r);
     EXPECT_EQ(scene.FindObjectsOfType<Recorder>().size(), 500u);
+}
+
+TEST_F(SceneTest, ChildDestroyedBeforeItsParentIsRetiredOnce) {
+    GameObject* parent = scene.CreateObject("P");
+    GameObject* child = scene.CreateObject("C", &parent->transform());
+    parent->AddComponent<Recorder>();
+    child->AddComponent<Recorder>();
+    scene.Step(0.016f);
+    log.clear();
+    Destroy(child);
+    Destroy(parent);
+    scene.Step(0.016f);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "C:OnDestroy"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "C:OnDisable"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "P:OnDestroy"), 1);
+    EXPECT_TRUE(scene.AllObjects().empty());
+}
+
+TEST_F(SceneTest, CloningAnObjectUnderItselfCopiesItsTreeAsItWas) {
+    GameObject* root = scene.CreateObject("Root");
+    GameObject* kid = scene.CreateObject("Kid", &root->transform());
+    kid->AddComponent<Recorder>()->value = 4;
+    GameObject* copy = Instantiate(*root, &root->transform());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->transform().parent(), &root->transform());
+    EXPECT_EQ(root->transform().childCount(), 2);
+    ASSERT_EQ(copy->transform().childCount(), 1);
+    auto* copied = copy->transform().GetChild(0)->gameObject()->GetComponent<Recorder>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->value, 4);
+    EXPECT_EQ(root->GetComponentsInChildren<Recorder>().size(), 2u);
+}
+
+TEST(SceneCurrent, AScopeEndingOutOfOrderNeverLeavesAFreedSceneCurrent) {
+    auto first = std::make_unique<Scene>("First");
+    auto second = std::make_unique<Scene>("Second");
+    EXPECT_EQ(Scene::Current(), second.get());
+    first.reset();  // the older scene ends first
+    EXPECT_EQ(Scene::Current(), second.get());
+    second.reset();
+    EXPECT_EQ(Scene::Current(), nullptr);
+    EXPECT_EQ(GameObject::Create("Orphan"), nullptr);
+}
+
+TEST_F(SceneTest, NonFiniteFrameTimesLeaveTheClocksSound) {
+    scene.Step(0.1f);
+    const int fixedSteps = static_cast<int>(Time::fixedTime() / Time::fixedDeltaTime() + 0.5f);
+    for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), -1.0f}) {
+        scene.Step(bad);
+        EXPECT_FLOAT_EQ(Time::time(), 0.1f) << bad;
+        EXPECT_EQ(Time::realtimeSinceStartup(), Time::realtimeSinceStartup()) << bad;  // not NaN
+        EXPECT_FLOAT_EQ(static_cast<float>(Time::realtimeSinceStartup()), 0.1f) << bad;
+    }
+    Time::SetFixedDeltaTime(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
+    Time::SetTimeScale(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    scene.Step(0.1f);
+    EXPECT_EQ(static_cast<int>(Time::fixedTime() / Time::fixedDeltaTime() + 0.5f), fixedSteps + 5);
+    EXPECT_FLOAT_EQ(Time::time(), 0.2f);
+}
+
+TEST_F(SceneTest, ComponentsAddedWhileAnObjectIsDestroyedAreRetiredToo) {
+    // Adds a component to its own object as it goes, which grows the object's component list.
+    struct AddsOnDestroy : Behaviour {
+        void OnDestroy() override {
+            for (int i = 0; i < 8; ++i) gameObject()->AddComponent<Recorder>();
+        }
+    };
+    GameObject* a = scene.CreateObject("A");
+    a->AddComponent<AddsOnDestroy>();
+    Destroy(a);
+    scene.Step(0.016f);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "A:OnDestroy"), 8);
+    EXPECT_TRUE(scene.AllObjects().empty());
+}
+
+TEST_F(SceneTest, AChildMovedOutFromUnderADestroyedParentSurvives) {
+    GameObject* parent = scene.CreateObject("P");
+    GameObject* child = scene.CreateObject("C", &parent->transform());
+    GameObject* grandchild = scene.CreateObject("G", &child->transform());
+    child->AddComponent<Recorder>();
+    Destroy(parent);
+    child->transform().SetParent(nullptr);
+    scene.Step(0.016f);
+    ASSERT_EQ(scene.AllObjects().size(), 2u);
+    EXPECT_FALSE(child->destroyPending());
+    EXPECT_FALSE(grandchild->destroyPending());
+    EXPECT_EQ(scene.Find("C/G"), grandchild);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "C:OnDestroy"), 0);
+    // It can still be destroyed later.
+    Destroy(child);
+    scene.Step(0.016f);
+    EXPECT_TRUE(scene.AllObjects().empty());
+    EXPECT_EQ(std::count(log.begin(), log.end(), "C:OnDestroy"), 1);
+}
+
+TEST_F(SceneTest, AChildMovedAwayDuringItsParentsRemovalGoesWithIt) {
+    // Moves its object's children to the root as it is destroyed.
+    struct ReleasesChildren : Behaviour {
+        void OnDestroy() override {
+            for (Transform* c : std::vector<Transform*>(transform().children())) c->SetParent(nullptr);
+        }
+    };
+    GameObject* parent = scene.CreateObject("P");
+    parent->AddComponent<ReleasesChildren>();
+    GameObject* child = scene.CreateObject("C", &parent->transform());
+    child->AddComponent<Recorder>();
+    Destroy(parent);
+    scene.Step(0.016f);
+    // The child's OnDestroy already ran with the parent's tree: it is not left half destroyed.
+    EXPECT_EQ(std::count(log.begin(), log.end(), "C:OnDestroy"), 1);
+    EXPECT_TRUE(scene.AllObjects().empty());
 }
 
 }  // namespace

@@ -181,6 +181,9 @@ TEST(SpriteAtlasTest, LoadsFolderPngsSheetRegionsAndPlaceholders) {
     assets.dir.Write("sprites/NodeLeaderBord/atlas.json", R"({
         "sprites": [{"name": "copper", "file": "sheet.png", "rect": [64, 0, 32, 48], "pixelsPerUnit": 50, "pivot": [0.5, 0]},
                     {"name": "outside", "file": "sheet.png", "rect": [250, 0, 32, 32]},
+                    {"name": "huge", "file": "sheet.png", "rect": [1e30, 0, 32, 32]},
+                    {"name": "wraps", "file": "sheet.png", "rect": [2147483000, 0, 2147483000, 32]},
+                    {"name": "far", "file": "sheet.png", "rect": [1e300, 0, 32, 32]},
                     {"name": "escape", "file": "../x.png"},
                     {"file": "sheet.png"}],
         "placeholders": ["Background", "gold"]})");
@@ -200,9 +203,12 @@ TEST(SpriteAtlasTest, LoadsFolderPngsSheetRegionsAndPlaceholders) {
     ASSERT_TRUE(atlas->GetSprite("Background"));
     EXPECT_TRUE(atlas->GetSprite("Background")->placeholder);
     EXPECT_FALSE(atlas->GetSprite("outside"));
+    EXPECT_FALSE(atlas->GetSprite("huge")) << "an out-of-range rect is refused, not converted";
+    EXPECT_FALSE(atlas->GetSprite("wraps"));
+    EXPECT_FALSE(atlas->GetSprite("far"));
     EXPECT_FALSE(atlas->GetSprite("Evryone"));
     EXPECT_TRUE(atlas->GetSpriteOrPlaceholder("Evryone")->placeholder);
-    EXPECT_EQ(log.Count(Log::Level::Warning), 3u) << "each bad entry is reported";
+    EXPECT_EQ(log.Count(Log::Level::Warning), 6u) << "each bad entry is reported";
 }
 
 TEST(SpriteAtlasTest, MissingOrUnsafeAtlasIsEmpty) {

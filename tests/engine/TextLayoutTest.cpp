@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/text/FontSet.h"
 #include "engine/text/TextLayout.h"
@@ -131,6 +132,26 @@ TEST_F(TextLayoutTest, AutoSizePicksTheLargestSizeThatFits) {
     EXPECT_LT(r.fontSize, 80);
     s.fontSize = r.fontSize + 1;
     EXPECT_GT(TextLayout::Layout("A rather long caption", s, *fonts_).width, 200);
+}
+
+// Bounds beyond any sensible font size (or not numbers at all) still search the sizes that make
+// sense instead of collapsing to the smallest one.
+TEST_F(TextLayoutTest, AutoSizeBoundsOutOfRangeStillFindAFittingSize) {
+    TextLayoutSettings s;
+    s.wrap = false;
+    s.boxWidth = 200;
+    s.boxHeight = 100;
+    const float kNaN = std::numeric_limits<float>::quiet_NaN();
+    struct Case { float min, max; };
+    for (Case c : {Case{10, 1e12f}, Case{10, std::numeric_limits<float>::infinity()}, Case{kNaN, 80},
+                   Case{-1e12f, 80}}) {
+        TextLayoutResult r = TextLayout::LayoutAutoSize("Caption", s, c.min, c.max, *fonts_);
+        EXPECT_LE(r.width, 200.01f) << c.min << " .. " << c.max;
+        EXPECT_LE(r.height, 100.01f) << c.min << " .. " << c.max;
+        EXPECT_GT(r.fontSize, 20) << c.min << " .. " << c.max;
+    }
+    // No usable upper bound: the lower one is used.
+    EXPECT_EQ(TextLayout::LayoutAutoSize("Caption", s, 12, kNaN, *fonts_).fontSize, 12);
 }
 
 TEST_F(TextLayoutTest, SpriteGlyphsTakeSpaceInLine) {

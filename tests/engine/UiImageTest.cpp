@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -115,6 +116,22 @@ TEST_F(UiImageTest, DrawListHoldsImagesBackToFrontWithTheirLook) {
     EXPECT_EQ(Draw().commands.size(), 1u);
     EXPECT_FALSE(ui.IsVisible("Ring"));
     EXPECT_TRUE(ui.IsVisible("Back"));
+}
+
+// Fill ratios computed by the game (value / maximum) may be out of range or 0 / 0.
+TEST_F(UiImageTest, FillAmountsOutOfRangeOrNotANumberAreKeptToTheBar) {
+    Image* bar = UiFactory::CreateImage("Bar", root, SpriteLibrary::Placeholder("Bar"));
+    bar->SetType(Image::Type::Filled);
+    bar->SetFillMethod(Image::FillMethod::Horizontal);
+    struct Case { float asked, kept; };
+    for (Case c : {Case{-2, 0}, Case{0.25f, 0.25f}, Case{7, 1},
+                   Case{std::numeric_limits<float>::quiet_NaN(), 0}}) {
+        bar->SetFillAmount(c.asked);
+        EXPECT_EQ(bar->fillAmount(), c.kept) << c.asked;
+    }
+    // An empty bar draws nothing, not the whole sprite.
+    bar->SetFillAmount(0.0f / std::numeric_limits<float>::quiet_NaN());
+    EXPECT_TRUE(Draw().commands.empty());
 }
 
 TEST_F(UiImageTest, NativeSizeFollowsThePixelsPerUnit) {

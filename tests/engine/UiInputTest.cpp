@@ -156,6 +156,37 @@ TEST_F(UiInputTest, SwitchingUiInputOffSendsPointersToTheWorld) {
     EXPECT_EQ(clicks.size(), 1u);
 }
 
+// UI input switched off between a press and its release: the release goes to the world, so the
+// UI never hears it. The next press must end the old one, not leave the button pressed or let
+// the old press swallow the world's drags.
+TEST_F(UiInputTest, APressWhoseReleaseTheUiMissedEndsAtTheNextPress) {
+    Button* b = MakeButton("Button");
+    int ups = 0;
+    b->onPointerUp.AddListener([&] { ++ups; });
+    std::vector<PointerPhase> world;
+    Input::SetWorldHandler([&](const PointerEvent& e) {
+        world.push_back(e.phase);
+        return true;
+    });
+    ui.PointerDown({540, 960});
+    EXPECT_TRUE(b->isPointerDown());
+    Input::SetUiEnabled(false);
+    ui.PointerUp({540, 960});
+    Input::SetUiEnabled(true);
+    world.clear();
+    // A world drag away from every widget.
+    ui.DragAt({100, 100}, {0, 50}, 2, 0);
+    EXPECT_EQ(world, (std::vector<PointerPhase>{PointerPhase::Down, PointerPhase::Drag, PointerPhase::Drag,
+                                                 PointerPhase::Up}));
+    EXPECT_FALSE(b->isPointerDown());
+    EXPECT_NE(b->currentState(), Selectable::State::Pressed);
+    EXPECT_EQ(ups, 1);
+    EXPECT_TRUE(clicks.empty());
+    // The button works as before.
+    ui.Click("Button");
+    EXPECT_EQ(clicks, std::vector<std::string>{"Button"});
+}
+
 TEST_F(UiInputTest, MasksCutThePointerAsTheyCutTheDrawing) {
     RectTransform* view = RectTransform::Create("View", root);
     view->SetSizeDelta({200, 200});

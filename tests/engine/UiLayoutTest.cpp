@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,28 @@ TEST_F(UiLayoutTest, GridFillsRowsFromTheStartCorner) {
     g->SetChildAlignment(TextAnchor::UpperLeft);
     Layout();
     EXPECT_EQ(TopLeft(cells[4]), Vector2(440, 0));
+}
+
+// A flexible grid whose cells have no size yet (a size set only once data arrives) must lay out
+// without overflowing its cell counts: every cell on one line, stacked at the start corner.
+TEST_F(UiLayoutTest, AFlexibleGridWithEmptyCellsLaysOutWithoutOverflow) {
+    auto* g = panel->gameObject()->AddComponent<GridLayoutGroup>();
+    g->SetCellSize({0, 0});
+    g->SetSpacing({0, 0});
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 3; ++i) cells.push_back(Child("Cell" + std::to_string(i), 10, 10));
+    Layout();
+    for (RectTransform* c : cells) {
+        EXPECT_EQ(TopLeft(c), Vector2(0, 0));
+        EXPECT_NEAR(c->rect().width, 0, 0.01f);
+    }
+    EXPECT_NEAR(g->totalPreferredSize(1), 0, 0.01f);
+    // Vertical start axis, and a step that only the spacing makes negative.
+    g->SetStartAxis(GridLayoutGroup::Axis::Vertical);
+    g->SetCellSize({50, 50});
+    g->SetSpacing({-60, -60});
+    Layout();
+    EXPECT_TRUE(std::isfinite(TopLeft(cells[2]).x));
 }
 
 TEST_F(UiLayoutTest, ContentSizeFitterGrowsWithItsRowsAndLabels) {

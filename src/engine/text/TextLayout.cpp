@@ -326,8 +326,13 @@ TextLayoutResult TextLayout::Layout(std::string_view source, const TextLayoutSet
 
 TextLayoutResult TextLayout::LayoutAutoSize(std::string_view text, TextLayoutSettings settings, float minSize,
                                             float maxSize, const FontSet& fonts) {
-    int lo = std::max(1, static_cast<int>(std::floor(std::min(minSize, maxSize))));
-    int hi = std::max(lo, static_cast<int>(std::floor(std::max(minSize, maxSize))));
+    // Bounds are kept to 1 .. 10000 px (the largest size rich text accepts) before they become
+    // whole numbers; a bound that is not a number falls back to the other one.
+    constexpr float kLargestSize = 10000;
+    auto bound = [&](float v, float ifNaN) { return std::isnan(v) ? ifNaN : std::clamp(v, 1.0f, kLargestSize); };
+    float low = bound(minSize, 1), high = bound(maxSize, low);
+    int lo = static_cast<int>(std::floor(std::min(low, high)));
+    int hi = std::max(lo, static_cast<int>(std::floor(std::max(low, high))));
     auto layoutAt = [&](int size) {
         TextLayoutSettings s = settings;
         s.fontSize = static_cast<float>(size);

@@ -8,6 +8,21 @@
 
 namespace engine::ui {
 
+namespace {
+// count / per rounded up, for count >= 0 and per >= 1, without overflowing for huge `per`.
+int CeilDiv(int count, int per) { return count / per + (count % per != 0 ? 1 : 0); }
+
+// How many cells of `step` (cell plus spacing) fit in `available`: at least 1, and INT_MAX when
+// the step takes no room (cells without size).
+int CellsThatFit(float available, float step) {
+    if (!(step > 0)) return INT_MAX;
+    float n = std::floor((available + 0.001f) / step);
+    if (!(n >= 1)) return 1;
+    if (n >= static_cast<float>(INT_MAX)) return INT_MAX;
+    return static_cast<int>(n);
+}
+}  // namespace
+
 void GridLayoutGroup::SetCellSize(Vector2 s) {
     cellSize_ = s;
     Changed();
@@ -40,7 +55,7 @@ void GridLayoutGroup::CalculateLayoutInput(int axis) {
         if (constraint_ == Constraint::FixedColumnCount) {
             minColumns = preferredColumns = constraintCount_;
         } else if (constraint_ == Constraint::FixedRowCount) {
-            minColumns = preferredColumns = (count + constraintCount_ - 1) / constraintCount_;
+            minColumns = preferredColumns = CeilDiv(count, constraintCount_);
         } else {
             minColumns = 1;
             preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
@@ -52,14 +67,13 @@ void GridLayoutGroup::CalculateLayoutInput(int axis) {
     }
     int minRows;
     if (constraint_ == Constraint::FixedColumnCount) {
-        minRows = (count + constraintCount_ - 1) / constraintCount_;
+        minRows = CeilDiv(count, constraintCount_);
     } else if (constraint_ == Constraint::FixedRowCount) {
         minRows = constraintCount_;
     } else {
         float width = rectTransform()->rect().width;
-        int columns = std::max(1, static_cast<int>(std::floor((width - padding().horizontal() + spacing_.x + 0.001f) /
-                                                              (cellSize_.x + spacing_.x))));
-        minRows = (count + columns - 1) / columns;
+        int columns = CellsThatFit(width - padding().horizontal() + spacing_.x, cellSize_.x + spacing_.x);
+        minRows = CeilDiv(count, columns);
     }
     float space = padding().vertical() + (cellSize_.y + spacing_.y) * minRows - spacing_.y;
     SetLayoutInputForAxis(space, space, -1, 1);
@@ -81,19 +95,13 @@ void GridLayoutGroup::SetLayout(int axis) {
     int cellsX = 1, cellsY = 1;
     if (constraint_ == Constraint::FixedColumnCount) {
         cellsX = constraintCount_;
-        if (count > cellsX) cellsY = (count + cellsX - 1) / cellsX;
+        if (count > cellsX) cellsY = CeilDiv(count, cellsX);
     } else if (constraint_ == Constraint::FixedRowCount) {
         cellsY = constraintCount_;
-        if (count > cellsY) cellsX = (count + cellsY - 1) / cellsY;
+        if (count > cellsY) cellsX = CeilDiv(count, cellsY);
     } else {
-        cellsX = cellSize_.x + spacing_.x <= 0
-                     ? INT_MAX
-                     : std::max(1, static_cast<int>(std::floor((r.width - padding().horizontal() + spacing_.x + 0.001f) /
-                                                               (cellSize_.x + spacing_.x))));
-        cellsY = cellSize_.y + spacing_.y <= 0
-                     ? INT_MAX
-                     : std::max(1, static_cast<int>(std::floor((r.height - padding().vertical() + spacing_.y + 0.001f) /
-                                                               (cellSize_.y + spacing_.y))));
+        cellsX = CellsThatFit(r.width - padding().horizontal() + spacing_.x, cellSize_.x + spacing_.x);
+        cellsY = CellsThatFit(r.height - padding().vertical() + spacing_.y, cellSize_.y + spacing_.y);
     }
     int cornerX = static_cast<int>(startCorner_) % 2;
     int cornerY = static_cast<int>(startCorner_) / 2;
@@ -101,11 +109,11 @@ void GridLayoutGroup::SetLayout(int axis) {
     if (startAxis_ == Axis::Horizontal) {
         perMainAxis = cellsX;
         actualX = std::clamp(cellsX, 1, count);
-        actualY = std::clamp(cellsY, 1, (count + perMainAxis - 1) / perMainAxis);
+        actualY = std::clamp(cellsY, 1, CeilDiv(count, perMainAxis));
     } else {
         perMainAxis = cellsY;
         actualY = std::clamp(cellsY, 1, count);
-        actualX = std::clamp(cellsX, 1, (count + perMainAxis - 1) / perMainAxis);
+        actualX = std::clamp(cellsX, 1, CeilDiv(count, perMainAxis));
     }
     float requiredX = actualX * cellSize_.x + (actualX - 1) * spacing_.x;
     float requiredY = actualY * cellSize_.y + (actualY - 1) * spacing_.y;

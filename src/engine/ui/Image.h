@@ -24,7 +24,8 @@ public:
     int fillOrigin() const { return fillOrigin_; }
     void SetFillOrigin(int origin) { fillOrigin_ = origin; }
     float fillAmount() const { return fillAmount_; }
-    void SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
+    // Kept to 0..1; a ratio that is not a number (0 / 0) fills nothing.
+    void SetFillAmount(float amount) { fillAmount_ = amount == amount ? Mathf::Clamp01(amount) : 0.0f; }
     bool fillClockwise() const { return fillClockwise_; }
     void SetFillClockwise(bool on) { fillClockwise_ = on; }
     bool preserveAspect() const { return preserveAspect_; }

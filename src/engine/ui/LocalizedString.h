@@ -22,7 +22,8 @@ public:
     // The text in the selected locale (the entry's key when the table lacks it).
     std::string GetLocalizedString() const;
 
-    // Arguments from numbers and texts, numbers written as the game writes them ("12", "2.5").
+    // Arguments from numbers and texts, numbers written as the game writes them ("12", "2.5",
+    // "1500000"): plain digits, the shortest form that reads back as the same number.
     template <class... A>
     static std::vector<std::string> Args(const A&... values) {
         return {ToArgument(values)...};
@@ -30,6 +31,7 @@ public:
     static std::string ToArgument(const std::string& s) { return s; }
     static std::string ToArgument(const char* s) { return s ? s : ""; }
     static std::string ToArgument(double v);
+    static std::string ToArgument(float v);
     template <class T, class = std::enable_if_t<std::is_integral_v<T>>>
     static std::string ToArgument(T v) {
         return std::to_string(v);

@@ -259,6 +259,16 @@ void UiSystem::SendKey(UiKey key) {
 bool UiSystem::HandlePointer(const PointerEvent& e) {
     switch (e.phase) {
         case PointerPhase::Down: {
+            // A press whose release never reached the UI (UI input was off in between) ends
+            // first, so its widget leaves the pressed state and its drags go nowhere.
+            if (auto old = pointers_.find(e.pointerId); old != pointers_.end()) {
+                PointerEventData stale = old->second;
+                pointers_.erase(old);
+                if (GameObject* press = stale.pointerPress.get())
+                    Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(stale); });
+                if (stale.dragging && stale.pointerDrag)
+                    Execute<IEndDragHandler>(stale.pointerDrag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(stale); });
+            }
             GameObject* hit = Raycast(e.screen);
             if (!hit) {
                 SetSelected(nullptr);
