@@ -43,14 +43,25 @@ void OrvexBackEnd::OrvexUser::FromJson(const JsonNode& record) {
     if (record["creationVersion"].Exists()) creationVersion = Reader::GetJsonValue(record["creationVersion"], "");
 }
 
-engine::Json OrvexBackEnd::OrvexUser::ToJson() const {
+engine::Json OrvexBackEnd::OrvexUser::PersonalFields(bool withNames) const {
     engine::Json fields = engine::Json::MakeObject();
-    if (!FirstName.empty()) fields.Set("firstName", FirstName);
-    if (!LastName.empty()) fields.Set("lastName", LastName);
-    if (!PhoneNumber.empty()) fields.Set("phoneNumber", PhoneNumber);
+    if (withNames) {
+        if (!FirstName.empty()) fields.Set("firstName", FirstName);
+        if (!LastName.empty()) fields.Set("lastName", LastName);
+        if (!PhoneNumber.empty()) fields.Set("phoneNumber", PhoneNumber);
+    }
     fields.Set("city", city);
     fields.Set("ostan", ostan);
     fields.Set("sex", sex);
+    return fields;
+}
+
+const OrvexBackEnd::OrvexUser& OrvexBackEnd::OrvexUser::CurrentOrSelf() const {
+    return (OrvexBackEnd::Ins && OrvexBackEnd::Ins->CurrentUser) ? *OrvexBackEnd::Ins->CurrentUser : *this;
+}
+
+engine::Json OrvexBackEnd::OrvexUser::ToJson() const {
+    engine::Json fields = PersonalFields(true);
 
     engine::Json out = engine::Json::MakeObject();
     out.Set("api_token", token);
@@ -84,15 +95,8 @@ void OrvexBackEnd::OrvexUser::LoginInBackground(ResponseCallback callback) {
 }
 
 void OrvexBackEnd::OrvexUser::CompleteRegistrationInBackgrond(ResponseCallback callback) {
-    const OrvexUser& current =
-        (OrvexBackEnd::Ins && OrvexBackEnd::Ins->CurrentUser) ? *OrvexBackEnd::Ins->CurrentUser : *this;
-    engine::Json fields = engine::Json::MakeObject();
-    if (!FirstName.empty()) fields.Set("firstName", FirstName);
-    if (!LastName.empty()) fields.Set("lastName", LastName);
-    if (!PhoneNumber.empty()) fields.Set("phoneNumber", PhoneNumber);
-    fields.Set("city", city);
-    fields.Set("ostan", ostan);
-    fields.Set("sex", sex);
+    const OrvexUser& current = CurrentOrSelf();
+    engine::Json fields = PersonalFields(true);
 
     engine::Json body = engine::Json::MakeObject();
     body.Set("api_token", current.token);
@@ -105,12 +109,8 @@ void OrvexBackEnd::OrvexUser::CompleteRegistrationInBackgrond(ResponseCallback c
 }
 
 void OrvexBackEnd::OrvexUser::UpdateUserInBackground(ResponseCallback callback) {
-    const OrvexUser& current =
-        (OrvexBackEnd::Ins && OrvexBackEnd::Ins->CurrentUser) ? *OrvexBackEnd::Ins->CurrentUser : *this;
-    engine::Json fields = engine::Json::MakeObject();
-    fields.Set("city", city);
-    fields.Set("ostan", ostan);
-    fields.Set("sex", sex);
+    const OrvexUser& current = CurrentOrSelf();
+    engine::Json fields = PersonalFields(false);
 
     engine::Json body = engine::Json::MakeObject();
     body.Set("userId", current.UserId);

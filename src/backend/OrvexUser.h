@@ -51,6 +51,11 @@ public:
     std::string creationVersion;
 
 private:
+    // The "additionalFields" object: the names and phone (each only when not empty) when asked,
+    // then city, province and sex.
+    engine::Json PersonalFields(bool withNames) const;
+    // The signed-in account when the backend has one, else this record.
+    const OrvexUser& CurrentOrSelf() const;
     void Post(const std::string& path, const engine::Json& body, ResponseCallback callback);
     // Applies an answer to `self`; false when a 200 answer could not be read.
     static bool ApplyAnswer(const std::shared_ptr<OrvexUser>& self, const std::string& path,

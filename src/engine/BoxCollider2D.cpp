@@ -34,16 +34,6 @@ bool BoxCollider2D::OverlapPoint(Vector2 p) const {
     return std::fabs(local.x) <= h.x && std::fabs(local.y) <= h.y;
 }
 
-Rect BoxCollider2D::bounds() const {
-    auto corners = WorldCorners();
-    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
-    for (const auto& c : corners) {
-        x0 = std::min(x0, c.x);
-        x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y);
-        y1 = std::max(y1, c.y);
-    }
-    return Rect::MinMax(x0, y0, x1, y1);
-}
+Rect BoxCollider2D::bounds() const { return Rect::Enclosing(WorldCorners()); }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 // An axis-aligned rectangle: position of its lower-left corner and its size (screen pixels with y
 // up, or world units). Used for the screen's safe area, camera views and collider bounds.
+#include <iterator>
+
 #include "engine/Math.h"
 
 namespace engine {
@@ -12,6 +14,19 @@ struct Rect {
     constexpr Rect(float x_, float y_, float w, float h) : x(x_), y(y_), width(w), height(h) {}
     static constexpr Rect MinMax(float xMin, float yMin, float xMax, float yMax) {
         return {xMin, yMin, xMax - xMin, yMax - yMin};
+    }
+    // The smallest rectangle holding every point of a non-empty list.
+    template <class Points>
+    static constexpr Rect Enclosing(const Points& points) {
+        auto it = std::begin(points);
+        float x0 = it->x, x1 = it->x, y0 = it->y, y1 = it->y;
+        for (; it != std::end(points); ++it) {
+            x0 = it->x < x0 ? it->x : x0;
+            x1 = it->x > x1 ? it->x : x1;
+            y0 = it->y < y0 ? it->y : y0;
+            y1 = it->y > y1 ? it->y : y1;
+        }
+        return MinMax(x0, y0, x1, y1);
     }
 
     constexpr float xMin() const { return x; }

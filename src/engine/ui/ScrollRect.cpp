@@ -52,6 +52,13 @@ void ScrollRect::EnsureLayout() {
     if (Scene* s = gameObject()->scene()) UiSystem::Of(*s).UpdateLayout();
 }
 
+// The rectangle's corners in the view's local space, as one box.
+Rect ScrollRect::BoundsInView(const RectTransform& view, const RectTransform& r) {
+    auto corners = r.GetWorldCorners();
+    for (Vector2& p : corners) p = view.ScreenToLocal(p);
+    return Rect::Enclosing(corners);
+}
+
 void ScrollRect::UpdateBounds() {
     RectTransform* view = viewport();
     viewBounds_ = view->rect();
@@ -60,16 +67,7 @@ void ScrollRect::UpdateBounds() {
         contentBounds_ = viewBounds_;
         return;
     }
-    auto corners = c->GetWorldCorners();
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    for (const Vector2& w : corners) {
-        Vector2 p = view->ScreenToLocal(w);
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
-    }
-    Rect b = Rect::MinMax(x0, y0, x1, y1);
+    Rect b = BoundsInView(*view, *c);
     // Content smaller than the view counts as filling it, around its pivot.
     Vector2 pivot = c->pivot();
     if (b.width < viewBounds_.width) {
@@ -261,14 +259,8 @@ void ScrollRect::ScrollToChild(RectTransform* child) {
     EnsureLayout();
     UpdateBounds();
     RectTransform* view = viewport();
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    for (const Vector2& w : child->GetWorldCorners()) {
-        Vector2 p = view->ScreenToLocal(w);
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
-    }
+    Rect box = BoundsInView(*view, *child);
+    float x0 = box.xMin(), y0 = box.yMin(), x1 = box.xMax(), y1 = box.yMax();
     Vector2 delta;
     if (horizontal) {
         if (x0 < viewBounds_.xMin()) delta.x = viewBounds_.xMin() - x0;

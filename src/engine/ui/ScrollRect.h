@@ -68,6 +68,7 @@ public:
 
 private:
     void EnsureLayout();
+    static Rect BoundsInView(const RectTransform& view, const RectTransform& r);
     void UpdateBounds();
     Vector2 CalculateOffset(Vector2 delta) const;
     void SetContentAnchoredPosition(Vector2 p);
