@@ -21,6 +21,8 @@ engine::ParticleSystem* EffectParticalController::Particles() {
 void EffectParticalController::Awake() { Particles(); }
 
 void EffectParticalController::Init() {
+    // Started alone (the board's end-of-match effects), it shows itself again once it has hidden.
+    if (gameObject() && !gameObject()->activeSelf()) gameObject()->SetActive(true);
     engine::ParticleSystem* ps = Particles();
     if (ps && !ps->isPlaying()) ps->Play();
 }

@@ -14,7 +14,7 @@ class EffectParticalController : public EffectGamePlay {
 public:
     // Listens for the end of the particles.
     void Awake() override;
-    // Plays the particle system unless it is playing already.
+    // Shows the effect and plays the particle system unless it is playing already.
     void Init();
 
     // The particle system on the same object when the scene leaves it empty.

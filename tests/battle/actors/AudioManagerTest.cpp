@@ -86,6 +86,17 @@ protected:
     AUDGanerate* aud = nullptr;
 };
 
+TEST(ShippedSoundsTest, EveryClipOfTheAssetHasASoundOfItsOwn) {
+    auto clips = NodeAUDGamePlay::LoadShipped();
+    for (const auto& [name, field] : NodeAUDGamePlay::kFields) {
+        const engine::AudioClipPtr& clip = (*clips).*field;
+        ASSERT_NE(clip, nullptr) << name;
+        EXPECT_EQ(clip->name(), name);
+        EXPECT_FALSE(clip->placeholder()) << name;
+        EXPECT_GT(clip->length(), 0) << name;
+    }
+}
+
 // ---- Settings ---------------------------------------------------------------------------------------
 
 TEST_F(AudioManagerTest, SettingsDefaultToTheMaximaAndAStoredZeroMutes) {

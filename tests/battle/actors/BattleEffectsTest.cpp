@@ -11,6 +11,7 @@
 #include "battle/actors/EffectEnemyGhost.h"
 #include "battle/actors/EffectGamePlay.h"
 #include "battle/actors/EffectLight.h"
+#include "battle/actors/EffectParticalController.h"
 #include "battle/actors/EffectTemplates.h"
 #include "battle/actors/EffectTextTween.h"
 #include "battle/actors/EffectTimeHideController.h"
@@ -105,6 +106,19 @@ TEST_F(BattleEffectsTest, SwitchedKindsStayUntilSwitchedOffAndPlayedKindsHideByT
     cell->EffectController(EffectOnCell::Merge);
     EXPECT_EQ(Shown(EffectOnCell::Merge), merge);
     EXPECT_TRUE(Shows(EffectOnCell::Merge));
+}
+
+TEST_F(BattleEffectsTest, AParticleEffectStartedAloneShowsAgainAfterItHidItself) {
+    cell->EffectController(EffectOnCell::Merge);
+    auto* burst = dynamic_cast<EffectParticalController*>(Shown(EffectOnCell::Merge));
+    ASSERT_NE(burst, nullptr);
+    scene.Run(1.5f, kFrame);
+    ASSERT_FALSE(burst->gameObject()->activeSelf());
+    burst->Init();
+    EXPECT_TRUE(burst->gameObject()->activeSelf());
+    EXPECT_TRUE(burst->particleSystem->isPlaying());
+    scene.Run(1.5f, kFrame);
+    EXPECT_FALSE(burst->gameObject()->activeSelf());
 }
 
 TEST_F(BattleEffectsTest, ManaGainsWithinTheRealTimeWindowMergeIntoOneText) {
