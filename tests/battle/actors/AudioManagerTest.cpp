@@ -302,9 +302,10 @@ TEST_F(AudioManagerTest, EveryEventPlaysItsClipOnItsPlayer) {
         SCOPED_TRACE(c.event);
         for (engine::AudioSource* p : all) p->Stop();
         device->ClearLog();
-        (aud->*c.op)();
+        AUDGanerate& audio = *aud;
+        (audio.*c.op)();
         EXPECT_EQ(device->PlayedClips(), (std::vector<std::string>{c.clip}));
-        engine::AudioSource* expected = (aud->*c.player).get();
+        engine::AudioSource* expected = (audio.*c.player).get();
         for (engine::AudioSource* p : all) EXPECT_EQ(p->isPlaying(), p == expected) << p->gameObject()->name();
     }
 }

@@ -309,6 +309,7 @@ TEST_F(BattleEffectsTest, ALightningFlashTakesItsKindsColourAndHidesADurationAft
     EXPECT_FALSE(light->CanEffect);
     EXPECT_EQ(light->Background->color(), (Color32{10, 20, 30, 255}).ToColor()) << "keys match in any case";
     EXPECT_NEAR(copy->transform().localScale().x, EffectLight::kStartScale, 1e-4);
+    EXPECT_NEAR(std::fmod(copy->transform().eulerAngles().z + 360, 360), 340, 1e-3) << "twisted at once";
     scene.Run(0.2f, kFrame);
     light->Init(EffectType::LightningMage);  // no entry: white
     EXPECT_EQ(light->EffectType, EffectType::LightningMage);
