@@ -31,7 +31,9 @@ void AUDGanerate::Awake() {
         const char* name;
         bool loop;
     };
-    for (Slot s : {Slot{audPlayerGamePlayEffect, "GamePlayEffect", false}, Slot{audPlayerMenuEffect, "MenuEffect", false},
+    // The music layers loop; the dark ambience and the effect players play their clips once.
+    for (Slot s : {Slot{audPlayerGamePlayEffect, "GamePlayEffect", false},
+                   Slot{audPlayerMenuEffect, "MenuEffect", false},
                    Slot{audPlayerMenuL1, "MenuL1", true}, Slot{audPlayerGamePlayL1, "GamePlayL1", true},
                    Slot{audPlayerGamePlayL2, "GamePlayL2", false}, Slot{audPlayerGamePlayL3, "GamePlayL3", true},
                    Slot{audGamePlay, "GamePlay", false}})
@@ -202,7 +204,8 @@ void AUDGanerate::EndGamePlay() {
     darkWatcher = {};
     for (engine::Coroutine c : delayedSwitches) StopCoroutine(c);
     delayedSwitches.clear();
-    for (auto* p : {&audPlayerGamePlayL1, &audPlayerGamePlayL2, &audPlayerGamePlayL3}) ChangeStatusPlay(p->get(), false);
+    for (auto* p : {&audPlayerGamePlayL1, &audPlayerGamePlayL2, &audPlayerGamePlayL3})
+        ChangeStatusPlay(p->get(), false);
     if (engine::AudioSource* menu = audPlayerMenuL1.get(); menu && menu->clip()) menu->Play();
 }
 

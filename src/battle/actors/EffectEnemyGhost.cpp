@@ -30,7 +30,8 @@ void EffectEnemyGhost::MoveToTarget() {
             });
     };
     engine::DOScale(transform(), kSwellScale, kSwellSeconds).OnComplete([self, fly] {
-        if (EffectEnemyGhost* ghost = self.get()) engine::DOScale(ghost->transform(), 1.0f, kSwellSeconds).OnComplete(fly);
+        if (EffectEnemyGhost* ghost = self.get())
+            engine::DOScale(ghost->transform(), 1.0f, kSwellSeconds).OnComplete(fly);
     });
 }
 

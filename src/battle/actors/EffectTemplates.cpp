@@ -42,7 +42,8 @@ engine::SpriteRenderer* AddPicture(GameObject& parent, const char* name, const c
     GameObject* o = GameObject::Create(name, &parent.transform());
     o->transform().SetLocalPosition(at);
     auto* r = o->AddComponent<engine::SpriteRenderer>();
-    auto sprite = std::make_shared<engine::Sprite>(*engine::SpriteLibrary::Resolve(std::string("Battle/Effect[") + key + "]"));
+    std::string address = std::string("Battle/Effect[") + key + "]";
+    auto sprite = std::make_shared<engine::Sprite>(*engine::SpriteLibrary::Resolve(address));
     if (sprite->width > 0) sprite->pixelsPerUnit = static_cast<float>(sprite->width) / size;
     r->SetSprite(sprite);
     r->SetColor(tint);
@@ -240,7 +241,8 @@ Prefab EffectTemplates::SleepMark() {
 // ---- Named templates ------------------------------------------------------------------------------
 
 void EffectTemplates::Register() {
-    for (Prefab p : {Faild(), DieEnemy(), ShieldBreak(), Light(), HomanaSword(), Planting()}) Prefab::Register(std::move(p));
+    for (Prefab p : {Faild(), DieEnemy(), ShieldBreak(), Light(), HomanaSword(), Planting()})
+        Prefab::Register(std::move(p));
 }
 
 Prefab EffectTemplates::Faild() {
@@ -301,7 +303,8 @@ Prefab EffectTemplates::Light() {
     return Prefab(kEffectLight, [](GameObject& root) {
         auto* light = root.AddComponent<EffectLight>();
         AddPicture(root, "Glow", "Glow", 0.7f, {1, 1, 1, 0.35f}, {0, 0, 0}, kOrderBurst);
-        light->Background = AddPicture(root, "Background", "Bolt", 0.55f, Color::white(), {0, 0.05f, 0}, kOrderBurst + 1);
+        light->Background =
+            AddPicture(root, "Background", "Bolt", 0.55f, Color::white(), {0, 0.05f, 0}, kOrderBurst + 1);
         root.SetActive(false);
     });
 }
