@@ -10,6 +10,7 @@
 #include "battle/CellCTRL.h"
 #include "battle/EnergyCTRL.h"
 #include "battle/GameCTRL.h"
+#include "battle/ObjectPooler.h"
 #include "battle/OppCTRL.h"
 #include "battle/Player.h"
 #include "battle/UnitCreator.h"
@@ -18,10 +19,13 @@
 #include "battle/WoodDownController.h"
 #include "battle/actors/AUDGanerate.h"
 #include "battle/actors/BoardTemplates.h"
+#include "battle/actors/EffectTemplates.h"
 #include "battle/actors/ObjectGamePlayController.h"
 #include "battle/actors/ParticleController.h"
+#include "battle/actors/ShootAudioSystem.h"
 #include "data/NodeBaseGamePlay.h"
 #include "data/UnitDataCTRL.h"
+#include "shell/ColorCtrl.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -134,10 +138,15 @@ void BoardDemo::Build(Scene& scene) {
     if (!units->LoadShippedAssets()) Log::Error("BoardDemo: the unit table could not be loaded");
     BoardTemplates::RegisterUnitTemplates(*units->NodeUnitData);
     scene.CreateObject("ParticleController")->AddComponent<ParticleController>()->particle = BoardTemplates::EffectTable();
+    scene.CreateObject("ObjectPooler")->AddComponent<ObjectPooler>();
+    EffectTemplates::Register();
     auto* front = scene.CreateObject("ObjectGamePlayController")->AddComponent<ObjectGamePlayController>();
     front->UnitManaLevel = BoardTemplates::ManaLevelButton();
     front->UnitManaPower = BoardTemplates::ManaPowerButton();
-    scene.CreateObject("AUDGanerate")->AddComponent<AUDGanerate>();
+    front->parametrCollection = EffectTemplates::DecorationPairs();
+    scene.CreateObject("ColorCtrl")->AddComponent<ColorCtrl>()->data = Data_Color::LoadShipped();
+    auto* audio = scene.CreateObject("AUDGanerate")->AddComponent<AUDGanerate>();
+    audio->gameObject()->AddComponent<ShootAudioSystem>();
     scene.CreateObject("WaveCTRL")->AddComponent<WaveCTRL>();
 
     AddTitle(scene, "PlayerTitle", "drag a unit onto an equal one to merge", kPlayerBoard + Vector3{0, 2.0f, 0});
@@ -188,7 +197,8 @@ void BoardDemo::Build(Scene& scene) {
         opp->CreateUnit(opp->Player->GetUnitRandomInActiveDeck(), cell);
     });
 
-    scene.PostEndOfFrame([match, opp, deckBar, oppBar] {
+    scene.PostEndOfFrame([match, opp, deckBar, oppBar, audio] {
+        audio->PlayGamePlay();
         match->InitPlayerSide(Cards(kPlayerDeck), MakeDeck(kPlayerDeck));
         opp->myUnits = Cards(kOppDeck);
         opp->SetDeck(MakeDeck(kOppDeck));

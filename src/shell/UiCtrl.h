@@ -61,6 +61,8 @@ public:
     engine::Ref<WelcomeLeague> welcomeLeague;
     engine::Ref<EndLeague> endLeague;
     engine::Ref<engine::GameObject> loading;
+    // The menu frame (safe area); screens that cover the whole display hide it.
+    engine::Ref<engine::GameObject> safeArea;
     engine::Ref<engine::ui::Label> txtUserName;
 };
 
