@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -80,9 +81,11 @@ private:
             top.push_back(std::move(v));
             return &top.values().back();
         }
-        // Duplicate keys: the last one wins, as most readers do.
-        top.Set(pendingKey_, std::move(v));
-        return top.find(pendingKey_);
+        // One lookup: a new key is appended, a duplicate takes the last value in the first place,
+        // as most readers do.
+        Json& slot = top[pendingKey_];
+        slot = std::move(v);
+        return &slot;
     }
     bool Put(Json v) {
         Slot(std::move(v));
@@ -136,6 +139,12 @@ Json Json::FromNumberText(std::string_view text) {
 }
 
 std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
+    // The underlying reader takes a NUL byte for the end of the input and would accept what comes
+    // before it; a NUL is never part of a JSON text (inside a string it must be escaped).
+    if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        if (error) *error = "JSON parse error at byte " + std::to_string(nul + 1) + ": NUL byte in the text";
+        return std::nullopt;
+    }
     TreeBuilder builder;
     bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder,
                                         nlohmann::json::input_format_t::json, true);
@@ -180,11 +189,53 @@ void Json::push_back(Json v) {
     values_.push_back(std::move(v));
 }
 
+size_t Json::FindMember(std::string_view key) const {
+    if (index_.empty()) {
+        for (size_t i = 0; i < keys_.size(); ++i)
+            if (keys_[i] == key) return i;
+        return keys_.size();
+    }
+    const size_t mask = index_.size() - 1;
+    for (size_t slot = std::hash<std::string_view>{}(key) & mask;; slot = (slot + 1) & mask) {
+        const uint32_t entry = index_[slot];
+        if (entry == 0) return keys_.size();
+        if (keys_[entry - 1] == key) return entry - 1;
+    }
+}
+
+void Json::IndexMember(size_t position) {
+    if (keys_.size() < kIndexFrom) return;
+    if (index_.empty() || keys_.size() * 2 > index_.size()) {
+        RebuildIndex();
+        return;
+    }
+    const size_t mask = index_.size() - 1;
+    size_t slot = std::hash<std::string_view>{}(keys_[position]) & mask;
+    while (index_[slot] != 0) slot = (slot + 1) & mask;
+    index_[slot] = static_cast<uint32_t>(position + 1);
+}
+
+void Json::RebuildIndex() {
+    index_.clear();
+    if (keys_.size() < kIndexFrom) {
+        index_.shrink_to_fit();
+        return;
+    }
+    size_t size = 64;
+    while (size < keys_.size() * 4) size *= 2;  // half full at most until the size doubles
+    index_.assign(size, 0);
+    const size_t mask = size - 1;
+    for (size_t i = 0; i < keys_.size(); ++i) {
+        size_t slot = std::hash<std::string_view>{}(keys_[i]) & mask;
+        while (index_[slot] != 0) slot = (slot + 1) & mask;
+        index_[slot] = static_cast<uint32_t>(i + 1);
+    }
+}
+
 const Json* Json::find(std::string_view key) const {
     if (type_ != Type::Object) return nullptr;
-    for (size_t i = 0; i < keys_.size(); ++i)
-        if (keys_[i] == key) return &values_[i];
-    return nullptr;
+    const size_t i = FindMember(key);
+    return i < keys_.size() ? &values_[i] : nullptr;
 }
 
 Json* Json::find(std::string_view key) {
@@ -206,6 +257,7 @@ Json& Json::operator[](std::string_view key) {
     }
     keys_.emplace_back(key);
     values_.emplace_back();
+    IndexMember(keys_.size() - 1);
     return values_.back();
 }
 
@@ -216,14 +268,13 @@ Json& Json::Set(std::string_view key, Json value) {
 
 bool Json::erase(std::string_view key) {
     if (type_ != Type::Object) return false;
-    for (size_t i = 0; i < keys_.size(); ++i) {
-        if (keys_[i] == key) {
-            keys_.erase(keys_.begin() + static_cast<long>(i));
-            values_.erase(values_.begin() + static_cast<long>(i));
-            return true;
-        }
-    }
-    return false;
+    const size_t i = FindMember(key);
+    if (i == keys_.size()) return false;
+    keys_.erase(keys_.begin() + static_cast<long>(i));
+    values_.erase(values_.begin() + static_cast<long>(i));
+    // Later members moved down one place.
+    if (!index_.empty()) RebuildIndex();
+    return true;
 }
 
 namespace {
