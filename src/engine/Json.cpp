@@ -189,30 +189,64 @@ void Json::push_back(Json v) {
     values_.push_back(std::move(v));
 }
 
-size_t Json::FindMember(std::string_view key) const {
+namespace {
+
+uint32_t KeyHash(std::string_view key) {
+    const size_t h = std::hash<std::string_view>{}(key);
+    return static_cast<uint32_t>(h ^ (static_cast<uint64_t>(h) >> 32));
+}
+
+constexpr uint64_t Slot(uint32_t hash, size_t position) {
+    return (static_cast<uint64_t>(hash) << 32) | static_cast<uint32_t>(position + 1);
+}
+
+// Puts `entry` in the first free slot from its hash on.
+void PlaceSlot(std::vector<uint64_t>& slots, uint64_t entry) {
+    const size_t mask = slots.size() - 1;
+    size_t at = static_cast<size_t>(entry >> 32) & mask;
+    while (slots[at] != 0) at = (at + 1) & mask;
+    slots[at] = entry;
+}
+
+}  // namespace
+
+size_t Json::FindMember(std::string_view key, Probe* probe) const {
     if (index_.empty()) {
         for (size_t i = 0; i < keys_.size(); ++i)
             if (keys_[i] == key) return i;
         return keys_.size();
     }
+    const uint32_t hash = KeyHash(key);
     const size_t mask = index_.size() - 1;
-    for (size_t slot = std::hash<std::string_view>{}(key) & mask;; slot = (slot + 1) & mask) {
-        const uint32_t entry = index_[slot];
-        if (entry == 0) return keys_.size();
-        if (keys_[entry - 1] == key) return entry - 1;
+    for (size_t at = hash & mask;; at = (at + 1) & mask) {
+        const uint64_t entry = index_[at];
+        if (entry == 0) {
+            if (probe) *probe = {hash, at};
+            return keys_.size();
+        }
+        // The stored hash spares reading the keys of other members.
+        const size_t position = static_cast<uint32_t>(entry) - 1;
+        if (static_cast<uint32_t>(entry >> 32) == hash && keys_[position] == key) return position;
     }
 }
 
-void Json::IndexMember(size_t position) {
-    if (keys_.size() < kIndexFrom) return;
-    if (index_.empty() || keys_.size() * 2 > index_.size()) {
+void Json::IndexAddedMember(const Probe& probe) {
+    const size_t count = keys_.size();
+    if (count < kIndexFrom) return;
+    if (index_.empty() || probe.slot == SIZE_MAX) {
         RebuildIndex();
         return;
     }
-    const size_t mask = index_.size() - 1;
-    size_t slot = std::hash<std::string_view>{}(keys_[position]) & mask;
-    while (index_[slot] != 0) slot = (slot + 1) & mask;
-    index_[slot] = static_cast<uint32_t>(position + 1);
+    if (count * 2 <= index_.size()) {
+        index_[probe.slot] = Slot(probe.hash, count - 1);
+        return;
+    }
+    // Twice the size, placed by the stored hashes.
+    std::vector<uint64_t> grown(index_.size() * 2, 0);
+    for (uint64_t entry : index_)
+        if (entry) PlaceSlot(grown, entry);
+    PlaceSlot(grown, Slot(probe.hash, count - 1));
+    index_ = std::move(grown);
 }
 
 void Json::RebuildIndex() {
@@ -222,14 +256,9 @@ void Json::RebuildIndex() {
         return;
     }
     size_t size = 64;
-    while (size < keys_.size() * 4) size *= 2;  // half full at most until the size doubles
+    while (size < keys_.size() * 4) size *= 2;
     index_.assign(size, 0);
-    const size_t mask = size - 1;
-    for (size_t i = 0; i < keys_.size(); ++i) {
-        size_t slot = std::hash<std::string_view>{}(keys_[i]) & mask;
-        while (index_[slot] != 0) slot = (slot + 1) & mask;
-        index_[slot] = static_cast<uint32_t>(i + 1);
-    }
+    for (size_t i = 0; i < keys_.size(); ++i) PlaceSlot(index_, Slot(KeyHash(keys_[i]), i));
 }
 
 const Json* Json::find(std::string_view key) const {
@@ -249,15 +278,17 @@ const Json& Json::operator[](std::string_view key) const {
 
 Json& Json::operator[](std::string_view key) {
     if (type_ == Type::Null) type_ = Type::Object;
-    if (Json* j = find(key)) return *j;
     if (type_ != Type::Object) {
         static thread_local Json scratch;
         scratch = Json();
         return scratch;
     }
+    Probe probe;
+    const size_t i = FindMember(key, &probe);
+    if (i < keys_.size()) return values_[i];
     keys_.emplace_back(key);
     values_.emplace_back();
-    IndexMember(keys_.size() - 1);
+    IndexAddedMember(probe);
     return values_.back();
 }
 
