@@ -92,7 +92,7 @@ struct BaseResolution {
     std::vector<std::pair<std::string, std::vector<Prize>>> read;   // a handful of sources at most
     bool loopReported = false;
 };
-BaseResolution* resolution = nullptr;
+thread_local BaseResolution* resolution = nullptr;
 
 // The prizes of the base `cardBase`; `looped` tells that it leads back to a base being read.
 std::vector<Prize> BasePrizes(const std::string& cardBase, bool& looped) {
