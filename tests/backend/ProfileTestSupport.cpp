@@ -136,7 +136,7 @@ const char* kSmallUnitTable = R"([
 ])";
 
 std::string Fixture(const std::string& name) {
-    std::filesystem::path path = std::filesystem::path(__FILE__).parent_path() / "fixtures" / name;
+    std::filesystem::path path = std::filesystem::path(MD_SOURCE_DIR) / "tests" / "backend" / "fixtures" / name;
     std::ifstream in(path);
     EXPECT_TRUE(in.good()) << "missing fixture " << path;
     std::stringstream text;
