@@ -848,6 +848,7 @@ void profile::AddToBuyGods(const ShopData& shopData, const std::string& token) {
     record.Price = shopData.Price;
     record.Count = shopData.Count;
     record.Token = token;
+    record.Time = static_cast<int32_t>(Now());  // the server clock, for the recency figure
     buy_goods.push_back(std::move(record));
 }
 

@@ -171,6 +171,7 @@ public:
     // ---- Purchases ------------------------------------------------------------------------
     // A purchase record with exactly this product id exists.
     bool IsBuyItem(const std::string& sku) const;
+    // Appends a purchase record of the item, stamped with the server clock.
     void AddToBuyGods(const ShopData& shopData, const std::string& token = "");
     // The purchases paid in Rial.
     int32_t GetCountBuy() const;
