@@ -342,11 +342,13 @@ TEST_F(ProfileReadingTest, EndOfSeasonPopupOncePerSeason) {
     EXPECT_FALSE(endLeague->gameObject()->activeSelf());
 }
 
-TEST_F(ProfileReadingTest, LeagueWelcomeMarkAtTheLastArena) {
+TEST_F(ProfileReadingTest, LeagueWelcomeMarkAtTheEndOfTheLastArenasRoad) {
     BuildScene(profile_test::kSmallUnitTable);
-    ASSERT_TRUE(Read(Minimal(R"("arena":{"maxAmaturePoint":2999})")));
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey("IsFirstShow"));
-    ASSERT_TRUE(Read(Minimal(R"("arena":{"maxAmaturePoint":3000})")));
+    for (const char* cups : {"2999", "3000", "3499", "3501"}) {
+        ASSERT_TRUE(Read(Minimal(std::string(R"("arena":{"maxAmaturePoint":)") + cups + "}")));
+        EXPECT_FALSE(engine::PlayerPrefs::HasKey("IsFirstShow")) << cups;
+    }
+    ASSERT_TRUE(Read(Minimal(R"("arena":{"maxAmaturePoint":3500})")));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("IsFirstShow", 0), 1);
 }
 
