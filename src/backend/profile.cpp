@@ -159,7 +159,7 @@ void profile::Read(const JsonNode& js) {
 
     myDeck.clear();
     JsonNode decks = js["myDeck"];
-    for (size_t i = 0; i < ProfileJson::Count(decks); ++i) myDeck.emplace_back(decks[i]);
+    for (size_t i = 0; i < ProfileJson::Count(decks); ++i) myDeck.push_back(std::make_shared<Deck>(decks[i]));
 
     Social = ProfileJson::Has(js, "onTimePrize") ? game::Social(js["onTimePrize"]) : game::Social();
     Achievement = AchievementProfile(js["achievement"]);
@@ -634,10 +634,10 @@ void profile::UpdateCritDmg() {
 
 // ---- Decks and stickers -----------------------------------------------------------------------
 
-Deck& profile::GetActiveDeck() {
-    for (Deck& d : myDeck)
-        if (d.index == activeDeckIndex) return d;
-    myDeck.push_back(DefultDeck(activeDeckIndex));
+std::shared_ptr<Deck> profile::GetActiveDeck() {
+    for (const std::shared_ptr<Deck>& d : myDeck)
+        if (d->index == activeDeckIndex) return d;
+    myDeck.push_back(std::make_shared<Deck>(DefultDeck(activeDeckIndex)));
     return myDeck.back();
 }
 

@@ -100,7 +100,7 @@ TEST_F(ProfileReadingTest, RealisticAnswerGivesEveryQuery) {
 
     // Decks and stickers.
     EXPECT_EQ(p.activeDeckIndex, 1);
-    EXPECT_EQ(user().GetActiveDeck().GetUnitCollection().front(), UnitName::Hex);
+    EXPECT_EQ(user().GetActiveDeck()->GetUnitCollection().front(), UnitName::Hex);
     EXPECT_EQ(p.myDeck.size(), 2u);
     EXPECT_EQ(p.DeckSticker, (std::array<StickerName, 4>{StickerName::WitcherAngry, StickerName::JokerCry,
                                                         StickerName::TeamaCup, StickerName::WitcherWink}));
