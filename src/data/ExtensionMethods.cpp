@@ -33,7 +33,9 @@ int ExtensionMethods::ArenaPickIndex(size_t count) {
     ArenaData* road = hub->ArenaData->Data.get();
     if (!road) return 0;
     if (road->IsEndArena()) return static_cast<int>(count < static_cast<size_t>(INT32_MAX) ? count : INT32_MAX);
-    return road->GetIndexArena() - 1;
+    // The arena number comes from the remote configuration: taking 1 off the lowest integer stays there.
+    const int32_t arena = road->GetIndexArena();
+    return arena == INT32_MIN ? INT32_MIN : arena - 1;
 }
 
 int ExtensionMethods::RandomIndex(size_t count) {

@@ -161,6 +161,13 @@ TEST_F(ArenaPickTest, PerArenaPickFollowsTheCurrentArena) {
     EXPECT_THROW(ExtensionMethods::Pick(std::vector<int>{}), std::out_of_range);
 }
 
+TEST_F(ArenaPickTest, AnArenaNumberAtTheLowestIntegerReadsTheFirstAmount) {
+    Json road = Parse(R"({"arenaSteps": [{"index": -2147483648, "needCup": 0}, {"index": 2, "needCup": 100}]})");
+    hub->ArenaData->SetData(JsonNode(road));
+    auth->user.Arena.MaxCup = 50;
+    EXPECT_EQ(ExtensionMethods::Pick(std::vector<int>{4, 5, 6}), 4);
+}
+
 TEST(ExtensionMethodsTest, PerArenaPickWithoutADataHubReadsTheFirstArena) {
     ASSERT_EQ(DataController::instance, nullptr);
     EXPECT_EQ(ExtensionMethods::Pick(std::vector<int>{4, 5}), 4);
