@@ -7,6 +7,7 @@
 #include "battle/BoardFixture.h"
 #include "battle/actors/UnitAttack.h"
 #include "engine/GameObject.h"
+#include "engine/SpriteRenderer.h"
 #include "progression/FactionBlessingWindowController.h"
 
 using namespace game;
@@ -175,6 +176,35 @@ TEST_F(UnitStateTest, APulseIsIgnoredWhileOneRuns) {
     EXPECT_TRUE(u->canAnimManaUp);
     EXPECT_NEAR(u->transform().localScale().x, 1, 1e-4);
     EXPECT_EQ(u->lvlMana, 2);
+}
+
+TEST_F(UnitStateTest, ASwapDuringAPulseOrADropInLeavesThePulseFlagAndTheDrawOrderAsAfterwards) {
+    Unit* a = Spawn(UnitName::archer, 5);
+    Unit* b = Spawn(UnitName::archer, 6);
+    Settle();
+    ASSERT_FALSE(a->SpriteRendererCollection.empty());
+    auto order = [](Unit* u) { return u->SpriteRendererCollection.front()->sortingOrder(); };
+    const int resting = order(a);
+
+    // The swap's drop-in ends the running pulse; the unit can pulse again afterwards.
+    a->ManaLvlUp(1);
+    scene.Run(0.05f, 0.02f);
+    a->ChangePosition(b);
+    Settle();
+    EXPECT_TRUE(a->canAnimManaUp);
+    EXPECT_NEAR(a->transform().localScale().x, 1, 1e-4);
+    a->ManaLvlUp(2);
+    EXPECT_FALSE(a->canAnimManaUp);  // a new pulse runs
+    Settle();
+
+    // A swap while a spawn still drops in: once both have landed, both draw at their resting order.
+    Unit* c = Spawn(UnitName::archer, 7);
+    scene.Run(0.1f, 0.02f);
+    c->ChangePosition(a);
+    Settle();
+    EXPECT_EQ(order(c), resting);
+    EXPECT_EQ(order(a), resting);
+    EXPECT_EQ(order(b), resting);
 }
 
 TEST_F(UnitStateTest, TheBoosterRefundsItsFactionsUnitsOnBothSides) {
