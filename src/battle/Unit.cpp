@@ -282,7 +282,7 @@ void Unit::AnimAfterMerge(Unit* created) {
 }
 
 void Unit::DicMerge(int32_t count) {
-    if (isSafe) return;
+    if (isSafe || IsDestroy) return;
     lvlMerge -= count;
     if (lvlMerge < 0) {
         Destroy(ActionCell::Destroy);
@@ -293,6 +293,7 @@ void Unit::DicMerge(int32_t count) {
 }
 
 void Unit::DownMerge(int32_t count) {
+    if (IsDestroy) return;  // a stale link: the cell it names may hold another unit by now
     lvlMerge -= count;
     Cell* cell = CurrentCell;
     if (lvlMerge < 0) {
@@ -316,6 +317,9 @@ void Unit::SetLvlMerge(int32_t level) { lvlMerge = level; }
 // ---- Leaving the board ---------------------------------------------------------------------------
 
 void Unit::Destroy(ActionCell action) {
+    // Timed kinds and bosses keep links across waits: a unit already off the board stays off,
+    // and its side is not refunded twice.
+    if (IsDestroy) return;
     ResetDestroyWithTime();
     if (UnitCreator)
         UnitCreator->UnitDestroy(this, action);

@@ -83,7 +83,8 @@ public:
     virtual void MergeAction();
     // The same merge with the kind of the new unit given.
     virtual bool Merge(Unit* target, game::UnitName kind);
-    // Loses `count` merge levels unless shielded; below 0 the unit leaves the board.
+    // Loses `count` merge levels unless shielded; below 0 the unit leaves the board. These and
+    // Destroy ignore a unit already off the board.
     virtual void DicMerge(int32_t count);
     virtual bool CanNotMerge(Unit* dragged);
     virtual bool HasMirorMerge();

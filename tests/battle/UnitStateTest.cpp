@@ -42,6 +42,14 @@ protected:
         }
         return r;
     }
+    // The faction booster running for the archer's faction, with its refunds per merge level.
+    void FavourPast(const char* cashBackConfig) {
+        auto* config = scene.CreateObject("Config")->AddComponent<RemoteConfig>();
+        config->SetConfig(*engine::Json::Parse(cashBackConfig));
+        auto* booster = scene.CreateObject("Booster")->AddComponent<FactionBlessingWindowController>();
+        booster->boosterRunning = true;
+        booster->boosterGrouping = Grouping::Past;
+    }
     Unit* Loose(int card, int mana, int merge) {
         auto* u = scene.CreateObject("Loose")->AddComponent<UnitAttack>();
         u->Init(creator, Record(), true, nullptr, card, mana, merge);
@@ -208,11 +216,7 @@ TEST_F(UnitStateTest, ASwapDuringAPulseOrADropInLeavesThePulseFlagAndTheDrawOrde
 }
 
 TEST_F(UnitStateTest, TheBoosterRefundsItsFactionsUnitsOnBothSides) {
-    auto* config = scene.CreateObject("Config")->AddComponent<RemoteConfig>();
-    config->SetConfig(*engine::Json::Parse(R"({"BoosterCashBack":[1,3,5,7,9,11,13]})"));
-    auto* booster = scene.CreateObject("Booster")->AddComponent<FactionBlessingWindowController>();
-    booster->boosterRunning = true;
-    booster->boosterGrouping = Grouping::Past;  // the archer's faction
+    FavourPast(R"({"BoosterCashBack":[1,3,5,7,9,11,13]})");
 
     Unit* archer = Spawn(UnitName::archer, 5, 2);
     int before = mana->GetEnergy();
@@ -228,6 +232,26 @@ TEST_F(UnitStateTest, TheBoosterRefundsItsFactionsUnitsOnBothSides) {
     before = mana->GetEnergy();
     cold->Destroy(ActionCell::Destroy);
     EXPECT_EQ(mana->GetEnergy(), before);
+}
+
+TEST_F(UnitStateTest, AUnitAlreadyTakenOffTheBoardIsNotTakenOffAgain) {
+    FavourPast(R"({"BoosterCashBack":[1,3,5,7,9,11,13]})");
+    Unit* stale = Spawn(UnitName::archer, 5, 2);
+    stale->Destroy(ActionCell::Destroy);
+    Unit* newcomer = Spawn(UnitName::coldMage, 5);
+    const int before = mana->GetEnergy();
+    const size_t removed = creator->pollUnitCollection.size();
+
+    // A timed kind or a boss still holding the old unit acts on it after a wait.
+    stale->Destroy(ActionCell::Destroy);
+    stale->DicMerge(5);
+    stale->DownMerge(5);
+
+    EXPECT_EQ(mana->GetEnergy(), before);  // no second refund
+    EXPECT_EQ(creator->pollUnitCollection.size(), removed);
+    EXPECT_EQ(board->GetCell(5)->MyUnit(), newcomer);
+    EXPECT_FALSE(newcomer->IsDestroy);
+    EXPECT_EQ(stale->lvlMerge, 2);
 }
 
 TEST_F(UnitStateTest, DpsUsesTheActivationIntervalFirst) {
