@@ -104,6 +104,9 @@ TEST(UnitDataTest, AnErrorKeepsWhatWasReadBeforeIt) {
 TEST(UnitDataTest, DescriptionAndColourDefaults) {
     const char* head = R"("unit": "Hex", "unitType": "Debuff", "target": "rnd", "rarity": "epic", "grouping": "Myth")";
     EXPECT_EQ(Record(std::string("{") + head + "}")._description, "بدون توضیحات!!!");
+    // Only an absent key stands for no description: a present text is kept as it is, empty or not.
+    EXPECT_EQ(Record(std::string("{") + head + R"(, "description": ""})")._description, "");
+    EXPECT_EQ(Record(std::string("{") + head + R"(, "description": "{}"})")._description, "{}");
     EXPECT_EQ(Record(std::string("{") + head + "}").Color(), nullptr);
 
     test::LogCapture log;
