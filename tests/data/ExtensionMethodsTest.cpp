@@ -236,8 +236,8 @@ TEST(ExtensionMethodsTest, IntegerComparisonsAndTheirTestLog) {
     OperatorHandler::Test();
     std::vector<std::string> lines;
     for (const auto& [level, text] : log.Lines()) lines.push_back(text);
-    EXPECT_EQ(lines, (std::vector<std::string>{"IsEqual: True", "IsNotEqual: False", "IsGreater: False", "IsLess: False",
-                                               "IsGreaterOrEqual: True", "IsLessOrEqual: True"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"IsEqual: True", "IsNotEqual: False", "IsGreater: False",
+                                               "IsLess: False", "IsGreaterOrEqual: True", "IsLessOrEqual: True"}));
 }
 
 TEST(ExtensionMethodsTest, MinMaxSortsIntegerListsAndLeavesOtherListsAlone) {
