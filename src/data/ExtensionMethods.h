@@ -163,7 +163,8 @@ public:
     static int32_t GetSecond(const std::tm& date, TypeSecend unit);
     // 1970-01-01 00:00:00 UTC plus the seconds; the form with a date ignores the date.
     static std::chrono::sys_seconds UnixTimeStampToDateTime(int64_t unixTimeStamp);
-    static std::chrono::sys_seconds UnixTimeStampToDateTime(int64_t unixTimeStamp, std::chrono::sys_seconds /*date*/) {
+    static std::chrono::sys_seconds UnixTimeStampToDateTime(int64_t unixTimeStamp,
+                                                            std::chrono::sys_seconds /*date*/) {
         return UnixTimeStampToDateTime(unixTimeStamp);
     }
     // X / 600 + 1.
