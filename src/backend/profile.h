@@ -132,7 +132,8 @@ public:
     // ---- Decks and stickers ---------------------------------------------------------------
     // The deck whose index is activeDeckIndex; a default deck with that index is appended first
     // when there is none. The stored deck itself: changing its slots changes the profile's deck.
-    Deck& GetActiveDeck();
+    // A holder keeps it alive through later appends and profile readings (which store new decks).
+    std::shared_ptr<Deck> GetActiveDeck();
     // A new deck with that index and the five default units at slot level 0.
     static Deck DefultDeck(int32_t i = 0);
     // "changeActiveDeck" {"indexDeck"}; the index changes on success only.
@@ -171,6 +172,7 @@ public:
     // ---- Purchases ------------------------------------------------------------------------
     // A purchase record with exactly this product id exists.
     bool IsBuyItem(const std::string& sku) const;
+    // Appends a purchase record of the item, stamped with the server clock.
     void AddToBuyGods(const ShopData& shopData, const std::string& token = "");
     // The purchases paid in Rial.
     int32_t GetCountBuy() const;
@@ -210,7 +212,7 @@ public:
     int32_t KZD_KillLeaderBoard = 0;
     int32_t Cup = 0;
     int32_t activeDeckIndex = 0;
-    std::vector<Deck> myDeck;
+    std::vector<std::shared_ptr<Deck>> myDeck;  // never holds a null entry
     std::array<StickerName, 4> DeckSticker{StickerName::None, StickerName::None, StickerName::None, StickerName::None};
     std::vector<StickerName> StickerCollection;
     HeroType selectHero = HeroType::Trainer;

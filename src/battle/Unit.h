@@ -83,7 +83,8 @@ public:
     virtual void MergeAction();
     // The same merge with the kind of the new unit given.
     virtual bool Merge(Unit* target, game::UnitName kind);
-    // Loses `count` merge levels unless shielded; below 0 the unit leaves the board.
+    // Loses `count` merge levels unless shielded; below 0 the unit leaves the board. Nothing for a
+    // unit already off the board (so are DownMerge and Destroy).
     virtual void DicMerge(int32_t count);
     virtual bool CanNotMerge(Unit* dragged);
     virtual bool HasMirorMerge();
@@ -98,7 +99,7 @@ public:
     virtual void SetLvlMerge(int32_t level);
     // Loses `count` merge levels even when shielded, and shows it on the cell.
     virtual void DownMerge(int32_t count);
-    // Takes the unit out of play.
+    // Takes the unit out of play; a unit already out of play is left alone.
     virtual void Destroy(ActionCell action);
     virtual void AddUnitInCell(ActionCell action);
     virtual void ActionUnitInCell(ActionCell action);

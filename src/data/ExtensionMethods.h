@@ -1,7 +1,8 @@
 #pragma once
 // Shared helpers of the game data: clamped list access (Pick, PickIndex, the per-arena Pick), the
-// lenient JSON readers (GetJsonValue, ToEnum, CreateInstance), random picks and the attack-interval
-// formula. Lists beyond either end and missing or malformed JSON fields never make them fail.
+// lenient JSON readers (GetJsonValue, ToEnum, CreateInstance), list and random helpers and the
+// attack-interval formula. Lists beyond either end and missing or malformed JSON fields never make
+// them fail.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -104,6 +105,25 @@ public:
     static T CreateInstance(const JsonNode& node) {
         return T(node);
     }
+    // A new T built through its constructor without arguments.
+    template <class T>
+    static T CreateInstances() {
+        return T();
+    }
+
+    // ---- List and random helpers ---------------------------------------------------------
+    // Appends `count` copies of `W` to `X` (none for a count of 0 or below) and returns `X`.
+    template <class T>
+    static std::vector<T>& AddCount(std::vector<T>& X, int32_t count, const T& W) {
+        if (count > 0) X.insert(X.end(), static_cast<size_t>(count), W);
+        return X;
+    }
+    // `TurnCount` swaps of two uniformly drawn positions of `X`, then the element at a uniformly
+    // drawn position; false for an empty list.
+    static bool RandomeSelect(std::vector<bool>& X, int32_t TurnCount);
+    // A uniformly random integer in [X - a, X + a) with a = |X x percent| truncated toward zero
+    // (bounds kept within 32 bits); X itself when a is 0.
+    static int32_t RangeRandomNumber(int32_t X, float percent);
 
     // ---- Numbers --------------------------------------------------------------------------
     // 0 when `_number` is 0 (at any scale), else `_number` / (1 + `_percent`). `_percent` must be
@@ -141,12 +161,18 @@ public:
 
     // Seconds to the next full minute (60 - second) or hour (3600 - 60 x minute); 1 for any other unit.
     static int32_t GetSecond(const std::tm& date, TypeSecend unit);
-    // 1970-01-01 00:00:00 UTC plus the seconds.
+    // 1970-01-01 00:00:00 UTC plus the seconds; the form with a date ignores the date.
     static std::chrono::sys_seconds UnixTimeStampToDateTime(int64_t unixTimeStamp);
+    static std::chrono::sys_seconds UnixTimeStampToDateTime(int64_t unixTimeStamp,
+                                                            std::chrono::sys_seconds /*date*/) {
+        return UnixTimeStampToDateTime(unixTimeStamp);
+    }
     // X / 600 + 1.
     static int32_t FinishNowCost(int32_t X) { return X / 600 + 1; }
     // True unless the squared distance of the two colours (r, g, b, a) is below 1e-10.
     static bool ChangeColor(const engine::Color& current, const engine::Color& next);
+    // Does nothing.
+    static void ResetTransformation(const std::vector<int32_t>& /*list*/) {}
 
     // ---- Localisation, pictures, layout and the device ---------------------------------------
     // A localised-text reference to `entry` with format arguments, in the table "UI" or the given one.
@@ -204,6 +230,7 @@ private:
     }
     static int ArenaPickIndex(size_t count);
     static int RandomIndex(size_t count);
+    static int RandomIndexBound(size_t count);  // the count as an exclusive int bound
     static void LogEnumParseError(std::string_view text);
 };
 

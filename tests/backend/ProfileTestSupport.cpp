@@ -194,7 +194,11 @@ void ProfileFixture::BuildScene(const std::string& unitTable) {
                                 "unitLvlCrystalNeed_Legendary": [5, 10, 20]})"));
     hub = make("DataController")->AddComponent<game::DataController>();
     hub->ArenaData->SetData(game::JsonNode(Parse(
-        R"({"arenaSteps": [{"index": 1, "needCup": 0}, {"index": 2, "needCup": 400}, {"index": 3, "needCup": 3000}]})")));
+        R"({"arenaSteps": [{"index": 1, "needCup": 0}, {"index": 2, "needCup": 400},
+                           {"index": 3, "needCup": 3000, "step": [
+                               {"index": 1, "needCup": 3200, "prizes": [{"index": 0, "type": "coin", "count": [500]}]},
+                               {"index": 2, "needCup": 3500,
+                                "prizes": [{"index": 0, "type": "Chest", "data": "Gold"}]}]}]})")));
     clock = make("UnixTimeCtrl")->AddComponent<game::UnixTimeCtrl>();
     auth = make("Authorization")->AddComponent<game::Authorization>();
     newCards = make("NewCards")->AddComponent<game::GaveNewCardUntilFirstClick>();

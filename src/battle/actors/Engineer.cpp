@@ -46,6 +46,7 @@ void Engineer::Merged(Unit* target) {
 }
 
 void Engineer::Destroy(ActionCell action) {
+    if (IsDestroy) return;
     Unit::Destroy(action);
     Rescan();
 }
