@@ -12,6 +12,10 @@ void AUDGanerate::Awake() {
         engine::GameObject* player = engine::GameObject::Create("GamePlayEffect", &transform());
         audPlayerGamePlayEffect = player->AddComponent<engine::AudioSource>();
     }
+    if (!audGamePlay && gameObject())
+        audGamePlay = engine::GameObject::Create("GamePlay", &transform())->AddComponent<engine::AudioSource>();
+    if (!audPlayerGamePlayL1 && gameObject())
+        audPlayerGamePlayL1 = engine::GameObject::Create("GamePlayL1", &transform())->AddComponent<engine::AudioSource>();
 }
 
 void AUDGanerate::SoundMergeUnit() {
@@ -20,6 +24,15 @@ void AUDGanerate::SoundMergeUnit() {
 
 void AUDGanerate::SoundSpawnUnit() {
     if (engine::AudioSource* s = audPlayerGamePlayEffect.get()) s->PlayOneShot(engine::AudioClipLibrary::Get("DragUnit"));
+}
+
+void AUDGanerate::SoundKilledEnemy() {
+    if (engine::AudioSource* s = audGamePlay.get())
+        if (!s->isPlaying()) s->PlayOneShot(engine::AudioClipLibrary::Get("KillEnemy"));
+}
+
+void AUDGanerate::PlayFailEnemy() {
+    if (engine::AudioSource* s = audPlayerGamePlayL1.get()) s->PlayOneShot(engine::AudioClipLibrary::Get("FailEndEnemy"));
 }
 
 }  // namespace game

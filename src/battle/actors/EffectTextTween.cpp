@@ -1,0 +1,25 @@
+#include "battle/actors/EffectTextTween.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/Tweens.h"
+#include "engine/TweenTransform.h"
+#include "engine/WorldText.h"
+
+namespace game {
+
+void EffectTextTween::Init(int32_t mana, engine::Vector2 position) {
+    if (!txtMana && gameObject()) txtMana = gameObject()->GetComponentInChildren<engine::WorldText>(true);
+    if (static_cast<float>(engine::Time::realtimeSinceStartup()) < lastTime + 0.2f) {
+        engine::Tweens::Kill(engine::TweenTarget(transform()));
+        mana += lastMana;
+    }
+    lastMana = mana;
+    lastTime = static_cast<float>(engine::Time::realtimeSinceStartup());
+    if (engine::WorldText* label = txtMana.get()) label->SetText("<sprite=5> <size=150%>" + std::to_string(mana));
+    engine::DOMoveY(transform(), position.y + 0.6f, 1).From(position.y + 0.1f).OnComplete([this] { DeActive(); });
+}
+
+}  // namespace game
