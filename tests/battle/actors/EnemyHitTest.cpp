@@ -7,7 +7,10 @@
 #include "battle/actors/EffectLight.h"
 #include "battle/actors/EnemyFixture.h"
 #include "battle/actors/TxtHealthEnemy.h"
+#include "battle/actors/AUDGanerate.h"
+#include "engine/Audio.h"
 #include "engine/GameObject.h"
+#include "engine/SilentAudio.h"
 #include "engine/Json.h"
 #include "engine/ParticleSystem.h"
 #include "battle/actors/TrapPoisonPlague.h"
@@ -278,6 +281,20 @@ TEST_F(EnemyHitTest, AtTheEndOfTheMatchOnlyTheLosersEnemiesPlayTheirEnd) {
     EXPECT_FALSE(theirs->canMove);
     EXPECT_FALSE(theirs->objBody->activeSelf());
     EXPECT_FALSE(theirs->healthUi->gameObject()->activeSelf());
+}
+
+TEST_F(EnemyHitTest, KillsAndLostHeartsAreHeard) {
+    std::shared_ptr<engine::SilentAudio> device = engine::Audio::UseSilent();
+    scene.CreateObject("AUDGanerate")->AddComponent<AUDGanerate>();
+    Common(10)->Hit(10, false);
+    Common(10)->Hit(10, false);  // the kill sound is still playing: dropped
+    EXPECT_EQ(device->PlayCount("KillEnemy"), 1);
+    Run(2);
+    Common(10)->Hit(10, false);
+    EXPECT_EQ(device->PlayCount("KillEnemy"), 2);
+    match->DecHeart(1);
+    EXPECT_EQ(device->PlayCount("FailEndEnemy"), 1);
+    engine::Audio::SetDevice(nullptr);
 }
 
 TEST_F(EnemyHitTest, DeathTellsTheUnitsThatTargetedIt) {
