@@ -15,6 +15,12 @@ Json Line(const std::string& type, int64_t count, const std::string& data) {
     return line;
 }
 
+Json Prizes(std::initializer_list<Json> lines) {
+    Json list = Json::array();
+    for (const Json& line : lines) list.push_back(line);
+    return list;
+}
+
 void StandInFixture::SetUp() {
     statePath = dir.File("backend-state.json");
     http = engine::MakeCurlHttpClient();
@@ -32,6 +38,7 @@ void StandInFixture::StartServer() {
     options.backend.configPath = FixturePath("RemoteConfig.json");
     options.backend.eventsPath = dir.File("backend-events.jsonl");
     options.backend.newPlayerPlayCount = newPlayerPlayCount;
+    options.picturesDir = picturesDir;
     options.backend.passwordIterations = 1000;
     options.backend.seed = 7;
     options.backend.clock = [this] { return now.load(); };
@@ -73,8 +80,12 @@ std::string StandInFixture::NewGuest(bool makeCurrent) {
     Answer a = Post("LoginGuest", Json{{"check", true}, {"deviceSn", "device-1"}, {"apkType", "Myket"},
                                        {"version", "1.3"}, {"ip", ""}});
     EXPECT_EQ(a.status, 200) << a.body;
-    std::string t = a.json()["data"].value("api_token", "");
-    if (makeCurrent) token = t;
+    Json data = a.json()["data"];
+    std::string t = data.value("api_token", "");
+    if (makeCurrent) {
+        token = t;
+        userId = data.value("userId", "");
+    }
     return t;
 }
 
@@ -85,6 +96,18 @@ Json StandInFixture::ProfileOf(const std::string& playerToken) {
 }
 
 Json StandInFixture::Profile() { return ProfileOf(token); }
+
+std::string StandInFixture::IdOf(const std::string& playerToken) { return ProfileOf(playerToken).value("_id", ""); }
+
+void StandInFixture::EditPlayer(const std::string& id, const std::function<void(Json& record)>& edit) {
+    StopServer();
+    Json state = Json::parse(dir.Read("backend-state.json"), nullptr, false);
+    ASSERT_TRUE(state.is_object());
+    ASSERT_TRUE(state["users"].contains(id)) << id;
+    edit(state["users"][id]);
+    dir.Write("backend-state.json", state.dump());
+    StartServer();
+}
 
 std::vector<std::string> StandInFixture::ServerLog() const {
     std::lock_guard lock(logMutex_);

@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -48,8 +50,14 @@ protected:
     // A public function as the road sends it: the body with "api_token", "Segment" and "ABTest".
     Answer Call(const std::string& name, Json body = Json::object());
     Answer CallAs(const std::string& token, const std::string& name, Json body = Json::object());
-    // A new guest account; its token, which becomes `token` when `makeCurrent`.
+    // A new guest account; its token, which becomes `token` (and its id `userId`) when `makeCurrent`.
     std::string NewGuest(bool makeCurrent = true);
+    // The id of the player a token belongs to.
+    std::string IdOf(const std::string& playerToken);
+    // Stops the stand-in, lets `edit` change one player's stored record ({"account", "profile",
+    // "server"}) in the state file, and starts it again.
+    void EditPlayer(const std::string& id, const std::function<void(Json& record)>& edit);
+    void EditMe(const std::function<void(Json& record)>& edit) { EditPlayer(userId, edit); }
     // The "profile" of the current token's "getUserProfile" answer.
     Json Profile();
     Json ProfileOf(const std::string& playerToken);
@@ -62,7 +70,9 @@ protected:
     int newPlayerPlayCount = 1;
     std::unique_ptr<standin::StandIn> server;
     std::shared_ptr<engine::IHttpClient> http;
-    std::string token;  // the current player's
+    std::string token;   // the current player's
+    std::string userId;  // the current player's
+    std::string picturesDir;
 
 private:
     mutable std::mutex logMutex_;
@@ -72,7 +82,8 @@ private:
 // The path of a file under tests/integration/fixtures.
 std::string FixturePath(const std::string& name);
 
-// A prize line as the client writes one (Prize::ToJson).
+// A prize line as the client writes one (Prize::ToJson), and a list of them.
 Json Line(const std::string& type, int64_t count, const std::string& data = "");
+Json Prizes(std::initializer_list<Json> lines);
 
 }  // namespace standin_test
