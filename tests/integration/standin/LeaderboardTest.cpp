@@ -27,7 +27,9 @@ TEST_F(LeaderboardTest, BoardsRankStoredAndAuthoredPlayersByTheirCount) {
     ASSERT_GE(top.size(), 13u);
     for (size_t i = 0; i < top.size(); ++i) {
         EXPECT_EQ(top[i]["rank"], i + 1);
-        if (i > 0) EXPECT_GE(top[i - 1]["score"].get<int64_t>(), top[i]["score"].get<int64_t>());
+        if (i > 0) {
+            EXPECT_GE(top[i - 1]["score"].get<int64_t>(), top[i]["score"].get<int64_t>());
+        }
     }
     Json mine = Board("one", "KZD_AmatureTotal", userId);
     ASSERT_EQ(mine.size(), 1u);

@@ -48,7 +48,9 @@ TEST_F(SocialTest, FriendRewardsFollowTheirRoadInOrderAndTheTopRewardNeedsEnough
         std::string t = NewGuest(false);
         ASSERT_EQ(CallAs(t, "Invitation", Json{{"shareIdV2", code}}).body, "ok");
         friends.push_back(IdOf(t));  // the profile read counts as a login
-        if (i == 0) ASSERT_EQ(CallAs(t, "endMatchV3", Json{{"heart", 2}}).status, 200);
+        if (i == 0) {
+            ASSERT_EQ(CallAs(t, "endMatchV3", Json{{"heart", 2}}).status, 200);
+        }
     }
     token = host;
     Json coins = Prizes({Line("coin", 100)}), gems = Prizes({Line("gem", 5)});

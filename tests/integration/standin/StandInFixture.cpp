@@ -1,12 +1,11 @@
 #include "StandInFixture.h"
 
-#include <filesystem>
 #include <future>
 
 namespace standin_test {
 
 std::string FixturePath(const std::string& name) {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures" / name).string();
+    return std::string(MD_SOURCE_DIR) + "/tests/integration/fixtures/" + name;
 }
 
 Json Line(const std::string& type, int64_t count, const std::string& data) {
