@@ -69,8 +69,10 @@ Reply Backend::Dispatch(std::string_view name, const std::string& body) {
     if (!parsed.is_object()) return Reply::Error(400, "the body of " + std::string(name) + " is not a JSON object");
 
     Call call{std::string(name), parsed, std::nullopt, Now(), ConfigView(config_, parsed)};
-    const Handler* handler = &fixed->second;
-    if (fixed == fixed_.end()) {
+    const Handler* handler = nullptr;
+    if (fixed != fixed_.end()) {
+        handler = &fixed->second;
+    } else {
         Json* user = store_.FindByToken(Str(parsed, "api_token"));
         if (!user) return Reply::Error(401, "unknown or missing api_token");
         call.player.emplace(Player{*user, Str(Obj(*user, "profile"), "_id")});
@@ -82,12 +84,17 @@ Reply Backend::Dispatch(std::string_view name, const std::string& body) {
         reply = (*handler)(*this, call);
     } catch (const std::exception& e) {
         Log("error in " + call.name + ": " + e.what());
+        // Nothing of a call that failed half-way stays: the state goes back to the saved one.
+        std::string error;
+        if (!options_.statePath.empty() && !store_.Open(options_.statePath, &error)) Log("state not reloaded: " + error);
         return Reply::Error(500, "internal error in " + call.name);
     }
     if (call.changed) {
         std::string error;
         if (!store_.Save(&error)) {
             Log("state not saved: " + error);
+            // The call failed, so nothing of it may stay in memory either.
+            if (!store_.Open(options_.statePath, &error)) Log("state not reloaded: " + error);
             return Reply::Error(500, "the state could not be saved");
         }
     }

@@ -32,7 +32,7 @@ void PrizeBudget::AddLine(const Json& line, int64_t times) {
     else if (type == "Sticker") stickers_[data] += times;
     else if (type == "Hero") {
         heroLines_ += times;
-        heroCards_ += std::max<int64_t>(1, count);
+        heroCards_ += std::max<int64_t>(times, count);  // a hero line rolls to one card
     } else if (type == "card") {
         AddCards(names::RarityRank(data) >= 0 ? data : names::UnitRarity(data), count);
     } else if (type == "Chest") {

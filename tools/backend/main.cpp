@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
     std::error_code ec;
     if (options.backend.statePath.empty()) {
         std::filesystem::path folder = DataFolder();
-        std::filesystem::create_directories(folder, ec);
+        if (std::filesystem::create_directories(folder, ec))
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ec);
         options.backend.statePath = (folder / "backend-state.json").string();
     }
     std::filesystem::path state(options.backend.statePath);

@@ -1,6 +1,7 @@
 // Matches: an opponent near the player's cups, the results of normal and tournament matches,
 // and entering the league season.
 #include <algorithm>
+#include <cstdlib>
 
 #include "../AuthoredData.h"
 #include "Common.h"
