@@ -48,42 +48,35 @@ Json* PlayerStore::FindById(std::string_view id) {
     return it == users.end() ? nullptr : &*it;
 }
 
+Json* PlayerStore::FindWhere(const std::function<bool(const Json&)>& match) {
+    for (auto& entry : root_["users"].items())
+        if (match(entry.value())) return &entry.value();
+    return nullptr;
+}
+
 Json* PlayerStore::FindByToken(std::string_view token) {
     if (token.empty()) return nullptr;
     std::string digest = crypto::Sha256Hex(token);
-    for (auto& [id, user] : root_["users"].items()) {
-        (void)id;
+    return FindWhere([&](const Json& user) {
         for (const Json& stored : Arr(Obj(user, "account"), "tokens"))
-            if (stored.is_string() && crypto::SameText(stored.get_ref<const std::string&>(), digest)) return &user;
-    }
-    return nullptr;
+            if (stored.is_string() && crypto::SameText(stored.get_ref<const std::string&>(), digest)) return true;
+        return false;
+    });
 }
 
 Json* PlayerStore::FindByUsername(std::string_view username) {
     if (username.empty()) return nullptr;
-    for (auto& [id, user] : root_["users"].items()) {
-        (void)id;
-        if (Str(Obj(user, "account"), "username") == username) return &user;
-    }
-    return nullptr;
+    return FindWhere([&](const Json& user) { return Str(Obj(user, "account"), "username") == username; });
 }
 
 Json* PlayerStore::FindByEmail(std::string_view email) {
     if (email.empty()) return nullptr;
-    for (auto& [id, user] : root_["users"].items()) {
-        (void)id;
-        if (Str(Obj(user, "account"), "email") == email) return &user;
-    }
-    return nullptr;
+    return FindWhere([&](const Json& user) { return Str(Obj(user, "account"), "email") == email; });
 }
 
 Json* PlayerStore::FindByShareId(std::string_view code) {
     if (code.empty()) return nullptr;
-    for (auto& [id, user] : root_["users"].items()) {
-        (void)id;
-        if (Str(Obj(user, "profile"), "shareIdV2") == code) return &user;
-    }
-    return nullptr;
+    return FindWhere([&](const Json& user) { return Str(Obj(user, "profile"), "shareIdV2") == code; });
 }
 
 std::vector<Player> PlayerStore::Players() {

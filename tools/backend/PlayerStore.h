@@ -2,6 +2,7 @@
 // Every player the stand-in knows, kept in one JSON state file: per player its account (login
 // name, salted password hash, token digests), the profile the client reads and the server-only
 // records (cups, season, chest slots, claims). Not thread-safe: the backend serialises calls.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,8 @@ public:
     std::string NewShareId();
 
 private:
+    Json* FindWhere(const std::function<bool(const Json&)>& match);
+
     std::string path_;
     Json root_;
 };

@@ -42,7 +42,7 @@ TEST_F(SocialTest, AShareCodeIsMadeOnceAndAFriendsCodeIsTakenOnce) {
 TEST_F(SocialTest, FriendRewardsFollowTheirRoadInOrderAndTheTopRewardNeedsEnoughFriends) {
     NewGuest();
     std::string code = Code(token);
-    std::string host = token, hostId = userId;
+    std::string host = token;
     std::vector<std::string> friends;
     for (int i = 0; i < 2; ++i) {
         std::string t = NewGuest(false);
@@ -81,7 +81,6 @@ TEST_F(SocialTest, FriendRewardsFollowTheirRoadInOrderAndTheTopRewardNeedsEnough
     ASSERT_EQ(CallAs(one, "Invitation", Json{{"shareIdV2", lonelyCode}}).body, "ok");
     EXPECT_EQ(CallAs(lonely, "InvitationTakePrize", Json{{"friend", "total"}, {"index", 0}, {"prizes", piestess}}).body,
               "notvalid");
-    (void)hostId;
 }
 
 TEST_F(SocialTest, OtherPlayersProfilesComeFromStoredOrAuthoredPlayers) {
