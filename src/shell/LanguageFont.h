@@ -1,6 +1,6 @@
 #pragma once
-// The fonts and text anchor the key text table names for one language (scene data; labels draw
-// with the font set whatever it names).
+// The fonts and text anchor the key text table names for one language. Scene data: no label
+// applies them (labels draw with the engine's font set).
 #include <string>
 
 #include "engine/ui/TextAnchor.h"
