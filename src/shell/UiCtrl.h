@@ -21,6 +21,7 @@ class CollectionController;
 class DetailsCardCtrl;
 class EndLeague;
 class MsgCTRL;
+class MsgInfoController;
 class QuestController;
 class RoadTrophy;
 class TopMenu;
@@ -59,6 +60,8 @@ public:
 
     engine::Ref<TopMenu> topMenu;
     engine::Ref<MsgCTRL> msgCTRL;
+    // The toast.
+    engine::Ref<game::MsgInfoController> MsgInfoController;
     engine::Ref<CollectionController> collectionController;
     engine::Ref<DetailsCardCtrl> detailsCardCtrl;
     engine::Ref<UpgradeController> upgradeController;
