@@ -25,6 +25,10 @@ bool ScrollToTarget::Ready(engine::GameObject* item) {
         return false;
     }
     targetItem = item->GetComponent<engine::ui::RectTransform>();
+    if (move_.IsActive()) {  // a new scroll replaces the running one
+        move_.Kill();
+        SetScrollEnabled(true);
+    }
     return true;
 }
 
@@ -45,8 +49,8 @@ void ScrollToTarget::ScrollVertical(engine::GameObject* item, int incDistance, f
     const float distance = content.position().y - item->transform().position().y;
     SetScrollEnabled(false);
     const float endY = HalfScreen(engine::Screen::height()) + distance - static_cast<float>(incDistance);
-    engine::DOMoveY(content, endY, duration)
-        .SetEase(Ease)
+    move_ = engine::DOMoveY(content, endY, duration);
+    move_.SetEase(Ease)
         .OnUpdate([self = engine::Ref<ScrollToTarget>(this)] {
             if (self) self->CallOfPerUpdate();
         })
@@ -61,7 +65,8 @@ void ScrollToTarget::Init(engine::GameObject* item, float duration, TypeScroller
     const float distance = content.position().x - item->transform().position().x;
     SetScrollEnabled(false);
     const float endX = HalfScreen(engine::Screen::width()) + distance;
-    engine::DOMoveX(content, endX, duration).SetEase(Ease).OnComplete([self = engine::Ref<ScrollToTarget>(this)] {
+    move_ = engine::DOMoveX(content, endX, duration);
+    move_.SetEase(Ease).OnComplete([self = engine::Ref<ScrollToTarget>(this)] {
         if (self) self->EndScroll();
     });
 }

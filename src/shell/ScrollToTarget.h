@@ -7,6 +7,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Ease.h"
 #include "engine/Object.h"
+#include "engine/Tween.h"
 #include "shell/TypeScroller.h"
 
 namespace engine {
@@ -55,6 +56,8 @@ private:
     // Takes the item's rectangle as the target; false (with a warning) without item or content.
     bool Ready(engine::GameObject* item);
     void SetScrollEnabled(bool on);
+
+    engine::Tween move_;  // the running move; a new scroll replaces it
 };
 
 }  // namespace game

@@ -103,6 +103,26 @@ TEST_F(ScrollToTargetTest, VerticalScrollOverAGivenDurationCentresTheItem) {
     EXPECT_TRUE(scroll->enabled());
 }
 
+TEST_F(ScrollToTargetTest, ANewScrollReplacesTheRunningOne) {
+    Build(true);
+    scroller->Init(items[6], 0.5f);
+    scene.Run(0.2f, 0.05f);
+    scroller->Init(items[2], 1.0f);
+    scene.Run(0.4f, 0.05f);  // the first move would have ended by now
+    EXPECT_FALSE(scroll->enabled());
+    scene.Run(0.65f, 0.05f);
+    EXPECT_NEAR(ItemAt(2).y, 960, 0.01f);
+    EXPECT_TRUE(scroll->enabled());
+
+    scroller->Init(items[6], 0.5f);
+    scene.Run(0.2f, 0.05f);
+    scroller->ScrollInTop(items[6], 0);  // the jump stands; the move is dropped
+    const float at = ContentAt().y;
+    scene.Run(0.5f, 0.05f);
+    EXPECT_NEAR(ContentAt().y, at, 0.01f);
+    EXPECT_TRUE(scroll->enabled());
+}
+
 TEST_F(ScrollToTargetTest, HorizontalScrollCentresTheItemOnX) {
     Build(false);
     const float distance = ContentAt().x - ItemAt(7).x;
