@@ -5,10 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "UiSampleWidgetPages.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -75,8 +73,7 @@ void FollowDirection(Label* l) {
 
 }  // namespace
 
-void UiSampleScreen::Build(Scene& scene) {
-    if (UiSampleWidgetPages::Build(Settings::GetString("ui-sample-page"), scene)) return;
+void UiSampleScreen::Build(Scene& /*scene*/) {
     Localization::SelectLocale("fa");
 
     Canvas* canvas = UiFactory::CreateCanvas("SampleCanvas");

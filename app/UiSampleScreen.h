@@ -1,8 +1,7 @@
 #pragma once
 // A sample screen of the UI toolkit (run with --ui-sample): a Persian right-to-left label beside
 // a Latin one, a button that counts its presses, a language drop-down, a name field and a
-// scrolling list of 50 rows, all placed by layout groups. --ui-sample-page NAME builds one of the
-// widget pages instead (UiSampleWidgetPages).
+// scrolling list of 50 rows, all placed by layout groups.
 namespace engine {
 class Scene;
 }

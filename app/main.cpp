@@ -7,6 +7,7 @@
 #include "BoardDemo.h"
 #include "DemoScene.h"
 #include "UiSampleScreen.h"
+#include "UiSampleWidgetPages.h"
 #include "engine/Audio.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -31,6 +32,12 @@ namespace {
 constexpr float kStep = 1.0f / 60.0f;
 constexpr int kHeadlessFrames = 600;
 constexpr int kScreenshotFrames = 60;
+
+// --ui-sample with --ui-sample-page NAME builds one of the widget pages instead of the sample screen.
+void BuildUiSample(engine::Scene& scene) {
+    if (!game::UiSampleWidgetPages::Build(engine::Settings::GetString("ui-sample-page"), scene))
+        game::UiSampleScreen::Build(scene);
+}
 
 int RunHeadless(engine::Scene& scene, const game::AppOptions& opts) {
     auto silent = engine::Audio::UseSilent();
@@ -98,7 +105,7 @@ int main(int argc, char** argv) {
     std::string error;
     if (!game::AppOptions::FromSettings(opts, &error)) {
         std::fprintf(stderr, "mergedefence: %s\n", error.c_str());
-        std::fprintf(stderr, "usage: mergedefence [--assets PATH] [--headless] [--frames N] [--screenshot PATH] [--seed N] [--ui-sample] [--board]\n");
+        std::fprintf(stderr, "usage: mergedefence [--assets PATH] [--headless] [--frames N] [--screenshot PATH] [--seed N] [--ui-sample [--ui-sample-page NAME]] [--board]\n");
         return 2;
     }
     if (!opts.assets.empty()) engine::Paths::SetAssetsFolder(opts.assets);
@@ -108,7 +115,7 @@ int main(int argc, char** argv) {
     {
         engine::Scene scene("Beta Game");
         scene.SetBuilder(engine::Settings::GetBool("board")       ? &game::BoardDemo::Build
-                         : engine::Settings::GetBool("ui-sample") ? &game::UiSampleScreen::Build
+                         : engine::Settings::GetBool("ui-sample") ? &BuildUiSample
                                                                   : &game::DemoScene::Build);
         engine::WorldInput::Install();
         bool headless = opts.headless || !opts.screenshot.empty();
