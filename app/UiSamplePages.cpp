@@ -3,6 +3,7 @@
 #include "LayoutSamplePages.h"
 #include "MessageSamplePages.h"
 #include "UiSampleScreen.h"
+#include "UiSampleWidgetPages.h"
 
 namespace game {
 
@@ -21,6 +22,10 @@ constexpr Page kPages[] = {
     {"theme", &LayoutSamplePages::BuildTheme},
     {"direction-fa", &LayoutSamplePages::BuildDirectionFa},
     {"direction-en", &LayoutSamplePages::BuildDirectionEn},
+    {"countdown", &UiSampleWidgetPages::BuildCountdown},
+    {"tips", &UiSampleWidgetPages::BuildTips},
+    {"scroll", &UiSampleWidgetPages::BuildScroll},
+    {"progress", &UiSampleWidgetPages::BuildProgress},
 };
 
 }  // namespace

@@ -1,0 +1,24 @@
+#include "progression/RoadTrophy.h"
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "progression/LeagueStatus.h"
+
+namespace game {
+
+void RoadTrophy::ChangeScroll() {
+    engine::ui::RectTransform* item = statusLeague.get();
+    engine::GameObject* docked = statuLeagueOnDownPage.get();
+    if (!item || !docked) return;
+    if (!valueLeague) valueLeague = item->rect().height;
+    const float h = *valueLeague;
+    const float y = item->transform().position().y;
+    const float b = DownPage ? DownPage->rect().height : 0.0f;
+    const bool show = y - h * 0.5f + (b - 100.0f) * -0.5f < 0;
+    if (show == docked->activeSelf()) return;
+    docked->SetActive(show);
+    if (show && LeagueStatusOnDownPage) LeagueStatusOnDownPage->Init(Seasion ? Seasion->Point : 0);
+}
+
+}  // namespace game
