@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "data/UnitName.h"
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -61,6 +62,7 @@ public:
     float Speed = 16;
     engine::Ref<Enemy> Target;
     engine::Prefab FaildController;
+    game::UnitName MyUnitName = game::UnitName::None;  // the kind that fired it (look only)
     engine::Ref<game::AUDGanerate> AUDGanerate;
     bool canKillHit = false;
     engine::Ref<game::ObjectPooler> objectPooler;

@@ -11,23 +11,23 @@ void UnitAttackCtrl::Awake() {
     RegisterMethod(kRotate, [this] { Rotate(); });
 }
 
-void UnitAttackCtrl::Start() { Unit(); }
+void UnitAttackCtrl::Start() { Owner(); }
 
-UnitAttack* UnitAttackCtrl::Unit() {
+UnitAttack* UnitAttackCtrl::Owner() {
     if (!codeUnit && gameObject()) codeUnit = gameObject()->GetComponentInParent<UnitAttack>();
     return codeUnit.get();
 }
 
 void UnitAttackCtrl::Attack() {
-    if (UnitAttack* u = Unit()) u->ShootBulletAtk();
+    if (UnitAttack* u = Owner()) u->ShootBulletAtk();
 }
 
 void UnitAttackCtrl::Activation() {
-    if (UnitAttack* u = Unit()) u->ActionWork();
+    if (UnitAttack* u = Owner()) u->ActionWork();
 }
 
 void UnitAttackCtrl::Rotate() {
-    if (UnitAttack* u = Unit()) u->RotateToTarget();
+    if (UnitAttack* u = Owner()) u->RotateToTarget();
 }
 
 }  // namespace game

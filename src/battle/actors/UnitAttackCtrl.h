@@ -26,7 +26,7 @@ public:
     engine::Ref<UnitAttack> codeUnit;
 
 private:
-    UnitAttack* Unit();
+    UnitAttack* Owner();
 };
 
 }  // namespace game
