@@ -20,6 +20,7 @@
 #include "engine/Routine.h"
 
 namespace engine {
+class Animator;
 class GameObject;
 class SpriteRenderer;
 }  // namespace engine
@@ -225,6 +226,7 @@ public:
     engine::Coroutine RoutineSpeedRediction;
     bool IsDestroyWithTime = false;
     int32_t countDicMergeLvl = 0;
+    engine::Ref<engine::Animator> Animator;  // the unit's animator (attack and activation clips)
 
 protected:
     // The side's mana gain (player's side through the match controller, else the opponent's).

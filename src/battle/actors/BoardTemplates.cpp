@@ -4,6 +4,7 @@
 
 #include "battle/UnitManaLevel.h"
 #include "battle/UnitManaPower.h"
+#include "battle/actors/AttackTemplates.h"
 #include "battle/actors/Drum.h"
 #include "battle/actors/EffectTemplates.h"
 #include "battle/actors/Engineer.h"
@@ -112,6 +113,7 @@ engine::Prefab BoardTemplates::UnitTemplate(const std::string& name) {
         engine::SpriteRenderer* body = AddRenderer(*visual, kBody, 2);
         body->SetSprite(Scaled(engine::SpriteLibrary::Resolve("Unit/Body[" + name + "]"), kBodyPixelsPerUnit));
         unit->myBody = body->gameObject();
+        if (auto* attacker = dynamic_cast<UnitAttack*>(unit)) AttackTemplates::AddAttackRig(*attacker, kind, *unit->myBody);
     });
 }
 

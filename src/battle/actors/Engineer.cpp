@@ -11,7 +11,7 @@ void Engineer::SetConectedUnit(int32_t count) {
 }
 
 void Engineer::SetData() {
-    Unit::SetData();
+    UnitAttack::SetData();
     try {
         damageInc = (Decimal(CountConnect) * baseData.DmgInc() * Decimal(baseData.Dmg())).ToInt32();
     } catch (const std::exception& e) {
@@ -52,7 +52,7 @@ void Engineer::Destroy(ActionCell action) {
 }
 
 void Engineer::DestroyUnit() {
-    Unit::DestroyUnit();
+    UnitAttack::DestroyUnit();
     Rescan();
 }
 
