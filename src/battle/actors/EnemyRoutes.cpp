@@ -40,8 +40,8 @@ EnemyRoutes::Built EnemyRoutes::Build(engine::Scene& scene, GameCTRL& match, Opp
 
     ObjectGamePlayController* front = ObjectGamePlayController::Instance;
     if (!front) front = scene.CreateObject("ObjectGamePlayController")->AddComponent<ObjectGamePlayController>();
-    front->parametrCollection.emplace_back(TypeObject::IncMana, EnemyTemplates::ManaText());
-    front->parametrCollection.emplace_back(TypeObject::EffectEnemyGhost, EnemyTemplates::Ghost());
+    front->parametrCollection.emplace_back(TypeObject::IncMana, std::make_shared<const engine::Prefab>(EnemyTemplates::ManaText()));
+    front->parametrCollection.emplace_back(TypeObject::EffectEnemyGhost, std::make_shared<const engine::Prefab>(EnemyTemplates::Ghost()));
 
     engine::GameObject* routes = scene.CreateObject("EnemyRoutes");
     const float w = kHalfWidth, h = kHalfHeight;
