@@ -1,5 +1,6 @@
 #include "battle/OppCTRL.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "ai/AICTRL.h"
@@ -152,8 +153,10 @@ void OppCTRL::SetData(std::vector<myUnit> units, Deck deck, bool isTournamentMir
     }
     if (user && !isTournamentMirror) {
         const int32_t playCount = user->myMetaData.PlayCount();
-        if (playCount <= kLastStarterPlayCount && !deckStarter.empty())
-            deck = deckStarter[static_cast<size_t>(std::clamp<int32_t>(playCount, 0, static_cast<int32_t>(deckStarter.size()) - 1))];
+        if (playCount <= kLastStarterPlayCount && !deckStarter.empty()) {
+            const int32_t last = static_cast<int32_t>(deckStarter.size()) - 1;
+            deck = deckStarter[static_cast<size_t>(std::clamp<int32_t>(playCount, 0, last))];
+        }
     }
     SetDeck(std::move(deck));
 }
@@ -211,8 +214,7 @@ void OppCTRL::RunFromText(const engine::Json& tree) {
 
 std::optional<UnitName> OppCTRL::UnitKindOf(const game::NetworkData::Text& text) const {
     if (!text) return std::nullopt;
-    std::optional<UnitName> kind = EnumText::FindMember<UnitName>(*text);
-    if (!kind) kind = EnumText::TryParse<UnitName>(*text);
+    const std::optional<UnitName> kind = EnumText::TryParse<UnitName>(*text);
     if (!kind || *kind == UnitName::None || !EnumText::FindMember<UnitName>(EnumText::Name(*kind)))
         return std::nullopt;
     UnitDataCTRL* table = unitDataCTRL ? unitDataCTRL.get() : UnitDataCTRL::ins;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "battle/EnemyWave.h"
@@ -151,7 +152,9 @@ private:
     void ShowBossHealth(int32_t health, int32_t sumPlayer, int32_t sumOpp);
     void ShowKills();
 
-    std::deque<engine::Ref<Enemy>>& Queue(bool isPlayer) { return isPlayer ? enemyCollectionPlayer : enemyCollectionOPP; }
+    std::deque<engine::Ref<Enemy>>& Queue(bool isPlayer) {
+        return isPlayer ? enemyCollectionPlayer : enemyCollectionOPP;
+    }
     Enemy* FromCommonPool(bool isPlayer);
     // The front of the queue; an entry whose object is already walking (the pool's ring came round
     // to it again) is served by a fresh copy, so every queued kill still becomes one enemy.

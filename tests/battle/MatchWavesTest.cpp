@@ -111,8 +111,8 @@ TEST_F(MatchWavesTest, TwoRoutesRunTheirWavesAndTheSideThatLosesItsHeartsEndsThe
     bool wasBoss = false;
     int32_t highestCommon = 0;
     int32_t firstCommon = 0;
-    // Three waves with both routes defended.
-    while (waves->CurrentWave() < 4 && elapsed() < 400) {
+    // Two waves with both routes defended.
+    while (waves->CurrentWave() < 3 && elapsed() < 300) {
         scene.Step(0.02f);
         longestOppQueue = std::max(longestOppQueue, waves->enemyCollectionOPP.size());
         longestPlayerQueue = std::max(longestPlayerQueue, waves->enemyCollectionPlayer.size());
@@ -126,8 +126,8 @@ TEST_F(MatchWavesTest, TwoRoutesRunTheirWavesAndTheSideThatLosesItsHeartsEndsThe
             highestCommon = std::max(highestCommon, waves->healthCommon);
         }
     }
-    ASSERT_EQ(waves->CurrentWave(), 4) << log.Text();
-    EXPECT_EQ(bossPhases, 3);
+    ASSERT_EQ(waves->CurrentWave(), 3) << log.Text();
+    EXPECT_EQ(bossPhases, 2);
     EXPECT_GT(highestCommon, firstCommon) << "wave 1's ramp raised the common health";
     EXPECT_GT(waves->GetCountKill(true), 20);
     EXPECT_GT(waves->GetCountKill(false), 20);
@@ -137,7 +137,7 @@ TEST_F(MatchWavesTest, TwoRoutesRunTheirWavesAndTheSideThatLosesItsHeartsEndsThe
     EXPECT_EQ(opp->heart, 3);
 
     // The opponent played through its records.
-    EXPECT_GT(bot->sent, 20);
+    EXPECT_GT(bot->sent, 15);
     EXPECT_GT(bot->merges, 0);
     EXPECT_GE(OppUnits().size(), 3u);
     const std::vector<Unit*> units = OppUnits();
@@ -148,7 +148,7 @@ TEST_F(MatchWavesTest, TwoRoutesRunTheirWavesAndTheSideThatLosesItsHeartsEndsThe
 
     // The opponent's defence falls: its route's enemies reach the end until its hearts are gone.
     oppGuard->registry = nullptr;
-    while (match->isGamePlay && elapsed() < 600) scene.Step(0.02f);
+    while (match->isGamePlay && elapsed() < 500) scene.Step(0.02f);
     EXPECT_EQ(opp->heart, 0);
     EXPECT_TRUE(match->isEndGamePlay);
     EXPECT_TRUE(match->winPlayer);

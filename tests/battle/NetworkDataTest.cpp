@@ -25,7 +25,8 @@ TEST(NetworkDataTest, TheTextFormHasFixedKeysNoSpacesAndContentOnlyWhenGiven) {
         const char* text;
     };
     const Case cases[] = {
-        {T::UnitSpawn, "archer", "7", "", R"({"time":1700000000,"id":4,"TaskType":"UnitSpawn","data":"archer","value":"7"})"},
+        {T::UnitSpawn, "archer", "7", "",
+         R"({"time":1700000000,"id":4,"TaskType":"UnitSpawn","data":"archer","value":"7"})"},
         {T::UnitMergeSetType, "3", "6", "Rogue",
          R"({"time":1700000000,"id":4,"TaskType":"UnitMergeSetType","data":"3","value":"6","content":"Rogue"})"},
         {T::UnitPowerup, "reaper", std::nullopt, std::nullopt,

@@ -163,7 +163,8 @@ TEST_F(OppSideTest, NoDeckButtonCanBePressedBeforeTheSidesFirstSpawn) {
 }
 
 TEST_F(OppSideTest, TheLossRecordAndTheLastHeartEndTheMatchAsThePlayersWin) {
-    for (int i = 0; i < 3; ++i) opp->imgHeart.emplace_back(scene.CreateObject("Heart")->AddComponent<engine::ui::Image>());
+    for (int i = 0; i < 3; ++i)
+        opp->imgHeart.emplace_back(scene.CreateObject("Heart")->AddComponent<engine::ui::Image>());
     opp->DecHeart(1);
     EXPECT_EQ(opp->heart, 2);
     EXPECT_EQ(opp->imgHeart[2]->color(), engine::Color::black()) << "the last icon goes dark first";

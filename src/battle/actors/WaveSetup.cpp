@@ -39,9 +39,10 @@ WaveSetup::Built WaveSetup::Build(engine::Scene& scene, GameCTRL& match, OppCTRL
     waves._enemyAttackCtrl = match._enemyAttackCtrl;
 
     engine::GameObject* effect = nullptr;
-    waves.txtIncHealth = BossHealthLabel(scene, "BossHealthPlayer", {playerBoard.x, playerBoard.y + kLabelLift}, effect);
+    const engine::Vector2 lift{0, kLabelLift};
+    waves.txtIncHealth = BossHealthLabel(scene, "BossHealthPlayer", playerBoard + lift, effect);
     waves.objEffect = effect;
-    waves.txtIncOppHealth = BossHealthLabel(scene, "BossHealthOpp", {oppBoard.x, oppBoard.y + kLabelLift}, effect);
+    waves.txtIncOppHealth = BossHealthLabel(scene, "BossHealthOpp", oppBoard + lift, effect);
     waves.objEffectOpp = effect;
 
     match.waveCTRL = out.waves;
