@@ -99,6 +99,17 @@ void GameCTRL::SetBoss() {
     if (EnemyAttackCtrl* spawner = _enemyAttackCtrl.get()) spawner->SetBoss(boss);
 }
 
+void GameCTRL::StartWave() {
+    if (!waveCTRL) waveCTRL = WaveCTRL::instance;
+    if (WaveCTRL* waves = waveCTRL.get()) waves->StartWave();
+    SetQuestForStart();
+}
+
+void GameCTRL::StopGame() {
+    if (!waveCTRL) waveCTRL = WaveCTRL::instance;
+    if (WaveCTRL* waves = waveCTRL.get()) waves->StopWave();
+}
+
 void GameCTRL::ChangeActiveBossUI(bool isActive) {
     if (engine::GameObject* widget = shakeController.get())
         if (widget->activeSelf() != isActive) widget->SetActive(isActive);
@@ -132,6 +143,7 @@ void GameCTRL::EndGame(int32_t hearts) {
     if (!isEnd) return;
     winPlayer = hearts != 0;
     isEndGamePlay = true;
+    StopGame();
     isEnd = false;
     isGamePlay = false;
 }

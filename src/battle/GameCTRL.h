@@ -68,6 +68,10 @@ public:
     void SetBoss();
     // Shows or hides the boss widget.
     void ChangeActiveBossUI(bool isActive);
+    // The end of the pre-match sequence: the wave cycle and the quest counters start.
+    void StartWave();
+    // The wave cycle stops.
+    void StopGame();
 
     // ---- Hearts and the end of a match ----------------------------------------------------------
     // An enemy reached the end of the player's route: up to `countDec` hearts go dark, the last
@@ -77,8 +81,8 @@ public:
     void ResHeart();
     // The icons turn black (`isChange`) or white.
     void ChangeColorHeart(bool isChange, const std::vector<engine::Ref<engine::ui::Image>>& icons);
-    // Ends the running match; `heart`: the player's hearts left, 0 for a defeat. Ignored when the
-    // match has already ended.
+    // Ends the running match (the waves stop); `heart`: the player's hearts left, 0 for a defeat.
+    // Ignored when the match has already ended.
     void EndGame(int32_t heart);
     void EndGame() { EndGame(heart); }
 

@@ -98,7 +98,7 @@ TEST_F(SpawnTest, AtOtherDifficultiesEachDeckKindComesAFifthOfTheTime) {
 
 TEST_F(SpawnTest, AgainstAHardBotTheTwoWeakestKindsComeMostOften) {
     opp->difficulty = Difficulty::hard;
-    waves->currentWave = 2;
+    waves->_currentWave = 2;
     // Spawn weights with an empty bot board after the first wave: archer 10, coldMage -5,
     // fireMage 4, lightningMage -5, poisoner -5; lowest first: coldMage, lightningMage, poisoner,
     // fireMage, archer.

@@ -1,0 +1,86 @@
+#include "battle/UnitManaLevel.h"
+
+#include <string>
+
+#include "backend/RemoteConfig.h"
+#include "battle/Unit.h"
+#include "battle/UnitCreator.h"
+#include "battle/actors/AUDGanerate.h"
+#include "data/ExtensionMethods.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/ui/Label.h"
+
+namespace game {
+
+namespace {
+constexpr int32_t kFirstSpawnPrice = 10;  // the spawn price before the side's first spawn
+}
+
+void UnitManaLevel::Init(bool isPlayer, game::UnitName kind, int32_t startLvl) {
+    if (!RemoteConfig) RemoteConfig = game::RemoteConfig::ins;
+    if (LvlManaCollection.empty() && RemoteConfig) LvlManaCollection = RemoteConfig->FindConfig_intList(kCostKey);
+    if (LvlManaCollection.empty()) engine::Log::Warning(std::string("UnitManaLevel: no costs in \"") + kCostKey + "\"");
+    UnitMana::Init(isPlayer, kind, startLvl);
+}
+
+std::optional<int32_t> UnitManaLevel::GetNeedEnergy() {
+    if (LvlManaCollection.empty()) return std::nullopt;
+    return ExtensionMethods::Pick(LvlManaCollection, currentLvl);
+}
+
+bool UnitManaLevel::HasEnergy() {
+    const std::optional<int32_t> cost = GetNeedEnergy();
+    return cost && UnitCreator && UnitCreator->GetEnergy() >= *cost;
+}
+
+bool UnitManaLevel::CanUpgrade() {
+    return HasEnergy() && !IsMax() && UnitCreator && UnitCreator->NeedManaSpawnUnit != kFirstSpawnPrice;
+}
+
+void UnitManaLevel::OnClick() {
+    if (CanClick()) Upgrade();
+}
+
+void UnitManaLevel::Upgrade() {
+    DecEnergy();
+    ++currentLvl;
+    UpgradeUnit();
+    Refresh();
+}
+
+void UnitManaLevel::DecEnergy() {
+    if (std::optional<int32_t> cost = GetNeedEnergy(); cost && UnitCreator) UnitCreator->DecEnergy(*cost);
+}
+
+void UnitManaLevel::UpgradeUnit() {
+    if (IsPlayer)
+        if (AUDGanerate* audio = AUDGanerate::ins) audio->SoundUpgradeMana();
+    if (UnitCollection) {
+        const std::vector<Unit*> units = *UnitCollection;
+        for (Unit* u : units)
+            if (u && u->UnitName() == Kind()) u->ManaLvlUp(currentLvl);
+    }
+    ShowLvl();
+}
+
+void UnitManaLevel::SetStatuse() {
+    ShowLvl();
+    ShowNeedEnergy();
+}
+
+void UnitManaLevel::ShowLvl() {
+    if (engine::ui::Label* label = txtCurrentLvl.get())
+        label->SetText(IsMax() ? "حداکثر" : "سطح " + std::to_string(currentLvl + 1));
+}
+
+void UnitManaLevel::ShowNeedEnergy() {
+    engine::ui::Label* label = txtNeedEnergy.get();
+    if (!label) return;
+    const std::optional<int32_t> cost = GetNeedEnergy();
+    const bool shown = IsPlayer && !IsMax() && cost;
+    if (label->gameObject()->activeSelf() != shown) label->gameObject()->SetActive(shown);
+    if (shown) label->SetText(std::to_string(*cost));
+}
+
+}  // namespace game
