@@ -20,7 +20,13 @@ constexpr int32_t kFirstSpawnPrice = 10;  // the spawn price before the side's f
 void UnitManaLevel::Init(bool isPlayer, game::UnitName kind, int32_t startLvl) {
     if (!RemoteConfig) RemoteConfig = game::RemoteConfig::ins;
     if (LvlManaCollection.empty() && RemoteConfig) LvlManaCollection = RemoteConfig->FindConfig_intList(kCostKey);
-    if (LvlManaCollection.empty()) engine::Log::Warning(std::string("UnitManaLevel: no costs in \"") + kCostKey + "\"");
+    // A configuration without the cost list is a fault worth a warning; a scene with no remote
+    // configuration at all (the board demo, unit tests) simply has no power-ups.
+    if (LvlManaCollection.empty()) {
+        std::string line = std::string("UnitManaLevel: no costs in \"") + kCostKey + "\"";
+        if (RemoteConfig) engine::Log::Warning(line);
+        else engine::Log::Debug(line);
+    }
     UnitMana::Init(isPlayer, kind, startLvl);
 }
 
