@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/ProfileTestSupport.h"
+#include "progression/QuestFixture.h"
 #include "backend/profile.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
@@ -14,20 +15,10 @@ using namespace game;
 
 namespace {
 
-class ProfileQuestScheduleTest : public profile_test::ProfileFixture {
+class ProfileQuestScheduleTest : public quest_test::QuestFixture {
 protected:
-    void SetUp() override {
-        ProfileFixture::SetUp();
-        BuildScene(profile_test::kSmallUnitTable);
-        scene->CreateObject("QuestDetaController")->AddComponent<QuestDetaController>();
-    }
-    // Quest draws asked of the generator so far.
-    size_t Draws() const {
-        size_t n = 0;
-        for (const auto& line : log->Lines())
-            if (line.second.find("Quest draw") != std::string::npos) ++n;
-        return n;
-    }
+    // Quest sets the generator has sent so far.
+    size_t Draws() const { return http->Requests("QuestSetCurrent").size(); }
     // A profile created at `createdUnix`, logged in `logins` times, with the given "quest" object.
     bool ReadAccount(int64_t createdUnix, int logins, const std::string& quest) {
         return Read(R"({"myHero":[{"hero":"Trainer","lvl":1}],"meta":{"creationDate":")" +
