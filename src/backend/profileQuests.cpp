@@ -42,9 +42,8 @@ engine::Routine After(float seconds, std::function<void()> action) {
     action();
 }
 
-// The UTC calendar day (as a day count) and the UTC hour of a unix time.
+// The UTC calendar day of a unix time, as a day count.
 int64_t DayNumber(int64_t unix) { return unix >= 0 ? unix / 86400 : (unix - 86399) / 86400; }
-int64_t HourOf(int64_t unix) { return (unix - DayNumber(unix) * 86400) / 3600; }
 // Monday 1 ... Sunday 7; day 0 (1970-01-01) was a Thursday.
 int64_t Weekday(int64_t day) { return ((day + 3) % 7 + 7) % 7 + 1; }
 
@@ -88,14 +87,11 @@ void profile::TakeNewQuest() {
         return;
     }
 
-    // The quest day starts at 03:00 UTC.
-    const int64_t start = _myQuest.startTime;
-    const int64_t now = Now();
-    if (HourOf(start) >= 3) {
-        if (DayNumber(now) > DayNumber(start)) TakeQuest();
-    } else if (HourOf(now) >= 3) {
-        TakeQuest();
-    }
+    // The set is due at the first 03:00 UTC after it started, the moment the quest page counts
+    // down to. (Renewing at midnight for a set started after 03:00 would hand out a second set at
+    // 03:00, and a set started before 03:00 would otherwise wait for an hour of 3 or later on any
+    // later day.)
+    if (Now() >= QuestDetaController::NextQuestDay(_myQuest.startTime)) TakeQuest();
 }
 
 void profile::TakeFirstDay() {

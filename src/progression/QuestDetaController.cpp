@@ -130,6 +130,12 @@ void QuestDetaController::SetQuest(const std::vector<Design>& designs, bool isSa
     if (profile* user = User()) user->QuestSetCurrent(designs, isSave, types);
 }
 
+int64_t QuestDetaController::NextQuestDay(int64_t startTime) {
+    constexpr int64_t kDay = 86400, kBoundary = 3 * 3600;
+    const int64_t day = (startTime >= 0 ? startTime : startTime - (kDay - 1)) / kDay * kDay;  // 00:00 UTC of its date
+    return startTime - day < kBoundary ? day + kBoundary : day + kDay + kBoundary;
+}
+
 std::vector<int32_t> QuestDetaController::ResolvTaked(QuestType type, std::vector<int32_t> given) {
     std::vector<int32_t> ids;
     NodeQuestData* store = Store();

@@ -57,6 +57,9 @@ public:
     // Adds to the first quest with that goal while it is below its target, clamped to the target.
     void AddValue(QuestVar goal, int32_t amount);
 
+    // The quest day: a daily set that started at `startTime` is due at the first 03:00 UTC after
+    // it (03:00 of the start's date when it started before 03:00, else 03:00 of the next date).
+    static int64_t NextQuestDay(int64_t startTime);
     // The daily pack of each daily design id.
     static const std::vector<std::pair<int32_t, int32_t>>& defultPack();
 

@@ -69,11 +69,16 @@ TEST_F(ProfileQuestScheduleTest, QuestDayStartsAtThreeUtc) {
     };
     const Case cases[] = {
         {1714903200, 1714953540, false},  // 10:00, 23:59 the same day
-        {1714903200, 1714954200, true},   // 10:00, 00:10 the next day
+        {1714903200, 1714954200, false},  // 10:00, 00:10 the next day: the quest day has not ended
+        {1714903200, 1714964399, false},  // 10:00, 02:59:59 the next day
+        {1714903200, 1714964400, true},   // 10:00, 03:00 the next day
         {1714872600, 1714877940, false},  // 01:30, 02:59
         {1714872600, 1714878000, true},   // 01:30, 03:00 the same day
-        {1714872600, 1715047200, false},  // 01:30, 02:00 two days later: only the hour counts
+        {1714872600, 1715047200, true},   // 01:30, 02:00 two days later: long due
+        {1714878000, 1714964399, false},  // 03:00 exactly, 02:59:59 the next day
+        {1714878000, 1714964400, true},   // 03:00 exactly, 03:00 the next day
         {0, 1714878000, true},            // no set yet, now at 03:00
+        {0, 1714962000, true},            // no set yet, now at 02:20
     };
     for (const Case& c : cases) {
         size_t before = Draws();

@@ -95,7 +95,7 @@ void QuestFixture::LoadStore(const std::string& designs, const std::string& priz
 }
 
 bool QuestFixture::ReadWithQuests(const std::string& quest, int logins) {
-    return Read(R"({"coin":100,"gem":10,"crystal":5,"myHero":[{"hero":"Trainer","lvl":1}],
+    return Read(R"({"level":1,"coin":100,"gem":10,"crystal":5,"myHero":[{"hero":"Trainer","lvl":1}],
         "myUnits":[{"unit":"archer"},{"unit":"coldMage"},{"unit":"fireMage"},{"unit":"lightningMage"},
                    {"unit":"poisoner"},{"unit":"engineer"}],
         "meta":{"creationDate":"1600000000000","login":)" +
