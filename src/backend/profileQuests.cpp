@@ -49,8 +49,6 @@ int64_t Weekday(int64_t day) { return ((day + 3) % 7 + 7) % 7 + 1; }
 
 QuestController* Page() { return UiCtrl::ins ? UiCtrl::ins->questController.get() : nullptr; }
 
-std::optional<engine::Json> ParseAnswer(const std::string& body) { return engine::Json::Parse(body); }
-
 }  // namespace
 
 // ---- Schedule ----------------------------------------------------------------------------------
@@ -87,10 +85,8 @@ void profile::TakeNewQuest() {
         return;
     }
 
-    // The set is due at the first 03:00 UTC after it started, the moment the quest page counts
-    // down to. (Renewing at midnight for a set started after 03:00 would hand out a second set at
-    // 03:00, and a set started before 03:00 would otherwise wait for an hour of 3 or later on any
-    // later day.)
+    // A set is due at the first 03:00 UTC after it started, the moment the quest page counts down
+    // to; a renewal at midnight would be followed by a second one at 03:00.
     if (Now() >= QuestDetaController::NextQuestDay(_myQuest.startTime)) TakeQuest();
 }
 
@@ -181,7 +177,7 @@ void profile::QuestSetCurrent(const std::vector<std::shared_ptr<QuestDesing>>& d
 void profile::SendQuestSetCurrent(engine::Json body, int attempt, std::function<void()> restart) {
     engine::Json sent = body;
     Send("QuestSetCurrent", std::move(sent), [this, body, attempt, restart](const engine::HttpResponse& r) {
-        std::optional<engine::Json> answer = r.status == 200 ? ParseAnswer(r.body) : std::nullopt;
+        std::optional<engine::Json> answer = r.status == 200 ? engine::Json::Parse(r.body) : std::nullopt;
         // An answer without the quest record would leave the player with no quests: a failure.
         if (answer && (*answer)["quest"].IsObject()) {
             _myQuest = myQuest(JsonNode((*answer)["quest"]));
@@ -249,7 +245,7 @@ void profile::QuestTakenPrize(QuestType type, int32_t id, std::function<void()> 
     engine::Json body = engine::Json::MakeObject();
     body.Set("prizes", std::move(prizes));
     body.Set("questId", id);
-    Send("QuestTakenPrize", std::move(body), [this, type, id, action, finalPrize = std::move(*rolled)](const engine::HttpResponse& r) mutable {
+    auto onAnswer = [this, type, id, action, finalPrize = std::move(*rolled)](const engine::HttpResponse& r) mutable {
         Loading(false);
         if (r.status != 200) {
             std::weak_ptr<char> alive = life.token;
@@ -265,7 +261,7 @@ void profile::QuestTakenPrize(QuestType type, int32_t id, std::function<void()> 
         }
         engine::Log::Debug("QuestTakenPrize: " + r.body);
         engine::Log::Debug("Taken Prize");
-        std::optional<engine::Json> answer = ParseAnswer(r.body);
+        std::optional<engine::Json> answer = engine::Json::Parse(r.body);
         const engine::Json* pass = answer ? answer->find("battlepassRes") : nullptr;
         if (!pass || pass->IsNull() || (pass->IsString() && pass->Text() == "ended")) {
             auto point = std::find_if(finalPrize.begin(), finalPrize.end(),
@@ -280,7 +276,8 @@ void profile::QuestTakenPrize(QuestType type, int32_t id, std::function<void()> 
         else
             engine::Log::Error("QuestTakenPrize: no prize presentation in the scene; the prizes are not shown");
         if (action) action();
-    });
+    };
+    Send("QuestTakenPrize", std::move(body), std::move(onAnswer));
 }
 
 void profile::QuestAddValue(QuestVar var, int32_t value) { SendQuestAddValue(var, value, 1); }

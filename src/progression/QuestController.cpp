@@ -33,7 +33,8 @@ std::shared_ptr<QuestDesing> NewcomerDesign(int32_t id) {
 void QuestController::Init() {
     if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
     ChangeData(true);
-    if (engine::ui::Label* title = txtTitle.get()) title->SetText(IsFirstQuest() ? "ماموریت تازه وارد ها" : "ماموریت ها");
+    if (engine::ui::Label* title = txtTitle.get())
+        title->SetText(IsFirstQuest() ? "ماموریت تازه وارد ها" : "ماموریت ها");
 }
 
 void QuestController::Close() {

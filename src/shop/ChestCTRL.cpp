@@ -74,7 +74,8 @@ std::optional<std::vector<Prize>> ChestCTRL::CalcPrize(const std::vector<Prize>&
         case PrizeType::Chest:
             break;
         case PrizeType::Hero: {
-            const HeroType hero = kHeroDraw[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(kHeroDraw.size())))];
+            const int draw = engine::Random::Range(0, static_cast<int>(kHeroDraw.size()));
+            const HeroType hero = kHeroDraw[static_cast<size_t>(draw)];
             result.emplace_back(-1, PrizeType::Hero, 1, EnumText::Name(hero));
             break;
         }
@@ -96,9 +97,10 @@ void ChestCTRL::TakePrize(const std::vector<Prize>& prizes) {
         switch (line.Type()) {
         case PrizeType::coin:
         case PrizeType::gem:
-            if (flyIn)
-                flyIn->AddTask(NodeInstantiateCollecting(line.Type() == PrizeType::coin ? TypeParticle::Coin : TypeParticle::Gem,
-                                                         line.Count()));
+            if (flyIn) {
+                const TypeParticle kind = line.Type() == PrizeType::coin ? TypeParticle::Coin : TypeParticle::Gem;
+                flyIn->AddTask(NodeInstantiateCollecting(kind, line.Count()));
+            }
             else
                 engine::Log::Error("Prize grant: no fly-in layer for " + EnumText::Name(line.Type()));
             break;

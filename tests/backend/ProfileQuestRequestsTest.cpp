@@ -60,7 +60,8 @@ TEST_F(ProfileQuestRequestsTest, ANewSetIsSentUnderTheOverlayAndItsAnswerReplace
     EXPECT_EQ(body.find("types"), nullptr);
     ASSERT_EQ(body["currentQuest"].size(), 2u);
     const engine::Json& first = body["currentQuest"][0];
-    EXPECT_EQ(first.keys(), (std::vector<std::string>{"type", "idPack", "id", "questVar", "targetMax", "value", "taken", "prizes"}));
+    EXPECT_EQ(first.keys(),
+              (std::vector<std::string>{"type", "idPack", "id", "questVar", "targetMax", "value", "taken", "prizes"}));
     EXPECT_EQ(first["value"].AsInt64(), 12) << "the save form carries the current quest's progress";
     EXPECT_EQ(first["taken"], engine::Json(true));
     EXPECT_EQ(body["currentQuest"][1]["value"].AsInt64(), 0) << "no current quest with that id";
@@ -257,6 +258,17 @@ TEST_F(ProfileQuestRequestsTest, AFailedClaimAsksThePlayerAndOkRollsAndClaimsAga
     EXPECT_EQ(actions, 1);
 }
 
+TEST_F(ProfileQuestRequestsTest, PrizesThatCannotBeRolledAreNotClaimed) {
+    ASSERT_TRUE(ReadWithQuests(R"({"current":[{"id":5,"questVar":"WinGame","targetMax":1,"value":1,
+        "prizes":[{"type":"coin","count":[5]},{"type":"card","count":[2],"data":"Dragon"}]}],"startTime":1714903200})"));
+    int actions = 0;
+    user().QuestTakenPrize(QuestType::Dailies, 5, [&actions] { ++actions; });
+    EXPECT_TRUE(http->Requests("QuestTakenPrize").empty());
+    EXPECT_FALSE(loading->activeSelf());
+    EXPECT_EQ(actions, 0);
+    EXPECT_TRUE(log->Contains("cannot be rolled"));
+}
+
 TEST_F(ProfileQuestRequestsTest, InNewcomerModeTheClaimSendsTheNewcomerDesignsPrizes) {
     engine::PlayerPrefs::SetString("FirstQuest", "true");
     user().QuestTakenPrize(QuestType::Dailies, 2, nullptr);
@@ -280,6 +292,13 @@ TEST_F(ProfileQuestRequestsTest, ProgressIsReportedForTheFirstDesignOfTheGoal) {
         EXPECT_EQ(sent[0].body["questId"].AsInt64(), c.questId);
         EXPECT_EQ(sent[0].body["num"].AsInt64(), 3);
     }
+    http->Clear();
+    Quest(QuestType::Dailies, QuestVar::OpenChest, {}, 5, 5).RequestAddValue(1);
+    EXPECT_TRUE(http->Requests("QuestAddValue").empty()) << "a complete quest reports nothing";
+    Quest(QuestType::Dailies, QuestVar::OpenChest, {}, 5, 4).RequestAddValue(1);
+    ASSERT_EQ(http->Requests("QuestAddValue").size(), 1u);
+    EXPECT_EQ(http->Requests("QuestAddValue")[0].body["questId"].AsInt64(), 23) << "the seasonal design of that goal";
+
     generator->Add(Quest(QuestType::Dailies, QuestVar::UseHero, {}, 5, 4));
     generator->Add(Quest(QuestType::Dailies, QuestVar::UseHero, {}, 5, 0));
     user().QuestAddValue(QuestVar::UseHero, 3);

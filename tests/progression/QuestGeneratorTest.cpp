@@ -157,7 +157,8 @@ TEST_F(QuestGeneratorTest, AStoreWithoutTheNeededDataSendsWhatItCanAndSaysWhatIs
         http->Clear();
         // Designs keep what a draw wrote into them: a fresh store for each draw.
         LoadStore(R"([{"type": "Dailies", "idPack": 1, "id": 1, "questVar": "PlayCount",
-                       "difficultyValue": [{"min": 2, "max": 2, "difficulty": "hard"}, {"min": 1, "max": 1, "difficulty": "easy"},
+                       "difficultyValue": [{"min": 2, "max": 2, "difficulty": "hard"},
+                                           {"min": 1, "max": 1, "difficulty": "easy"},
                                            {"min": 5, "max": 5, "difficulty": "normal"}],
                        "prizes": [{"type": "gem", "count": [4]}]}])",
                   R"([{"difficulty": "easy", "prizes": [{"type": "coin", "count": [10]}]}])", "[]");

@@ -118,7 +118,8 @@ TEST_F(PrizeRollTest, RarityCardsAreDealtOverFewOwnedUnitsOfThatRarity) {
         std::set<size_t> sizes;
         for (uint64_t seed = 1; seed <= 40; ++seed) {
             engine::Random::InitState(seed);
-            const auto lines = Roll({Line(R"({"type": "card", "data": "common", "count": [)" + std::to_string(c.cards) + "]}")});
+            const std::string line = R"({"type": "card", "data": "common", "count": [)" + std::to_string(c.cards) + "]}";
+            const auto lines = Roll({Line(line)});
             EXPECT_EQ(Cards(lines), c.cards);
             std::set<std::string> units;
             for (size_t i = 0; i < lines.size(); ++i) {

@@ -199,9 +199,10 @@ TEST_F(QuestClientTest, ClaimsOfAnotherQuestAnUnfinishedOneOrOtherPrizesAreRefus
         Prizes({Line("coin", 150), Line("BattlePassPoint", 10), Line("coin", 1)}),
         Prizes({Line("coin", 150), Line("BattlePassPoint", 10), Line("card", 4, "archer")}),
     };
-    for (const Json& prizes : changed)
-        EXPECT_EQ(CallAs(backend->CurrentUser->token, "QuestTakenPrize", Json{{"prizes", prizes}, {"questId", 1}}).status, 409)
-            << prizes.dump();
+    for (const Json& prizes : changed) {
+        Answer refused = CallAs(backend->CurrentUser->token, "QuestTakenPrize", Json{{"prizes", prizes}, {"questId", 1}});
+        EXPECT_EQ(refused.status, 409) << prizes.dump();
+    }
 
     Json after = Server();
     EXPECT_EQ(after["coin"], before["coin"]);
