@@ -18,12 +18,10 @@
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
-#include "engine/Routine.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Label.h"
 #include "progression/EndLeague.h"
 #include "progression/QuestController.h"
-#include "progression/QuestDetaController.h"
 #include "progression/RoadTrophy.h"
 #include "shell/MsgCTRL.h"
 #include "shell/TopMenu.h"
@@ -35,11 +33,6 @@ namespace game {
 namespace {
 
 constexpr int32_t kMaxUserLevel = 15;
-constexpr const char* kFirstQuest = "FirstQuest";
-// A failed "QuestResetGiven" is sent again this many times in all, each after a pause, before the
-// player is asked through the network-problem message.
-constexpr int kQuestAttempts = 3;
-constexpr float kQuestRetryPause = 2.0f;
 
 std::string JsonText(const JsonNode& node) { return node.Raw() ? node.Raw()->Dump() : std::string("null"); }
 
@@ -60,16 +53,6 @@ int32_t Ceiling(const Decimal& v) {
     int32_t whole = v.ToInt32();
     return Decimal(whole) < v ? Saturate(int64_t{whole} + 1) : whole;
 }
-
-// A wait in real time, then the action; runs on the backend object, which outlives each request.
-engine::Routine After(float seconds, std::function<void()> action) {
-    co_await engine::WaitForSecondsRealtime(seconds);
-    action();
-}
-
-// The UTC calendar day (as a day count) and the UTC hour of a unix time.
-int64_t DayNumber(int64_t unix) { return unix >= 0 ? unix / 86400 : (unix - 86399) / 86400; }
-int64_t HourOf(int64_t unix) { return (unix - DayNumber(unix) * 86400) / 3600; }
 
 }  // namespace
 
@@ -706,92 +689,6 @@ void profile::ChangeStickerDeck(StickerName current, StickerName next, BoolCallb
 
 std::array<StickerName, 4> profile::GetDefultDeckSticker() {
     return {StickerName::WitcherAngry, StickerName::WitcherCry, StickerName::WitcherGang, StickerName::WitcherWink};
-}
-
-// ---- Daily quest schedule ---------------------------------------------------------------------
-
-void profile::TakeNewQuest() {
-    const auto& current = _myQuest.currentQuestCollection;
-    if (!engine::PlayerPrefs::HasKey(kFirstQuest)) {
-        if (current.empty() && myMetaData.IsFirstDay()) {
-            TakeFirstDay();
-            return;
-        }
-        if (myMetaData.LoginCount() <= 1) {
-            if (current.empty()) TakeFirstDay();
-            return;
-        }
-    }
-
-    const bool broken = std::any_of(current.begin(), current.end(), [](const Quest& q) { return q.var == QuestVar::None; });
-    if (current.empty() || broken) {
-        DeleteAllGiven([this] {
-            if (engine::PlayerPrefs::GetString(kFirstQuest, "false") == "true")
-                TakeFirstDay();
-            else
-                TakeQuest();
-        });
-    }
-
-    const bool newcomer = engine::PlayerPrefs::GetString(kFirstQuest, "false") == "true";
-    if (newcomer && !_myQuest.isEnd()) return;
-    if (newcomer) {
-        engine::PlayerPrefs::SetString(kFirstQuest, "");
-        engine::PlayerPrefs::Save();
-        TakeQuest();
-        return;
-    }
-
-    // The quest day starts at 03:00 UTC.
-    const int64_t start = _myQuest.startTime;
-    const int64_t now = Now();
-    if (HourOf(start) >= 3) {
-        if (DayNumber(now) > DayNumber(start)) TakeQuest();
-    } else if (HourOf(now) >= 3) {
-        TakeQuest();
-    }
-}
-
-void profile::TakeFirstDay() {
-    engine::PlayerPrefs::SetString(kFirstQuest, "true");
-    engine::PlayerPrefs::Save();
-    if (QuestDetaController::instance) QuestDetaController::instance->TakeQuestDesing(false);
-}
-
-void profile::TakeQuest() {
-    if (QuestDetaController::instance) QuestDetaController::instance->TakeQuestDailies();
-}
-
-void profile::DeleteAllGiven(std::function<void()> completion) {
-    SendDeleteAllGiven(_myQuest.given, std::move(completion), 1);
-}
-
-void profile::SendDeleteAllGiven(std::vector<int32_t> ids, std::function<void()> completion, int attempt) {
-    engine::Json list = engine::Json::MakeArray();
-    for (int32_t id : ids) list.push_back(id);
-    engine::Json body = engine::Json::MakeObject();
-    body.Set("deletedId", std::move(list));
-    Send("QuestResetGiven", std::move(body), [this, ids, completion, attempt](const engine::HttpResponse& r) {
-        if (r.status == 200) {
-            engine::Log::Debug("QuestResetGiven: " + r.body);
-            auto& given = _myQuest.given;
-            for (int32_t id : ids) {
-                auto it = std::find(given.begin(), given.end(), id);
-                if (it != given.end()) given.erase(it);
-            }
-            if (completion) completion();
-            return;
-        }
-        std::weak_ptr<char> alive = life.token;
-        if (attempt < kQuestAttempts && OrvexBackEnd::Ins) {
-            auto again = [this, alive, ids, completion, attempt] {
-                if (!alive.expired()) SendDeleteAllGiven(ids, completion, attempt + 1);
-            };
-            OrvexBackEnd::Ins->StartCoroutine(After(kQuestRetryPause, again));
-            return;
-        }
-        ShowNetworkProblem([this, completion](bool) { DeleteAllGiven(completion); });
-    });
 }
 
 // ---- Chest slots ------------------------------------------------------------------------------

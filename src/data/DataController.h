@@ -8,6 +8,7 @@
 #include "data/NodeDescriptionUnitData.h"
 #include "engine/Behaviour.h"
 #include "progression/NodeArenaData.h"
+#include "progression/NodeQuestData.h"
 #include "shop/NodeChestData.h"
 
 namespace game {
@@ -27,6 +28,8 @@ public:
     std::shared_ptr<NodeChestData> ChestData = std::make_shared<NodeChestData>();
     // The arena road holder; its Data is the road that per-arena amounts read.
     std::shared_ptr<NodeArenaData> ArenaData = std::make_shared<NodeArenaData>();
+    // The quest design store, filled from "QuestV3", "questDifficultyPrize" and "QuestDesignV2".
+    std::shared_ptr<NodeQuestData> QuestData = std::make_shared<NodeQuestData>();
     // The unit description table and its JSON text asset.
     std::shared_ptr<NodeDescriptionUnitData> nodeDescriptionUnitData = std::make_shared<NodeDescriptionUnitData>();
     std::string dataDescriptionUnitData;

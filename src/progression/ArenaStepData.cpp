@@ -7,7 +7,8 @@ namespace game {
 ArenaStepData::ArenaStepData(const JsonNode& js)
     : Index(ExtensionMethods::GetJsonValue(js["index"], 0)),
       NeedCup(ExtensionMethods::GetJsonValue(js["needCup"], 0)),
-      NameArena(ExtensionMethods::GetJsonValue(js["nameArena"], "")) {
+      NameArena(ExtensionMethods::GetJsonValue(js["nameArena"], "")),
+      Unlock(js["unlock"]) {
     JsonNode steps = js["step"];
     if (!steps.IsArray()) return;
     Step.reserve(steps.Count());

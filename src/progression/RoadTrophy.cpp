@@ -21,4 +21,15 @@ void RoadTrophy::ChangeScroll() {
     if (show && LeagueStatusOnDownPage) LeagueStatusOnDownPage->Init(Seasion ? Seasion->Point : 0);
 }
 
+void RoadTrophy::SetBattlePassPoint(const JsonNode& json) {
+    if (!Seasion) Seasion = std::make_shared<SeasionProfile>();
+    auto pass = std::make_shared<BattelePassUser>(json);
+    if (Seasion->BattelePass) {
+        Seasion->BattelePass->point = pass->point;
+        Seasion->BattelePass->currentStep = pass->currentStep;
+    } else {
+        Seasion->BattelePass = std::move(pass);
+    }
+}
+
 }  // namespace game

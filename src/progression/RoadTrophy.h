@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "backend/SeasionProfile.h"
+#include "data/JsonNode.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 
@@ -26,6 +27,10 @@ public:
     // when the list's league status has gone below the bottom bar, hides it otherwise (only when
     // that changes), and fills it with the season's points each time it is shown.
     void ChangeScroll();
+    // Season-pass points from a quest prize answer ("battlepassRes"): creates the season record
+    // when there is none; a season that has a pass record takes only the new "point" and
+    // "currentStep", one without it takes the whole new record.
+    void SetBattlePassPoint(const JsonNode& json);
 
     // The current season; none until the first season answer.
     std::shared_ptr<SeasionProfile> Seasion;

@@ -17,11 +17,13 @@ class Label;
 
 namespace game {
 
+class AnimOpenChestController;
 class CollectionController;
 class DetailsCardCtrl;
 class EndLeague;
 class MsgCTRL;
 class MsgInfoController;
+class OpenChest;
 class QuestController;
 class RoadTrophy;
 class TopMenu;
@@ -68,6 +70,9 @@ public:
     engine::Ref<WindowLevelUP> windowLevelUP;
     engine::Ref<QuestController> questController;
     engine::Ref<RoadTrophy> roadTrophy;
+    // The chest opening screen and the prize summary it leads to.
+    engine::Ref<game::AnimOpenChestController> AnimOpenChestController;
+    engine::Ref<OpenChest> OpeningChest;
     engine::Ref<WelcomeLeague> welcomeLeague;
     engine::Ref<EndLeague> endLeague;
     engine::Ref<engine::GameObject> loading;

@@ -189,6 +189,8 @@ void ClientFixture::LoadConfigAndProfile() {
     ASSERT_TRUE(parsed.has_value());
     remote->SetConfig(*parsed);
     hub->ArenaData->SetData(remote->FindConfigJson("arenaV3"));
+    hub->QuestData->SetData(remote->FindConfigJson("QuestV3"), remote->FindConfigJson("questDifficultyPrize"),
+                            remote->FindConfigJson("QuestDesignV2"));
 
     engine::Json body = engine::Json::MakeObject();
     body.Set("notifId", "");

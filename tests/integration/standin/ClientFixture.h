@@ -44,7 +44,8 @@ protected:
     // Sends a server function through the client's road and steps until its answer is handled.
     engine::HttpResponse Run(const std::string& name, engine::Json body = engine::Json::MakeObject());
     // The start-up chain's server half: the configuration into RemoteConfig and the arena road
-    // into the data hub, then the profile answer into the clock, the profile and the top bar.
+    // and the quest designs into the data hub, then the profile answer into the clock, the
+    // profile and the top bar.
     void LoadConfigAndProfile();
 
     game::profile& user();

@@ -1,5 +1,10 @@
 // Quests: a new current set, forgetting handed-out designs, claims and progress reports.
+#include <algorithm>
+#include <map>
+#include <tuple>
+
 #include "../GameNames.h"
+#include "../Rules.h"
 #include "Common.h"
 #include "Functions.h"
 
@@ -40,6 +45,57 @@ bool ConfiguredPrizes(const ConfigView& config, const Json& prizes) {
     for (const Json* set : sets)
         if (SameLines(prizes, *set, false) || SameLines(prizes, *set, true)) return true;
     return false;
+}
+
+// The amount of a designed line for a player with that best cup count, as the client resolves it:
+// the one value; with several, the last once the road's last arena is reached exactly, else the
+// value of the current arena (clamped to the list).
+int64_t AmountAt(const Json& count, int64_t maxCup, const ConfigView& config) {
+    if (!count.is_array()) return ToInt(count);
+    if (count.empty()) return 0;
+    if (count.size() == 1) return ToInt(count[0]);
+    const Json& arenas = Arr(config.Get("arenaV3"), "arenaSteps");
+    if (!arenas.empty() && Int(arenas.back(), "needCup") == maxCup) return ToInt(count.back());
+    const int64_t index = std::clamp<int64_t>(rules::ArenaIndex(maxCup, config), 1, static_cast<int64_t>(count.size()));
+    return ToInt(count[static_cast<size_t>(index - 1)]);
+}
+
+// The claimed lines are the stored quest's prizes as the client rolls them: the same lines at the
+// player's arena, the cards of a rarity dealt to units of that rarity (the same total), one card
+// of some hero per hero line, no chest lines.
+bool RolledFromStored(const Json& sent, const Json& stored, int64_t maxCup, const ConfigView& config) {
+    if (!sent.is_array()) return false;
+    using Key = std::tuple<std::string, std::string, int64_t>;
+    std::map<Key, int> plain;
+    std::map<std::string, int64_t> cards;  // by rarity
+    int64_t heroes = 0;
+    for (const Json& line : AsArray(stored)) {
+        const std::string type = Str(line, "type"), data = Str(line, "data");
+        const int64_t amount = AmountAt(Member(line, "count"), maxCup, config);
+        if (type == "Chest") continue;
+        if (type == "Hero") ++heroes;
+        else if (type == "card" && names::RarityRank(data) >= 0) cards[data] += amount;
+        else ++plain[{type, data, amount}];
+    }
+    for (const Json& line : sent) {
+        const std::string type = Str(line, "type"), data = Str(line, "data");
+        const int64_t amount = Int(line, "count", -1);
+        auto exact = plain.find({type, data, amount});
+        if (exact != plain.end() && exact->second > 0) {
+            --exact->second;
+        } else if (type == "card" && names::IsUnit(data)) {
+            cards[names::UnitRarity(data)] -= amount;
+        } else if (type == "Hero" && names::IsHero(data) && amount == 1) {
+            --heroes;
+        } else {
+            return false;
+        }
+    }
+    for (const auto& [key, left] : plain)
+        if (left != 0) return false;
+    for (const auto& [rarity, left] : cards)
+        if (left != 0) return false;
+    return heroes == 0;
 }
 
 Json* FindQuest(Player me, int64_t id) {
@@ -103,6 +159,9 @@ Reply QuestTakenPrize(Backend&, Call& call) {
     if (!quest) return Refused("notValid");
     if (Bool(*quest, "taken")) return Reply::Word("taken");
     if (Int(*quest, "value") < Int(*quest, "targetMax")) return Refused("notYet");
+    const int64_t maxCup = Int(Obj(call.me().profile(), "arena"), "maxAmaturePoint");
+    if (!RolledFromStored(Member(call.body, "prizes"), Member(*quest, "prizes"), maxCup, call.config))
+        return Refused("notValid");
     PrizeBudget budget(call.config);
     budget.AddLines(Member(*quest, "prizes"));
     Reply refusal;
