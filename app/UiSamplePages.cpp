@@ -2,6 +2,7 @@
 
 #include "LayoutSamplePages.h"
 #include "MessageSamplePages.h"
+#include "UiSampleAnimationPages.h"
 #include "UiSampleScreen.h"
 #include "UiSampleWidgetPages.h"
 
@@ -26,6 +27,11 @@ constexpr Page kPages[] = {
     {"tips", &UiSampleWidgetPages::BuildTips},
     {"scroll", &UiSampleWidgetPages::BuildScroll},
     {"progress", &UiSampleWidgetPages::BuildProgress},
+    {"anim-press", &UiSampleAnimationPages::BuildPress},
+    {"anim-idle", &UiSampleAnimationPages::BuildIdle},
+    {"anim-stagger", &UiSampleAnimationPages::BuildStagger},
+    {"anim-slide", &UiSampleAnimationPages::BuildSlide},
+    {"anim-background", &UiSampleAnimationPages::BuildBackground},
 };
 
 }  // namespace
