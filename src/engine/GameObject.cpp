@@ -18,10 +18,11 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return s->CreateObject(std::move(name), parent);
 }
 
-void GameObject::Attach(std::unique_ptr<Behaviour> c, Cloner cloner) {
+void GameObject::Attach(std::unique_ptr<Behaviour> c, Cloner cloner, uint8_t phases) {
     Behaviour* b = c.get();
     b->gameObject_ = this;
-    components_.push_back({std::move(c), std::move(cloner)});
+    b->phases_ = phases;
+    components_.push_back({std::move(c), std::move(cloner), phases});
     if (scene_) scene_->Register(b);
 }
 
@@ -58,6 +59,7 @@ void GameObject::Activate(bool nowActive) {
     for (size_t i = 0; i < components_.size(); ++i) {
         Behaviour* b = components_[i].component.get();
         if (b->destroyPending()) continue;
+        if (scene_) scene_->Relist(b);
         if (nowActive) {
             if (scene_) scene_->Wake(b);
         } else {
@@ -116,7 +118,7 @@ GameObject* Instantiate(const GameObject& original, Transform* parent) {
                 Log::Warning("Instantiate: a component of \"" + from->name() + "\" cannot be copied");
                 continue;
             }
-            to->Attach(e.cloner(*e.component), e.cloner);
+            to->Attach(e.cloner(*e.component), e.cloner, e.phases);
         }
     }
     return copy;

@@ -46,7 +46,7 @@ public:
             cloner = [](const Behaviour& b) -> std::unique_ptr<Behaviour> {
                 return std::make_unique<T>(static_cast<const T&>(b));
             };
-        Attach(std::move(c), std::move(cloner));
+        Attach(std::move(c), std::move(cloner), PhasesOf<T>());
         return raw;
     }
 
@@ -101,10 +101,21 @@ private:
     struct Entry {
         std::unique_ptr<Behaviour> component;
         Cloner cloner;
+        uint8_t phases = Behaviour::kAllPhases;
     };
+    // The phases whose callbacks T overrides (a callback still declared by Behaviour is empty).
+    template <class T>
+    static constexpr uint8_t PhasesOf() {
+        using Callback = void (Behaviour::*)();
+        uint8_t m = 0;
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Callback>) m |= Behaviour::kFixedUpdatePhase;
+        if constexpr (!std::is_same_v<decltype(&T::Update), Callback>) m |= Behaviour::kUpdatePhase;
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Callback>) m |= Behaviour::kLateUpdatePhase;
+        return m;
+    }
 
     GameObject(Scene* scene, std::string name);
-    void Attach(std::unique_ptr<Behaviour> c, Cloner cloner);
+    void Attach(std::unique_ptr<Behaviour> c, Cloner cloner, uint8_t phases);
     void RefreshActivation();           // recompute activeInHierarchy for this subtree
     void Activate(bool nowActive);      // run enable/disable callbacks for this object
     template <class T>
