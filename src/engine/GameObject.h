@@ -65,6 +65,14 @@ public:
                 if (auto* t = dynamic_cast<T*>(e.component.get())) out.push_back(t);
         return out;
     }
+    // Calls fn(T*) for every live component of type T in the order added, without building a list
+    // (for per-frame loops; fn must not add or remove components of this object).
+    template <class T, class F>
+    void ForEachComponent(F&& fn) const {
+        for (const auto& e : components_)
+            if (!e.component->destroyPending())
+                if (auto* t = dynamic_cast<T*>(e.component.get())) fn(t);
+    }
     // Depth first, this object included; inactive objects only when asked.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
