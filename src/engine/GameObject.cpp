@@ -1,5 +1,7 @@
 #include "engine/GameObject.h"
 
+#include <atomic>
+
 #include "engine/Log.h"
 #include "engine/Scene.h"
 
@@ -8,6 +10,11 @@ namespace engine {
 GameObject::GameObject(Scene* scene, std::string name) : scene_(scene), transform_(this) { name_ = std::move(name); }
 
 GameObject::~GameObject() = default;
+
+uint32_t GameObject::NextLookupSlot() {
+    static std::atomic<uint32_t> next{1};
+    return next++;
+}
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     Scene* s = Scene::Current();
@@ -23,6 +30,7 @@ void GameObject::Attach(std::unique_ptr<Behaviour> c, Cloner cloner, uint8_t pha
     b->gameObject_ = this;
     b->phases_ = phases;
     components_.push_back({std::move(c), std::move(cloner), phases});
+    ComponentsChanged();
     if (scene_) scene_->Register(b);
 }
 
@@ -53,6 +61,16 @@ void GameObject::RefreshActivation() {
     activeInHierarchy_ = now;
     Activate(now);
     for (Transform* c : std::vector<Transform*>(transform_.children())) c->gameObject()->RefreshActivation();
+}
+
+void GameObject::NotifyHierarchy(bool parentChanged) {
+    // By index: a callback may add a component.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Behaviour* b = components_[i].component.get();
+        if (!b->awoken() || b->destroyPending()) continue;
+        if (parentChanged) Scene::SafeCall("OnTransformParentChanged", b, [b] { b->OnTransformParentChanged(); });
+        else Scene::SafeCall("OnTransformChildrenChanged", b, [b] { b->OnTransformChildrenChanged(); });
+    }
 }
 
 void GameObject::Activate(bool nowActive) {

@@ -276,6 +276,7 @@ void Scene::Retire(Behaviour* b) {
     b->CancelInvoke();
     if (b->awoken_) SafeCall("OnDestroy", b, [b] { b->OnDestroy(); });
     b->destroyPending_ = true;
+    if (b->gameObject_) b->gameObject_->ComponentsChanged();
     Relist(b);
 }
 
@@ -311,6 +312,7 @@ void Scene::ProcessEndOfFrame() {
             auto& comps = o->components_;
             comps.erase(std::remove_if(comps.begin(), comps.end(), [b](const auto& e) { return e.component.get() == b; }),
                         comps.end());
+            o->ComponentsChanged();
         }
     }
 
