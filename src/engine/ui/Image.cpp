@@ -53,7 +53,7 @@ void RadialFan(const Rect& r, Vector2 c, float start, float sweep, std::vector<V
 
 void Image::SetSprite(SpritePtr s) {
     sprite_ = std::move(s);
-    LayoutVersion::Bump();
+    LayoutVersion::Mark(gameObject());
 }
 
 Vector2 Image::nativeSize() const {
