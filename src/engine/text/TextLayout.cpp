@@ -87,6 +87,29 @@ struct Run {
     int level;
 };
 
+// A paragraph's runs as shaped for their advances.
+struct ShapedRun {
+    int begin, end;
+    std::vector<ShapedGlyph> glyphs;
+};
+
+// Working storage of Shape, kept per thread so that shaping a label allocates little.
+struct Scratch {
+    std::vector<int> spanOf, face;
+    std::vector<FriBidiLevel> level, levels;
+    std::vector<float> advance;
+    std::vector<FriBidiCharType> types;
+    std::vector<FriBidiBracketType> brackets;
+    std::vector<ShapedGlyph> shaped;
+    std::vector<ShapedRun> runs;  // the first `runCount` are this paragraph's
+    size_t runCount = 0;
+};
+
+Scratch& ThreadScratch() {
+    static thread_local Scratch scratch;
+    return scratch;
+}
+
 }  // namespace
 
 TextLayoutResult TextLayout::Layout(std::string_view source, const TextLayoutSettings& settings, const FontSet& fonts) {
@@ -107,7 +130,9 @@ ShapedText TextLayout::Shape(std::string_view source, const TextLayoutSettings& 
     std::vector<RichSpan> spans = RichText::Parse(source, settings.fontSize, settings.richText);
 
     std::u32string& text = result.text;
-    std::vector<int> spanOf;
+    Scratch& work = ThreadScratch();
+    std::vector<int>& spanOf = work.spanOf;
+    spanOf.clear();
     for (size_t s = 0; s < spans.size(); ++s)
         for (char32_t c : spans[s].text) {
             if (c == U'\r') continue;
@@ -119,21 +144,20 @@ ShapedText TextLayout::Shape(std::string_view source, const TextLayoutSettings& 
     auto sizeAt = [&](int i) { return spanAt(i).size; };
 
     const int n = static_cast<int>(text.size());
-    std::vector<int> face(n, -1);
-    std::vector<FriBidiLevel> level(n, 0);
-    std::vector<float> advance(n, 0);
+    std::vector<int>& face = work.face;
+    face.assign(n, -1);
+    std::vector<FriBidiLevel>& level = work.level;
+    level.assign(n, 0);
+    std::vector<float>& advance = work.advance;
+    advance.assign(n, 0);
     Shaper shaper(fonts);
-    std::vector<ShapedGlyph> shaped;
+    std::vector<ShapedGlyph>& shaped = work.shaped;
     const bool wrap = settings.wrap && settings.wrapWidth > 0;
 
     std::vector<ShapedLine>& lines = result.lines;
-    // A paragraph's runs as shaped for their advances; a line that is the whole paragraph (no
-    // trailing spaces) shapes its runs with the same context, so it takes these.
-    struct ShapedRun {
-        int begin, end;
-        std::vector<ShapedGlyph> glyphs;
-    };
-    std::vector<ShapedRun> paraRuns;
+    // A line that is the whole paragraph (no trailing spaces) shapes its runs with the context
+    // the advances were shaped with, so it takes those runs.
+    std::vector<ShapedRun>& paraRuns = work.runs;
 
     int paraBegin = 0;
     while (paraBegin <= n) {
@@ -144,9 +168,12 @@ ShapedText TextLayout::Shape(std::string_view source, const TextLayoutSettings& 
         // Directions.
         bool paraRtl = settings.forceRightToLeft;
         if (len > 0) {
-            std::vector<FriBidiCharType> types(len);
-            std::vector<FriBidiBracketType> brackets(len);
-            std::vector<FriBidiLevel> levels(len, 0);
+            std::vector<FriBidiCharType>& types = work.types;
+            types.assign(len, 0);
+            std::vector<FriBidiBracketType>& brackets = work.brackets;
+            brackets.assign(len, 0);
+            std::vector<FriBidiLevel>& levels = work.levels;
+            levels.assign(len, 0);
             const FriBidiChar* str = reinterpret_cast<const FriBidiChar*>(text.data() + paraBegin);
             fribidi_get_bidi_types(str, len, types.data());
             fribidi_get_bracket_types(str, len, types.data(), brackets.data());
@@ -170,7 +197,7 @@ ShapedText TextLayout::Shape(std::string_view source, const TextLayoutSettings& 
         auto sameRun = [&](int a, int b) {
             return !isSprite(a) && !isSprite(b) && level[a] == level[b] && face[a] == face[b] && spanOf[a] == spanOf[b];
         };
-        paraRuns.clear();
+        work.runCount = 0;
         for (int i = paraBegin; i < paraEnd;) {
             int j = i + 1;
             while (j < paraEnd && sameRun(i, j)) ++j;
@@ -180,7 +207,11 @@ ShapedText TextLayout::Shape(std::string_view source, const TextLayoutSettings& 
                 shaper.Shape(text, paraBegin, paraEnd, i, j, face[i], sizeAt(i), level[i] & 1, shaped);
                 for (const ShapedGlyph& g : shaped)
                     if (g.cluster >= i && g.cluster < j) advance[g.cluster] += g.xAdvance;
-                paraRuns.push_back({i, j, shaped});
+                if (work.runCount == paraRuns.size()) paraRuns.emplace_back();
+                ShapedRun& run = paraRuns[work.runCount++];
+                run.begin = i;
+                run.end = j;
+                run.glyphs.assign(shaped.begin(), shaped.end());
             }
             i = j;
         }
@@ -285,8 +316,8 @@ ShapedText TextLayout::Shape(std::string_view source, const TextLayoutSettings& 
                 }
                 const std::vector<ShapedGlyph>* glyphs = nullptr;
                 if (wholeParagraph)
-                    for (const ShapedRun& pr : paraRuns)
-                        if (pr.begin == r.begin && pr.end == r.end) glyphs = &pr.glyphs;
+                    for (size_t k = 0; k < work.runCount; ++k)
+                        if (paraRuns[k].begin == r.begin && paraRuns[k].end == r.end) glyphs = &paraRuns[k].glyphs;
                 if (!glyphs) {
                     shaper.Shape(text, ls, ce, r.begin, r.end, face[r.begin], span.size, r.level & 1, shaped);
                     glyphs = &shaped;
