@@ -289,9 +289,12 @@ void Scene::FreeObject(GameObject* o) {
 
 void Scene::ProcessEndOfFrame() {
     // Actions posted now run next frame, so a posted action may post again without looping.
-    endOfFrameRunning_.swap(endOfFrame_);
-    for (auto& a : endOfFrameRunning_) SafeCall("end-of-frame action", nullptr, a);
-    endOfFrameRunning_.clear();
+    // The two lists trade their storage, so a steady frame does not allocate.
+    std::vector<std::function<void()>> running = std::move(endOfFrameRunning_);
+    running.swap(endOfFrame_);
+    for (auto& a : running) SafeCall("end-of-frame action", nullptr, a);
+    running.clear();
+    endOfFrameRunning_ = std::move(running);
 
     double now = Time::timeAsDouble();
     for (auto& t : timedDestroys_)

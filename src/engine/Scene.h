@@ -159,7 +159,7 @@ private:
     PhaseList fixedUpdates_, updates_, lateUpdates_;
     std::vector<Behaviour*> startQueue_;   // awoken components that may start on the next frame
     std::vector<Behaviour*> startBatch_;   // the ones being started now
-    std::vector<std::function<void()>> endOfFrameRunning_;
+    std::vector<std::function<void()>> endOfFrameRunning_;  // storage for the next frame's run
     std::vector<GameObject*> pendingDestroy_;
     std::vector<Behaviour*> pendingComponentDestroy_;
     std::vector<std::function<void()>> endOfFrame_;
