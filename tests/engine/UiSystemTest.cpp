@@ -15,6 +15,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiDrawList.h"
@@ -174,6 +175,29 @@ TEST_F(UiSystemTest, TheDrawListLeavesOutWhatTheMaskCutsAway) {
     EXPECT_TRUE(bottom.count(labels[99]));
     EXPECT_FALSE(bottom.count(labels[0]));
     EXPECT_LE(bottom.size(), 9u);
+}
+
+TEST_F(UiSystemTest, ALabelWhoseTextOverflowsIntoTheMaskIsDrawnThoughItsRectangleIsOutside) {
+    Canvas* canvas = UiFactory::CreateCanvas("Canvas");
+    RectTransform* window = RectTransform::Create("Window", canvas->rectTransform());
+    window->SetSizeDelta({600, 300});
+    window->gameObject()->AddComponent<RectMask>();
+    // A thin box just below the window; its text stands on the box's bottom and rises into it.
+    Label* label = UiFactory::CreateLabel("Overflowing", window, "tall", 120);
+    RectTransform* box = label->rectTransform();
+    box->SetAnchors({0.5f, 0}, {0.5f, 0});
+    box->SetPivot({0.5f, 1});
+    box->SetSizeDelta({400, 10});
+    box->SetAnchoredPosition({0, -2});
+    label->SetAlignment(TextAnchor::LowerCenter);
+    label->SetWordWrapping(false);
+    scene.Step(kFrame);
+    Rect view = window->worldRect();
+    ASSERT_FALSE(view.Overlaps(box->worldRect()));
+    size_t glyphs = 0;
+    for (const UiDrawCommand& c : UiSystem::Of(scene).BuildDrawList().commands)
+        if (c.source == label) ++glyphs;
+    EXPECT_GT(glyphs, 0u) << "the part that reaches in shows";
 }
 
 }  // namespace
