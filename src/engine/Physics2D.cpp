@@ -216,8 +216,11 @@ size_t PairHash(const void* a, const void* b) {
 
 void Physics2D::MatchContacts() {
     // Last step's contacts by pair.
-    size_t size = 16;
+    size_t size = 64;
     while (size < contacts_.size() * 2) size <<= 1;
+    // Room to spare, so a count a little above the highest yet does not allocate.
+    if (table_.capacity() < size) table_.reserve(size * 2);
+    if (matched_.capacity() < contacts_.size()) matched_.reserve(contacts_.size() * 2);
     table_.assign(size, -1);
     const size_t mask = size - 1;
     for (size_t k = 0; k < contacts_.size(); ++k) {
