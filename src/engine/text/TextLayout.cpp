@@ -103,6 +103,8 @@ struct Scratch {
     std::vector<ShapedGlyph> shaped;
     std::vector<ShapedRun> runs;  // the first `runCount` are this paragraph's
     size_t runCount = 0;
+    std::vector<std::pair<int, int>> breaks;
+    std::vector<Run> lineRuns;
 };
 
 Scratch& ThreadScratch() {
@@ -230,7 +232,8 @@ ShapedText TextLayout::Shape(std::string_view source, const TextLayoutSettings& 
         }
 
         // Line breaks: greedy, at spaces; a word wider than the line breaks between characters.
-        std::vector<std::pair<int, int>> breaks;
+        std::vector<std::pair<int, int>>& breaks = work.breaks;
+        breaks.clear();
         int lineStart = paraBegin;
         if (wrap) {
             float width = 0;
@@ -270,7 +273,8 @@ ShapedText TextLayout::Shape(std::string_view source, const TextLayoutSettings& 
             int ce = le;
             while (ce > ls && IsBreakSpace(text[ce - 1])) --ce;
             const bool wholeParagraph = ls == paraBegin && ce == paraEnd;
-            std::vector<Run> runs;
+            std::vector<Run>& runs = work.lineRuns;
+            runs.clear();
             for (int i = ls; i < ce;) {
                 int j = i + 1;
                 while (j < ce && sameRun(i, j)) ++j;
@@ -351,8 +355,11 @@ ShapedText TextLayout::Shape(std::string_view source, const TextLayoutSettings& 
             }
             // Line height from the sizes on the line (the label's size for an empty line).
             bool any = false;
+            float measured = 0;  // the last size looked up (a line mostly keeps one)
             for (int i = ls; i < le; ++i) {
-                FontSet::LineMetrics m = fonts.Metrics(sizeAt(i));
+                if (any && sizeAt(i) == measured) continue;
+                measured = sizeAt(i);
+                FontSet::LineMetrics m = fonts.Metrics(measured);
                 line.ascender = std::max(line.ascender, m.ascender);
                 line.descender = std::max(line.descender, m.descender);
                 line.gap = std::max(line.gap, m.lineGap);
