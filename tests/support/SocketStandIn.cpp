@@ -78,22 +78,34 @@ std::optional<std::string> SocketStandIn::Missing() {
     return missing;
 }
 
-SocketStandIn::SocketStandIn(const std::vector<std::pair<std::string, std::string>>& accounts,
-                             std::vector<std::string> extraArgs) {
+bool SocketStandIn::MakeFolder() {
     std::string pattern = (fs::temp_directory_path() / "md-socket-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         ADD_FAILURE() << "cannot make a folder for the socket stand-in";
-        return;
+        return false;
     }
     folder_ = pattern;
-    WriteAccounts(accounts);
+    return true;
+}
 
+SocketStandIn::SocketStandIn(const std::vector<std::pair<std::string, std::string>>& accounts,
+                             std::vector<std::string> extraArgs) {
+    if (!MakeFolder()) return;
+    WriteAccounts(accounts);
+    Start(folder_ + "/accounts.json", std::move(extraArgs));
+}
+
+SocketStandIn::SocketStandIn(const std::string& accountsFile, std::vector<std::string> extraArgs) {
+    if (MakeFolder()) Start(accountsFile, std::move(extraArgs));
+}
+
+void SocketStandIn::Start(const std::string& accountsFile, std::vector<std::string> extraArgs) {
     int out[2];
     if (pipe(out) != 0) {
         ADD_FAILURE() << "cannot make a pipe for the socket stand-in";
         return;
     }
-    std::vector<std::string> argv = {MD_PYTHON3, Script(), "--accounts", folder_ + "/accounts.json",
+    std::vector<std::string> argv = {MD_PYTHON3, Script(), "--accounts", accountsFile,
                                      "--state", folder_ + "/socket-state.json", "--verbose"};
     for (auto& a : extraArgs) argv.push_back(std::move(a));
     const std::string logPath = folder_ + "/socket.log";

@@ -29,6 +29,8 @@ public:
     // state file would hold them. Fails the test (and leaves Url() empty) when it does not start.
     explicit SocketStandIn(const std::vector<std::pair<std::string, std::string>>& accounts,
                            std::vector<std::string> extraArgs = {});
+    // Starts the stand-in on an existing accounts file (the HTTP stand-in's state file).
+    SocketStandIn(const std::string& accountsFile, std::vector<std::string> extraArgs);
     ~SocketStandIn();
     SocketStandIn(const SocketStandIn&) = delete;
     SocketStandIn& operator=(const SocketStandIn&) = delete;
@@ -47,6 +49,9 @@ public:
     void Stop();
 
 private:
+    bool MakeFolder();
+    void Start(const std::string& accountsFile, std::vector<std::string> extraArgs);
+
     int pid_ = -1;
     std::string folder_;
     std::string url_, matchUrl_;

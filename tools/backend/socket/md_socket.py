@@ -23,10 +23,13 @@ except ImportError as e:  # the packages come from scripts/setup.sh
     print("md-socket: missing a Python package (%s); run scripts/setup.sh" % e.name, file=sys.stderr)
     sys.exit(3)
 
-from accounts import Accounts
-from sessions import Sessions
-import diagnostics
-import realtime
+sys.dont_write_bytecode = True  # no cache files in the source tree
+from accounts import Accounts  # noqa: E402
+from sessions import Sessions  # noqa: E402
+from store import Store  # noqa: E402
+import chat  # noqa: E402
+import diagnostics  # noqa: E402
+import realtime  # noqa: E402
 
 HOST = "127.0.0.1"
 log = logging.getLogger("md-socket")
@@ -53,7 +56,12 @@ async def main(args):
     realtime_sio.attach(realtime_app, socketio_path="socket.io")
     realtime_sessions = Sessions(accounts)
     realtime_sessions.attach(realtime_sio, "real-time")
-    realtime.register(realtime_sio, realtime_sessions)
+    friendly = realtime.Friendly()
+    realtime.register(realtime_sio, realtime_sessions, friendly, args.match_wait)
+    store = Store(args.state)
+    chat.register(realtime_sio, realtime_sessions, store, friendly)
+    route, handler = chat.friend_list_route(realtime_sessions, store)
+    realtime_app.router.add_post(route, handler)
     if args.diagnostics:
         diagnostics.register(realtime_sio, realtime_sessions)
 
@@ -93,6 +101,8 @@ def parse_args(argv):
     p.add_argument("--state", default="", help="this stand-in's own state file (friends, chat); none: in memory")
     p.add_argument("--port", type=int, default=0, help="the real-time and chat port (0: a free one)")
     p.add_argument("--match-port", type=int, default=0, help="the match server's port (0: a free one)")
+    p.add_argument("--match-wait", type=float, default=10.0,
+                   help="seconds a matchmaking request waits for a second player before matchNotFound")
     p.add_argument("--diagnostics", action="store_true", help="serve the protocol test events")
     p.add_argument("--verbose", action="store_true")
     return p.parse_args(argv)

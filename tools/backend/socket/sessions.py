@@ -15,6 +15,9 @@ class Sessions:
         self.accounts = accounts
         self.user_of = {}  # socket id -> user id
         self.opened_with = {}  # socket id -> the transport of its first request
+        # Coroutines run with (socket id, user id) after a socket connected or before it is forgotten.
+        self.connect_hooks = []
+        self.disconnect_hooks = []
 
     def authenticate(self, sid, auth):
         """Records the socket's user; False when the auth object carries no known token."""
@@ -36,10 +39,17 @@ class Sessions:
                 log.info("%s: refused a connection without a known token", server_name)
                 raise socketio.exceptions.ConnectionRefusedError("unauthorized")
             log.info("%s: user %s connected (%s)", server_name, self.user(sid), sid)
+            for hook in self.connect_hooks:
+                # After the connect answer: what a hook sends follows it.
+                sio.start_background_task(hook, sid, self.user(sid))
 
         @sio.event
         async def disconnect(sid):
             log.info("%s: user %s disconnected (%s)", server_name, self.user(sid), sid)
+            user = self.user(sid)
+            if user is not None:
+                for hook in self.disconnect_hooks:
+                    await hook(sid, user)
             self.forget(sid)
 
     def forget(self, sid):
