@@ -22,6 +22,9 @@
 #include "social/Chat_Msg.h"
 #include "social/OrvexChat.h"
 #include "social/OrvexRealTimeClient.h"
+#include "social/RealTimeManager.h"
+#include "social/SocialTemplates.h"
+#include "engine/Prefab.h"
 #include "support/SocketStandIn.h"
 
 namespace standin_test {
@@ -93,6 +96,7 @@ protected:
 
     void TearDown() override {
         if (peer.socket) peer.socket->Disconnect();
+        watched.clear();
         scene.reset();
         peer.socket.reset();
         mine.reset();
@@ -105,10 +109,13 @@ protected:
 
     // Steps the game's frames and polls the other player until `done` holds (bounded).
     bool Until(const std::function<bool()>& done) {
+        std::vector<std::shared_ptr<engine::net::ISocketIo>> all = {mine, peer.socket};
+        all.insert(all.end(), watched.begin(), watched.end());
         return test::PumpUntil(done, [&] {
             scene->Step(1.0f / 60.0f);
             peer.socket->Poll();
-        }, {mine, peer.socket});
+            for (auto& w : watched) w->Poll();
+        }, all);
     }
 
     // The other player emits and waits for the acknowledgement.
@@ -128,6 +135,8 @@ protected:
     game::OrvexChat* chat = nullptr;
     std::shared_ptr<engine::net::ISocketIo> mine;
     Peer peer;
+    // More connections to wait on: their owners poll them (the other player's are polled here).
+    std::vector<std::shared_ptr<engine::net::ISocketIo>> watched;
 };
 
 }  // namespace
@@ -270,6 +279,72 @@ TEST_F(SocketClientsTest, AFriendRequestIsAcceptedAMessageIsReadBackAndTheFriend
     chat->GetFriendList([&](const engine::HttpResponse& r) { list = r; });
     ASSERT_TRUE(Until([&] { return list.has_value(); }));
     EXPECT_EQ(list->status, 401);
+}
+
+TEST_F(SocketClientsTest, TheMatchClientIsFoundJoinedReadyExchangesEventsWithTheOtherPlayerAndSeesTheEnd) {
+    engine::Settings::Set("matchServer", "ws://" + sockets->MatchUrl().substr(7));
+    game::SocialTemplates::Register();
+    auto* manager = scene->CreateObject("RealTimeManager")->AddComponent<game::RealTimeManager>();
+    engine::GameObject* overlay = engine::Prefab::Find("WaitToConnect")->Instantiate();
+    std::optional<game::MatchfoundResponce> found;
+    std::optional<EJson> started, ready, ended;
+    std::vector<std::string> events;
+    manager->OnmatchFound_callback = [&](const game::MatchfoundResponce& f) { found = f; };
+    manager->OnmatchStart_callback = [&](const EJson& r) { started = r; };
+    manager->OnmatchReady_callback = [&](const EJson& r) { ready = r; };
+    manager->OnmatchEnd_callback = [&](const EJson& r) { ended = r; };
+    manager->OnmatchEvent_callback = [&](const EJson& e) { events.push_back(e.Dump()); };
+
+    // The other player on the match server, speaking texts as the match client does.
+    auto other = engine::net::SocketIo::Make(sockets->MatchUrl());
+    std::vector<SocketEvent> otherGot;
+    for (const char* name : {"matchFound", "matchStart", "matchReady", "matchEvent", "matchEnd"})
+        other->On(name, [&](const SocketEvent& e) { otherGot.push_back(e); });
+    auto otherLast = [&](const std::string& name) -> const SocketEvent* {
+        for (auto it = otherGot.rbegin(); it != otherGot.rend(); ++it)
+            if (it->name == name) return &*it;
+        return nullptr;
+    };
+    other->SetAuth(Token(otherToken));
+    other->Connect();
+    watched = {manager->socket, other};
+    scene->Step(1.0f / 60.0f);  // the manager and the overlay start
+    EXPECT_TRUE(overlay->activeSelf());
+    ASSERT_TRUE(Until([&] { return manager->socket->Connected() && other->Connected(); })) << sockets->Log();
+    ASSERT_TRUE(Until([&] { return !overlay->activeSelf(); }));
+
+    std::optional<EJson> requested;
+    manager->matchRequestAsync([&](const EJson& r) { requested = r; });
+    other->Emit("matchRequest", EJson("ddd"), [](const EJson&) {});
+    ASSERT_TRUE(Until([&] { return found && otherLast("matchFound") && requested; }));
+    EXPECT_EQ(found->status, "found");
+    const std::string matchId = found->matchid;
+    EXPECT_EQ(manager->LastmatchId, matchId);  // joined at once
+    other->Emit("joinMatch", EJson(R"({"matchId":")" + matchId + R"("})"), [](const EJson&) {});
+    ASSERT_TRUE(Until([&] { return started && otherLast("matchStart"); }));
+    manager->imReadyAsync({});
+    other->Emit("imReady", EJson(R"({"matchId":")" + matchId + R"("})"), [](const EJson&) {});
+    ASSERT_TRUE(Until([&] { return ready && otherLast("matchReady"); }));
+
+    // The game's event reaches the other player with its sender; its own echo is dropped.
+    std::optional<EJson> sentAck;
+    ASSERT_TRUE(manager->matchEventAsync(EJson(R"(,"num":5,"cell":[1,2])"), [&](const EJson& r) { sentAck = r; }));
+    ASSERT_TRUE(Until([&] { return sentAck && otherLast("matchEvent"); }));
+    const EJson& relayed = otherLast("matchEvent")->Data();
+    EXPECT_EQ(relayed["sender"].Text(), manager->socket->Id());
+    EXPECT_EQ(relayed["eventName"].Text(), "SetNum");
+    EXPECT_EQ(relayed["num"].Text(), "5");
+    other->Emit("matchEvent", EJson(R"({"matchId":")" + matchId + R"(","eventName":"SetNum","num":6})"), [](const EJson&) {});
+    ASSERT_TRUE(Until([&] { return !events.empty(); }));
+    ASSERT_EQ(events.size(), 1u) << "the own echo must not arrive";
+    EXPECT_NE(events[0].find(R"("num":6)"), std::string::npos) << events[0];
+    EXPECT_NE(events[0].find(other->Id()), std::string::npos) << events[0];
+
+    // The other player's last event ends the match for both.
+    other->Emit("matchEvent", EJson(R"({"matchId":")" + matchId + R"(","eventName":"SetNum","end":true})"), [](const EJson&) {});
+    ASSERT_TRUE(Until([&] { return ended && otherLast("matchEnd"); }));
+    EXPECT_EQ((*ended).values().at(0)["matchId"].Text(), matchId);
+    other->Disconnect();
 }
 
 }  // namespace standin_test

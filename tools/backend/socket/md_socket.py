@@ -29,6 +29,7 @@ from sessions import Sessions  # noqa: E402
 from store import Store  # noqa: E402
 import chat  # noqa: E402
 import diagnostics  # noqa: E402
+import match_server  # noqa: E402
 import realtime  # noqa: E402
 
 HOST = "127.0.0.1"
@@ -70,6 +71,7 @@ async def main(args):
     match_sio.attach(match_app, socketio_path="socket.io")
     match_sessions = Sessions(accounts)
     match_sessions.attach(match_sio, "match")
+    match_server.register(match_sio, match_sessions, args.match_wait)
 
     runners = []
     try:
