@@ -13,6 +13,10 @@ namespace engine::net {
 // Owns the connection of one server for the objects of the scene.
 class SocketIOComponent : public Behaviour {
 public:
+    SocketIOComponent() = default;
+    // A copy (a template's clone) makes its own connection.
+    SocketIOComponent(const SocketIOComponent& o) : Behaviour(o), serverUrl(o.serverUrl), options(o.options) {}
+
     // Set before the first Socket() call; later changes apply to no existing connection.
     std::string serverUrl;
     SocketIoOptions options;
