@@ -18,4 +18,9 @@ void Stasis::ActionWork() {
     canRunAttack = true;
 }
 
+void Stasis::SetSleeped(bool on) {
+    UnitAttack::SetSleeped(on);
+    if (on) canRunAttack = true;  // the clip is dropped even when a shield keeps it awake
+}
+
 }  // namespace game

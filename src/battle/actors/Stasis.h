@@ -14,6 +14,9 @@ public:
     void Action() override;
     // The keeping trap with TrapDur at the chosen point; the attacks resume.
     void ActionWork() override;
+    // Put to sleep, the unit drops the clip it was playing: a throw under way is given up and the
+    // attacks it suspended resume once the unit wakes.
+    void SetSleeped(bool on) override;
 
     engine::Prefab BulletTrapKeep;
     engine::Vector2 targetPoing;

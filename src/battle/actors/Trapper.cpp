@@ -23,4 +23,9 @@ void Trapper::ActionWork() {
     canRunAttack = true;
 }
 
+void Trapper::SetSleeped(bool on) {
+    UnitAttack::SetSleeped(on);
+    if (on) canRunAttack = true;  // the clip is dropped even when a shield keeps it awake
+}
+
 }  // namespace game

@@ -16,6 +16,9 @@ public:
     // Two nets, each at its own random route point (the Trapper turns to the first); the attacks
     // resume.
     void ActionWork() override;
+    // Put to sleep, the unit drops the clip it was playing: a throw under way is given up and the
+    // attacks it suspended resume once the unit wakes.
+    void SetSleeped(bool on) override;
 
     static constexpr int kNets = 2;
 

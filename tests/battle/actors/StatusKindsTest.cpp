@@ -232,3 +232,26 @@ TEST_F(StatusKindsTest, StasisAndTrapperDoNotAttackFromTheStartOfTheirThrowUntil
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StatusKindsTest, AThrowerPutToSleepMidThrowGivesTheThrowUpAndAttacksAgainOnWaking) {
+    Enemy* target = Standing(100000, {-3.4f, -4});
+    for (UnitName kind : {UnitName::Stasis, UnitName::Trapper}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        UnitAttack* u = Attacker(kind, kind == UnitName::Stasis ? 5 : 8);
+        u->Action();
+        ASSERT_FALSE(u->canRunAttack);
+        u->SetSleeped(true);  // the activation clip is dropped: its trap never leaves
+        EXPECT_NE(u->Animator->currentStateName(), "activation");
+        Run(1);
+        u->SetSleeped(false);
+        EXPECT_TRUE(u->canRunAttack);
+        const int32_t before = target->GetHealth();
+        Run(2.5f);  // the next attack ticks shoot again, long before the next throw
+        EXPECT_LT(target->GetHealth(), before);
+        u->Destroy(ActionCell::Destroy);
+    }
+}
+
+}  // namespace
