@@ -7,6 +7,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "battle/actors/Archer.h"
@@ -33,6 +34,7 @@
 #include "battle/actors/Thunderer.h"
 #include "battle/actors/UnitKindTemplates.h"
 #include "battle/actors/Zealot.h"
+#include "data/EnumText.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -325,8 +327,12 @@ TEST_F(DamageKindsTest, EachKindFiresItsOwnBulletWithItsOwnValues) {
     EXPECT_FLOAT_EQ(stone->stunDuration, 0.5f);
 
     // Plain kinds fire their standard bullet with Dmg.
-    ShootAt(Put<UnitAttack>(UnitName::reaper, 8), common);
-    EXPECT_EQ(OnlyFlying<Bullet>("Bullet_reaper")->Damage, 32);
+    for (auto [kind, cell, dmg] : {std::tuple{UnitName::reaper, 8, 32}, std::tuple{UnitName::Thrower, 9, 12}}) {
+        ShootAt(Put<UnitAttack>(kind, cell), common);
+        Bullet* shot = OnlyFlying<Bullet>("Bullet_" + EnumText::Name(kind));
+        ASSERT_NE(shot, nullptr);
+        EXPECT_EQ(shot->Damage, dmg);
+    }
     EXPECT_EQ(log.Count(engine::Log::Level::Error), 0u) << log.Text();
 }
 
