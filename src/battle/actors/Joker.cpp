@@ -18,7 +18,8 @@ void Joker::Init(game::UnitCreator* creator, const UnitData& record, bool isPlay
 void Joker::WaveTimeBoss(bool on) {
     Unit::WaveTimeBoss(on);
     isCrazy = on;
-    if (game::UnitVisualHandler* v = UnitVisualHandler.get()) v->Init(on ? VisualMode::AbilityMode : VisualMode::Defult);
+    if (game::UnitVisualHandler* v = UnitVisualHandler.get())
+        v->Init(on ? VisualMode::AbilityMode : VisualMode::Defult);
     SetData();
 }
 

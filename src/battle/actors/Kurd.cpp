@@ -12,7 +12,8 @@ void Kurd::ChechForActive(int32_t count) {
     const bool active = CoreUnitData && CoreUnitData->IsActiveKurd(count);
     if (active == IsActiveAbility) return;
     IsActiveAbility = active;
-    if (game::UnitVisualHandler* v = UnitVisualHandler.get()) v->Init(active ? VisualMode::AbilityMode : VisualMode::Defult);
+    if (game::UnitVisualHandler* v = UnitVisualHandler.get())
+        v->Init(active ? VisualMode::AbilityMode : VisualMode::Defult);
 }
 
 float Kurd::GetAtkInterval() {

@@ -30,7 +30,8 @@ void Monk::SetData() {
             baseData.SetDmg(baseData.Dmg() + (Decimal(baseData.Dmg()) * bonus).ToInt32());
         }
         if (IsVertical)
-            baseData.SetAtkInr(ExtensionMethods::GetAttackIntervalIncrese(baseData.AtkInr(), baseData.AtkSpeedIncVertical()));
+            baseData.SetAtkInr(
+                ExtensionMethods::GetAttackIntervalIncrese(baseData.AtkInr(), baseData.AtkSpeedIncVertical()));
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("Monk line bonus not applied: ") + e.what());
     }

@@ -19,7 +19,8 @@ void Ninja::Action() { SetAbilityActive(true); }
 void Ninja::SetAbilityActive(bool on) {
     IsActiveAbility = on;
     keyAttack = on ? keyAttackIsActive : "attack";
-    if (game::UnitVisualHandler* v = UnitVisualHandler.get()) v->Init(on ? VisualMode::AbilityMode : VisualMode::Defult);
+    if (game::UnitVisualHandler* v = UnitVisualHandler.get())
+        v->Init(on ? VisualMode::AbilityMode : VisualMode::Defult);
     SetData();
     SetAnimBool(kIdleActive, on);
     if (buffCoro) StopCoroutine(buffCoro);

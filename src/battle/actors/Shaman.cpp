@@ -54,10 +54,11 @@ void Shaman::SpecialMerge() {
     curse->SetActive(true);
     curse->transform().SetPosition(transform().position());
     engine::Ref<engine::GameObject> flying(curse);
-    engine::DOMove(curse->transform(), victim->transform().position(), kFlightSeconds).OnComplete([flying, victim, levels] {
-        if (engine::GameObject* o = flying.get()) o->SetActive(false);
-        Strike(victim, levels);
-    });
+    engine::DOMove(curse->transform(), victim->transform().position(), kFlightSeconds)
+        .OnComplete([flying, victim, levels] {
+            if (engine::GameObject* o = flying.get()) o->SetActive(false);
+            Strike(victim, levels);
+        });
 }
 
 }  // namespace game

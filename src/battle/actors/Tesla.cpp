@@ -41,11 +41,13 @@ void Tesla::AddEnergy() {
 }
 
 void Tesla::CheckState() {
-    if (engine::WorldText* label = txtCountEnergy.get()) label->SetText(countEnergy > 0 ? std::to_string(countEnergy) : "");
+    if (engine::WorldText* label = txtCountEnergy.get())
+        label->SetText(countEnergy > 0 ? std::to_string(countEnergy) : "");
     const bool full = countEnergy == baseData.MaximumCharges();
     if (full == IsActiveAbility) return;
     IsActiveAbility = full;
-    if (game::UnitVisualHandler* v = UnitVisualHandler.get()) v->Init(full ? VisualMode::AbilityMode : VisualMode::Defult);
+    if (game::UnitVisualHandler* v = UnitVisualHandler.get())
+        v->Init(full ? VisualMode::AbilityMode : VisualMode::Defult);
 }
 
 void Tesla::ShootBulletAtk() {

@@ -59,7 +59,7 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 
-constexpr int kOrderLook = 4;   // above the body (2) and its frame
+constexpr int kOrderLook = 4;    // above the body (2) and its frame
 constexpr float kBadge = 0.26f;  // world width of a look's badge
 constexpr float kBodyWidth = 0.67f;
 constexpr float kWeaponWidth = 0.3f;
@@ -123,7 +123,8 @@ void DressBruiser(Bruiser& u, GameObject& root, GameObject& visual) {
     GameObject* rage = AbilityMark(visual, UnitName::Bruiser);
     GameObject* tired =
         Mark(visual, UnitKindTemplates::kLookOff, "BruiserTired", {0.24f, 0.24f, 0}, kBadge, {0.45f, 0.5f, 0.6f, 1});
-    u.UnitVisualHandler = Looks(root, {rage, tired}, {{VisualMode::AbilityMode, {rage}}, {VisualMode::OffMode, {tired}}});
+    u.UnitVisualHandler =
+        Looks(root, {rage, tired}, {{VisualMode::AbilityMode, {rage}}, {VisualMode::OffMode, {tired}}});
     u.BulletExplosion = AttackTemplates::ExplosionBullet("Bruiser");
 }
 
@@ -167,7 +168,8 @@ void DressEngineer(Engineer& u, GameObject& body) {
     engine::SpritePtr* weapons[4] = {&u.weapon1, &u.weapon2, &u.weapon3, &u.weapon4};
     for (int i = 0; i < 4; ++i) {
         const std::string n = std::to_string(i + 1);
-        *bodies[i] = i == 0 && u.spriteBody ? u.spriteBody->sprite() : Sized("Unit/Body[engineer" + n + "]", kBodyWidth);
+        *bodies[i] =
+            i == 0 && u.spriteBody ? u.spriteBody->sprite() : Sized("Unit/Body[engineer" + n + "]", kBodyWidth);
         *weapons[i] = Sized("Unit/Weapon[engineer" + n + "]", kWeaponWidth);
     }
     r->SetSprite(u.weapon1);
@@ -175,7 +177,8 @@ void DressEngineer(Engineer& u, GameObject& body) {
 
 void DressMonk(Monk& u, GameObject& root, GameObject& visual) {
     GameObject* cross = AbilityMark(visual, UnitName::Monk);
-    GameObject* row = Mark(visual, UnitKindTemplates::kLookRow, "MonkRow", {0, -0.34f, 0}, 0.6f, {0.95f, 0.8f, 0.4f, 1});
+    GameObject* row =
+        Mark(visual, UnitKindTemplates::kLookRow, "MonkRow", {0, -0.34f, 0}, 0.6f, {0.95f, 0.8f, 0.4f, 1});
     GameObject* column =
         Mark(visual, UnitKindTemplates::kLookColumn, "MonkColumn", {-0.34f, 0, 0}, 0.12f, {0.95f, 0.8f, 0.4f, 1});
     u.UnitVisualHandler = Looks(root, {cross, row, column},
@@ -192,44 +195,82 @@ void DressMonk(Monk& u, GameObject& root, GameObject& visual) {
 
 Unit* UnitKindTemplates::AddUnit(GameObject& root, UnitName kind) {
     switch (kind) {
-        case UnitName::archer: return root.AddComponent<Archer>();
-        case UnitName::coldMage: return root.AddComponent<ColdMage>();
-        case UnitName::fireMage: return root.AddComponent<FireMage>();
-        case UnitName::poisoner: return root.AddComponent<Poisoner>();
-        case UnitName::engineer: return root.AddComponent<Engineer>();
-        case UnitName::reaper: return root.AddComponent<Reaper>();
-        case UnitName::portalKeeper: return root.AddComponent<PortalKeeper>();
-        case UnitName::drum: return root.AddComponent<Drum>();
-        case UnitName::magicCauldron: return root.AddComponent<MagicCauldron>();
-        case UnitName::alchemist: return root.AddComponent<Alchemist>();
-        case UnitName::plagueDoctor: return root.AddComponent<PlagueDoctor>();
-        case UnitName::lightningMage: return root.AddComponent<LightningMage>();
-        case UnitName::hunter: return root.AddComponent<Hunter>();
-        case UnitName::chemist: return root.AddComponent<Chemist>();
-        case UnitName::Rogue: return root.AddComponent<Rogue>();
-        case UnitName::Tesla: return root.AddComponent<Tesla>();
-        case UnitName::Hex: return root.AddComponent<Hex>();
-        case UnitName::Executioner: return root.AddComponent<Executioner>();
-        case UnitName::Sentry: return root.AddComponent<Sentry>();
-        case UnitName::Zealot: return root.AddComponent<Zealot>();
-        case UnitName::Joker: return root.AddComponent<Joker>();
-        case UnitName::Thrower: return root.AddComponent<Thrower>();
-        case UnitName::Mime: return root.AddComponent<Mime>();
-        case UnitName::Catapult: return root.AddComponent<Catapult>();
-        case UnitName::Piestess: return root.AddComponent<Piestess>();
-        case UnitName::Thunderer: return root.AddComponent<Thunderer>();
-        case UnitName::Daryad: return root.AddComponent<Daryad>();
-        case UnitName::Shaman: return root.AddComponent<Shaman>();
-        case UnitName::Stasis: return root.AddComponent<Stasis>();
-        case UnitName::Kurd: return root.AddComponent<Kurd>();
-        case UnitName::Ninja: return root.AddComponent<Ninja>();
-        case UnitName::Demonologist: return root.AddComponent<Demonologist>();
-        case UnitName::Vampire: return root.AddComponent<Vampire>();
-        case UnitName::Pyrotechnic: return root.AddComponent<Pyrotechnic>();
-        case UnitName::Bruiser: return root.AddComponent<Bruiser>();
-        case UnitName::Trapper: return root.AddComponent<Trapper>();
-        case UnitName::Monk: return root.AddComponent<Monk>();
-        case UnitName::None: break;
+        case UnitName::archer:
+            return root.AddComponent<Archer>();
+        case UnitName::coldMage:
+            return root.AddComponent<ColdMage>();
+        case UnitName::fireMage:
+            return root.AddComponent<FireMage>();
+        case UnitName::poisoner:
+            return root.AddComponent<Poisoner>();
+        case UnitName::engineer:
+            return root.AddComponent<Engineer>();
+        case UnitName::reaper:
+            return root.AddComponent<Reaper>();
+        case UnitName::portalKeeper:
+            return root.AddComponent<PortalKeeper>();
+        case UnitName::drum:
+            return root.AddComponent<Drum>();
+        case UnitName::magicCauldron:
+            return root.AddComponent<MagicCauldron>();
+        case UnitName::alchemist:
+            return root.AddComponent<Alchemist>();
+        case UnitName::plagueDoctor:
+            return root.AddComponent<PlagueDoctor>();
+        case UnitName::lightningMage:
+            return root.AddComponent<LightningMage>();
+        case UnitName::hunter:
+            return root.AddComponent<Hunter>();
+        case UnitName::chemist:
+            return root.AddComponent<Chemist>();
+        case UnitName::Rogue:
+            return root.AddComponent<Rogue>();
+        case UnitName::Tesla:
+            return root.AddComponent<Tesla>();
+        case UnitName::Hex:
+            return root.AddComponent<Hex>();
+        case UnitName::Executioner:
+            return root.AddComponent<Executioner>();
+        case UnitName::Sentry:
+            return root.AddComponent<Sentry>();
+        case UnitName::Zealot:
+            return root.AddComponent<Zealot>();
+        case UnitName::Joker:
+            return root.AddComponent<Joker>();
+        case UnitName::Thrower:
+            return root.AddComponent<Thrower>();
+        case UnitName::Mime:
+            return root.AddComponent<Mime>();
+        case UnitName::Catapult:
+            return root.AddComponent<Catapult>();
+        case UnitName::Piestess:
+            return root.AddComponent<Piestess>();
+        case UnitName::Thunderer:
+            return root.AddComponent<Thunderer>();
+        case UnitName::Daryad:
+            return root.AddComponent<Daryad>();
+        case UnitName::Shaman:
+            return root.AddComponent<Shaman>();
+        case UnitName::Stasis:
+            return root.AddComponent<Stasis>();
+        case UnitName::Kurd:
+            return root.AddComponent<Kurd>();
+        case UnitName::Ninja:
+            return root.AddComponent<Ninja>();
+        case UnitName::Demonologist:
+            return root.AddComponent<Demonologist>();
+        case UnitName::Vampire:
+            return root.AddComponent<Vampire>();
+        case UnitName::Pyrotechnic:
+            return root.AddComponent<Pyrotechnic>();
+        case UnitName::Bruiser:
+            return root.AddComponent<Bruiser>();
+        case UnitName::Trapper:
+            return root.AddComponent<Trapper>();
+        case UnitName::Monk:
+            return root.AddComponent<Monk>();
+        case UnitName::None:
+            break;
     }
     return root.AddComponent<UnitAttack>();
 }

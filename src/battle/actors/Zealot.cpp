@@ -23,7 +23,8 @@ int32_t Zealot::ReadMana() {
         mana = OppCTRL->GetEnergy();
     else if (UnitCreator)
         mana = UnitCreator->GetEnergy();
-    if (game::HomanaCtrlSword* gauge = homanaCtrlSword.get()) gauge->SetHomana(static_cast<float>(mana) / kFullGaugeMana);
+    if (game::HomanaCtrlSword* gauge = homanaCtrlSword.get())
+        gauge->SetHomana(static_cast<float>(mana) / kFullGaugeMana);
     return mana;
 }
 
@@ -31,7 +32,8 @@ int32_t Zealot::GetDamage() {
     const int32_t mana = ReadMana();
     if (animationCurve.length() == 0) return baseData.Dmg();
     try {
-        return (Decimal(baseData.Dmg()) * Decimal::FromFloat(animationCurve.Evaluate(static_cast<float>(mana)))).ToInt32();
+        return (Decimal(baseData.Dmg()) * Decimal::FromFloat(animationCurve.Evaluate(static_cast<float>(mana))))
+            .ToInt32();
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("Zealot damage: ") + e.what());
         return baseData.Dmg();

@@ -580,7 +580,8 @@ TEST_F(DamageKindsTest, ANinjasBuffPausesItsActivationsAndTheNextComesAFullInter
     bool was = false;
     while (engine::Time::time() < t0 + 30) {
         scene.Step(0.02f);
-        if (ninja->IsActiveAbility != was) (ninja->IsActiveAbility ? starts : ends).push_back(engine::Time::time() - t0);
+        if (ninja->IsActiveAbility != was)
+            (ninja->IsActiveAbility ? starts : ends).push_back(engine::Time::time() - t0);
         was = ninja->IsActiveAbility;
         if (ninja->IsActiveAbility) {
             EXPECT_EQ(ninja->keyAttack, "attackIsActive");

@@ -11,7 +11,8 @@ using namespace game;
 void KindFixture::SetUp() {
     AttackFixture::SetUp();
     for (const ObjectGamePlayController::Pair& p : EffectTemplates::DecorationPairs())
-        if (p.IsCheck(TypeObject::EffectDestroyUnit)) ObjectGamePlayController::Instance->parametrCollection.push_back(p);
+        if (p.IsCheck(TypeObject::EffectDestroyUnit))
+            ObjectGamePlayController::Instance->parametrCollection.push_back(p);
 }
 
 void KindFixture::Tune(Unit* u, const std::function<void(LevelData&)>& edit) {

@@ -39,7 +39,9 @@ protected:
         const engine::Vector2 a = At(isPlayer ? match->p1 : match->p1Opp);
         const engine::Vector2 b = At(isPlayer ? match->p2 : match->p2Opp);
         const engine::Vector2 e = At(isPlayer ? match->endP : match->endPOpp);
-        auto between = [](float v, float x, float y) { return v >= std::min(x, y) - 1e-4f && v <= std::max(x, y) + 1e-4f; };
+        auto between = [](float v, float x, float y) {
+            return v >= std::min(x, y) - 1e-4f && v <= std::max(x, y) + 1e-4f;
+        };
         return (p.x == s.x && between(p.y, s.y, a.y)) || (p.y == a.y && between(p.x, a.x, b.x)) ||
                (p.x == b.x && between(p.y, b.y, e.y));
     }
@@ -50,15 +52,14 @@ TEST_F(StatusKindsTest, EachEffectKindMarksItsTargetAtTheTickAndPrefersEnemiesWi
         const char* what;
         UnitName kind;
         EffectUnit effect;
-        std::function<void(Enemy*)> mark;        // puts the kind's mark on an enemy beforehand
-        std::function<bool(Enemy*)> marked;      // whether the enemy carries the mark
-        std::function<void(UnitAttack*)> tick;   // the tick that puts it
+        std::function<void(Enemy*)> mark;       // puts the kind's mark on an enemy beforehand
+        std::function<bool(Enemy*)> marked;     // whether the enemy carries the mark
+        std::function<void(UnitAttack*)> tick;  // the tick that puts it
     };
     auto attack = [](UnitAttack* u) { u->Attack(); };
     const std::vector<Case> cases = {
         {"chemist: armour broken by ArmorDestruction", UnitName::chemist, EffectUnit::ArmorDestruction,
-         [](Enemy* e) { e->SetArmorDestruction(D("0.01")); },
-         [](Enemy* e) { return e->IsArmorDestruction; }, attack},
+         [](Enemy* e) { e->SetArmorDestruction(D("0.01")); }, [](Enemy* e) { return e->IsArmorDestruction; }, attack},
         {"cold mage: slowed", UnitName::coldMage, EffectUnit::Freaz,
          [](Enemy* e) {
              for (int i = 0; i < 20; ++i) e->ColdMageSlow(D("0.2"));  // frozen at the cap
@@ -129,7 +130,7 @@ TEST_F(StatusKindsTest, NeitherVenomNorARunningPoisonIsRenewed) {
     strong->Attack();
     EXPECT_EQ(strong->currentTarget.get(), target);
     for (Unit* u : {static_cast<Unit*>(weak), static_cast<Unit*>(strong)}) u->Destroy(ActionCell::Destroy);  // no shots
-    Run(Enemy::kVenomTick * 4 + 0.1f);  // four venom hits (each wait ends on a frame)
+    Run(Enemy::kVenomTick * 4 + 0.1f);               // four venom hits (each wait ends on a frame)
     EXPECT_EQ(target->GetHealth(), 100000 - 4 * 3);  // the weak venom only
 
     auto* first = Put<PlagueDoctor>(UnitName::plagueDoctor, 3);

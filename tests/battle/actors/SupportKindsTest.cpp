@@ -65,7 +65,8 @@ TEST_F(SupportKindsTest, ABuffersRecordFollowsItAcrossTheBoardAndItTakesNoBuffIt
         SCOPED_TRACE(c.what);
         Unit* buffer = Spawn(c.kind, 5);  // neighbours 4, 6, 8 and 2
         ASSERT_TRUE(dynamic_cast<UnitBuf*>(buffer));
-        std::vector<Unit*> around = {Spawn(UnitName::reaper, 4), Spawn(UnitName::reaper, 6), Spawn(UnitName::reaper, 8)};
+        std::vector<Unit*> around = {Spawn(UnitName::reaper, 4), Spawn(UnitName::reaper, 6),
+                                     Spawn(UnitName::reaper, 8)};
         Unit* far = Spawn(UnitName::reaper, 15);
         Unit* later = Spawn(UnitName::reaper, 12);
         Unit* other = Spawn(c.kind == UnitName::drum ? UnitName::Hex : UnitName::drum, 2);
@@ -119,8 +120,8 @@ TEST_F(SupportKindsTest, APriestessPaysManaForEveryMergeItTakesPartInAndEveryLev
         int32_t gained;
     };
     const std::vector<Case> cases = {
-        {"two priestesses merge: both pay",
-         [&] { Spawn(UnitName::Piestess, 1)->Merge(Spawn(UnitName::Piestess, 2)); }, 30},
+        {"two priestesses merge: both pay", [&] { Spawn(UnitName::Piestess, 1)->Merge(Spawn(UnitName::Piestess, 2)); },
+         30},
         {"the Shaman's downgrade", [&] { Spawn(UnitName::Piestess, 3)->DicMerge(1); }, 15},
         {"the boss skill", [&] { Spawn(UnitName::Piestess, 4)->DownMerge(1); }, 15},
         {"a refused merge pays nothing",
@@ -166,9 +167,8 @@ TEST_F(SupportKindsTest, ADryadLiftsAUnitOfItsLevelOneMergeLevelInPlaceAndVanish
         int dryadLevel, targetLevel;
         bool asleep;
     };
-    for (const Refusal& r : std::vector<Refusal>{{"the highest level", 6, 6, false},
-                                                 {"another level", 1, 2, false},
-                                                 {"a sleeping target", 1, 1, true}}) {
+    for (const Refusal& r : std::vector<Refusal>{
+             {"the highest level", 6, 6, false}, {"another level", 1, 2, false}, {"a sleeping target", 1, 1, true}}) {
         SCOPED_TRACE(r.what);
         auto* d = Put<Daryad>(UnitName::Daryad, 10, true, r.dryadLevel);
         Unit* target = Spawn(UnitName::reaper, 11, r.targetLevel);
@@ -229,10 +229,8 @@ TEST_F(SupportKindsTest, APortalKeeperSwapsWithAnotherKindOfItsLevelAndMergesWit
         bool swaps;
     };
     const std::vector<Case> cases = {
-        {"dropped on a reaper", true, 0, 0, false, true},
-        {"a reaper dropped on it", false, 0, 0, false, true},
-        {"at the highest level too", true, 6, 6, false, true},
-        {"not with another level", true, 1, 2, false, false},
+        {"dropped on a reaper", true, 0, 0, false, true},      {"a reaper dropped on it", false, 0, 0, false, true},
+        {"at the highest level too", true, 6, 6, false, true}, {"not with another level", true, 1, 2, false, false},
         {"not with a sleeping unit", true, 0, 0, true, false},
     };
     for (const Case& c : cases) {
@@ -361,9 +359,14 @@ TEST_F(SupportKindsTest, EngineersCountTheirClustersAndHitHarderAndLookBiggerInL
             const int n = c.counts[i];
             EXPECT_EQ(es[i]->CountConnect, n);
             EXPECT_EQ(es[i]->GetDamage(), 20 + (Decimal(n) * D("0.2") * Decimal(20)).ToInt32());  // Dmg 20, DmgInc 0.2
-            const engine::SpritePtr& body = n >= 6 ? es[i]->body4 : n >= 4 ? es[i]->body3 : n >= 2 ? es[i]->body2 : es[i]->body1;
-            const engine::SpritePtr& weapon =
-                n >= 6 ? es[i]->weapon4 : n >= 4 ? es[i]->weapon3 : n >= 2 ? es[i]->weapon2 : es[i]->weapon1;
+            const engine::SpritePtr& body = n >= 6   ? es[i]->body4
+                                            : n >= 4 ? es[i]->body3
+                                            : n >= 2 ? es[i]->body2
+                                                     : es[i]->body1;
+            const engine::SpritePtr& weapon = n >= 6   ? es[i]->weapon4
+                                              : n >= 4 ? es[i]->weapon3
+                                              : n >= 2 ? es[i]->weapon2
+                                                       : es[i]->weapon1;
             EXPECT_EQ(es[i]->spriteBody->sprite(), body);
             EXPECT_EQ(es[i]->spriteWeapon->sprite(), weapon);
         }

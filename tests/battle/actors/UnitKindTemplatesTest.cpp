@@ -58,8 +58,9 @@ TEST(UnitKindTemplatesTest, EveryKindsTemplateCarriesItsOwnClassAndItsParts) {
         {UnitName::Kurd, Is<Kurd>([](Kurd& k) { return k.BulletExplosion.valid() && k.UnitVisualHandler; })},
         {UnitName::lightningMage, Is<LightningMage>([](LightningMage& k) { return k.BulletLightningMage.valid(); })},
         {UnitName::Ninja, Is<Ninja>([](Ninja& k) { return static_cast<bool>(k.UnitVisualHandler); })},
-        {UnitName::Pyrotechnic,
-         Is<Pyrotechnic>([](Pyrotechnic& k) { return k.BulletExplosion.valid() && k.onWeapon && k.onHead && k.UnitVisualHandler; })},
+        {UnitName::Pyrotechnic, Is<Pyrotechnic>([](Pyrotechnic& k) {
+             return k.BulletExplosion.valid() && k.onWeapon && k.onHead && k.UnitVisualHandler;
+         })},
         {UnitName::Sentry, Is<Sentry>([](Sentry& k) { return static_cast<bool>(k.UnitVisualHandler); })},
         {UnitName::Tesla,
          Is<Tesla>([](Tesla& k) { return k.BulletContinuous.valid() && k.txtCountEnergy && k.UnitVisualHandler; })},
@@ -69,7 +70,8 @@ TEST(UnitKindTemplatesTest, EveryKindsTemplateCarriesItsOwnClassAndItsParts) {
         {UnitName::Stasis, Is<Stasis>([](Stasis& k) { return k.BulletTrapKeep.valid(); })},
         {UnitName::Trapper, Is<Trapper>([](Trapper& k) { return k.BulletTrapTrapper.valid(); })},
         {UnitName::engineer, Is<Engineer>([](Engineer& k) {
-             return k.spriteBody && k.spriteWeapon && k.body1 && k.body4 && k.weapon1 && k.weapon4 && k.body1 != k.body2;
+             return k.spriteBody && k.spriteWeapon && k.body1 && k.body4 && k.weapon1 && k.weapon4 &&
+                    k.body1 != k.body2;
          })},
         {UnitName::Monk, Is<Monk>([](Monk& k) {
              return k.BulletExplosion.valid() && k.bolletHorizontal.valid() && k.bolletVertical.valid() &&
