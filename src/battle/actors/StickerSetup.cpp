@@ -71,6 +71,8 @@ StickerSetup::Built StickerSetup::Build(engine::Scene& /*scene*/) {
     auto* row = entries->gameObject()->AddComponent<engine::ui::HorizontalLayoutGroup>();
     row->SetSpacing(kSpacing);
     row->SetChildAlignment(engine::ui::TextAnchor::MiddleCenter);
+    row->SetChildControlWidth(false);
+    row->SetChildControlHeight(false);
     row->SetChildForceExpandWidth(false);
     row->SetChildForceExpandHeight(false);
 
