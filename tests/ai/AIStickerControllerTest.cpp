@@ -4,6 +4,7 @@
 // player's stickers and both sides' heart losses).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -72,28 +73,25 @@ protected:
 TEST_F(AIStickerControllerTest, EachReactionShowsAStickerOfItsUseTypeFromTheDeckAfterTheDelay) {
     struct Case {
         const char* what;
-        void (AIStickerController::*react)();
-        S sender;  // for Feedback
+        std::function<void(AIStickerController&)> react;
         std::set<S> expected;
     };
+    auto answer = [](S sender) { return [sender](AIStickerController& b) { b.Feedback(sender); }; };
     const Case cases[] = {
-        {"start", &AIStickerController::OnStartGame, S::None, {S::JokerGang}},
-        {"happy", &AIStickerController::Happy, S::None, {S::JokerHappy}},
-        {"win", &AIStickerController::Win, S::None, {S::JokerHappy}},
-        {"sad", &AIStickerController::Sad, S::None, {S::JokerCry}},
-        {"loss", &AIStickerController::Loss, S::None, {S::JokerCry, S::WitcherAngry}},
-        {"answer to happy", nullptr, S::SkeletonLike, {S::WitcherAngry}},
-        {"answer to sad", nullptr, S::TeamaCry, {S::JokerHappy}},
-        {"answer to angry", nullptr, S::TeamaAngry, {S::JokerHappy}},
-        {"answer to a start sticker", nullptr, S::WitcherGang, {S::JokerGang}},
+        {"start", &AIStickerController::OnStartGame, {S::JokerGang}},
+        {"happy", &AIStickerController::Happy, {S::JokerHappy}},
+        {"win", &AIStickerController::Win, {S::JokerHappy}},
+        {"sad", &AIStickerController::Sad, {S::JokerCry}},
+        {"loss", &AIStickerController::Loss, {S::JokerCry, S::WitcherAngry}},
+        {"answer to happy", answer(S::SkeletonLike), {S::WitcherAngry}},
+        {"answer to sad", answer(S::TeamaCry), {S::JokerHappy}},
+        {"answer to angry", answer(S::TeamaAngry), {S::JokerHappy}},
+        {"answer to a start sticker", answer(S::WitcherGang), {S::JokerGang}},
     };
     Start(Person(1, 0));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.react)
-            (bot->*c.react)();
-        else
-            bot->Feedback(c.sender);
+        c.react(*bot);
         RunReal(0.9f);
         EXPECT_EQ(Shown(), S::None) << "not before the delay";
         RunReal(0.2f);
