@@ -3,6 +3,7 @@
 #include "cards/UpgradeController.h"
 #include "engine/GameObject.h"
 #include "shell/Authorization.h"
+#include "shop/OfferController.h"
 
 namespace game {
 
@@ -16,7 +17,14 @@ void Show(const engine::Ref<engine::GameObject>& object, bool show) {
 
 void UiCtrl::Init() {
     const profile* user = Authorization::Instance ? &Authorization::Instance->user : nullptr;
-    if (user && user->myMetaData.PlayCount() != 0) {
+    const bool played = user && user->myMetaData.PlayCount() != 0;
+    if (OfferController* offers = OfferController::instance) {
+        if (played)
+            offers->Init();
+        else
+            offers->InitGroupOffer();
+    }
+    if (played) {
         isTutorial = false;
         Show(tutorial, false);
         Show(ui, true);

@@ -26,6 +26,7 @@ class MsgInfoController;
 class OpenChest;
 class QuestController;
 class RoadTrophy;
+class ShopCtrl;
 class TopMenu;
 class UpgradeController;
 class WelcomeLeague;
@@ -41,7 +42,8 @@ public:
     }
 
     // End of start-up, run once the profile is applied (or when a pending A/B-test group request
-    // ends): the main menu for a player who has played a match, else the tutorial layer.
+    // ends): the offer pass (the group offers alone for a new player), then the main menu for a
+    // player who has played a match, else the tutorial layer.
     void Init();
 
     // Show or hide the full-screen loading overlay: screens show it before a server request and
@@ -72,6 +74,8 @@ public:
     engine::Ref<RoadTrophy> roadTrophy;
     // The chest opening screen and the prize summary it leads to.
     engine::Ref<game::AnimOpenChestController> AnimOpenChestController;
+    // The shop page.
+    engine::Ref<ShopCtrl> shopCtrl;
     engine::Ref<OpenChest> OpeningChest;
     engine::Ref<WelcomeLeague> welcomeLeague;
     engine::Ref<EndLeague> endLeague;
