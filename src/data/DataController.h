@@ -11,6 +11,7 @@
 #include "progression/NodeArenaData.h"
 #include "progression/NodeQuestData.h"
 #include "shop/NodeChestData.h"
+#include "shop/OfferDailyController.h"
 
 namespace game {
 
@@ -36,6 +37,13 @@ public:
     std::string dataDescriptionUnitData;
     // The sticker catalogue.
     std::shared_ptr<NodeStickerData> StickerData = NodeStickerData::Shipped();
+    // The daily card offer pricing, made by the user stage.
+    std::shared_ptr<game::OfferDailyController> OfferDailyController;
+
+    // The user stage, once the profile is applied and before the menu opens: the daily card offers.
+    void SetAfterInitUser();
+    // Makes the daily card offer pricing when missing and reads "CardValue" into it.
+    void SetOfferCard();
 };
 
 }  // namespace game

@@ -259,4 +259,16 @@ TEST_F(OfferControllerTest, TheNameTableDecidesTheRarityClassOfAnActiveOffer) {
     }
 }
 
+TEST_F(OfferControllerTest, TheScreenHubRunsThePassForAPlayerWhoHasPlayed) {
+    for (int played : {0, 1}) {
+        engine::PlayerPrefs::DeleteAll();
+        Build();
+        Config(kUsual);
+        ASSERT_TRUE(Read(R"({"level": 1, "meta": {"play": )" + std::to_string(played) + R"(}, "myUnits": []})"));
+        ui->Init();
+        EXPECT_EQ(offers->chackOfferCollection.size(), played ? 2u : 0u) << played;
+        EXPECT_EQ(engine::PlayerPrefs::HasKey("LocalOffers"), played == 1) << played;
+    }
+}
+
 }  // namespace
