@@ -20,7 +20,7 @@ if [ ! -f "$BUILD_DIR/build.ninja" ]; then
   cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Fuzz \
         -DMD_WITH_FUZZ=ON -DMD_WITH_TESTS=OFF -DMD_WITH_SDL=OFF >/dev/null
 fi
-cmake --build "$BUILD_DIR" --target fuzz_harnesses -- -j "$PARALLEL"
+cmake --build "$BUILD_DIR" --target fuzz_harnesses -- -j "$(( CORES > 8 ? 8 : CORES ))"
 
 BIN="$BUILD_DIR/tests/fuzz"
 "$BIN/fuzz_seeds" "$BUILD_DIR/seeds" "$ROOT/assets"

@@ -10,6 +10,7 @@ PACKAGES=(
   libharfbuzz-dev libfreetype-dev
   libwebsocketpp-dev libasio-dev
   fonts-noto-core fonts-noto-ui-core
+  clang libclang-rt-14-dev
 )
 
 missing=()
