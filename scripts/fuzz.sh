@@ -3,9 +3,10 @@
 # build/fuzz and runs each for the given time: scripts/fuzz.sh [seconds] [harness...]
 # (default 60 s, every harness). Each run starts from its kept seeds (tests/fuzz/corpus/<harness>),
 # the generated big-shape seeds (build/fuzz/seeds/<harness>) and what earlier runs found
-# (build/fuzz/work/<harness>). It prints the executions per harness and every finding; a finding's
-# input is copied to tests/fuzz/regressions/<harness>/, where the replay test reads it, and the
-# script exits non-zero.
+# (build/fuzz/work/<harness>). It prints the executions per harness and every finding (a crash, a
+# broken property, a leak, a timeout or running out of memory); a finding's input is moved to
+# tests/fuzz/regressions/<harness>/, where the replay test reads it (one over 64 KB stays in
+# build/fuzz/kept/), and the script exits non-zero.
 # MD_FUZZ_PARALLEL: harnesses run at once (default: half the cores, at most 6).
 # MD_FUZZ_BIG_SEEDS=0 leaves the generated big-shape seeds out (they are made either way).
 set -euo pipefail
@@ -71,21 +72,32 @@ for name in "${HARNESSES[@]}"; do
   [ -n "$runs" ] || runs="$(grep -oE '^#[0-9]+' "$log" | tail -1 | tr -d '#')"
   speed="$(grep 'stat::average_exec_per_sec:' "$log" | tail -1 | awk '{print $2}')"
   findings=()
+  slow=()
   for f in "$BUILD_DIR/findings/$name"/*; do
     [ -f "$f" ] || continue
-    mkdir -p "$ROOT/tests/fuzz/regressions/$name"
-    cp "$f" "$ROOT/tests/fuzz/regressions/$name/"
-    findings+=("$(basename "$f")")
-    rm "$f"
+    case "$(basename "$f")" in
+      slow-unit-*) slow+=("$(basename "$f")"); rm "$f"; continue ;;
+    esac
+    # Small inputs join the repository's regressions; a big one stays in the build folder.
+    if (($(stat -c %s "$f") <= 65536)); then
+      mkdir -p "$ROOT/tests/fuzz/regressions/$name"
+      mv "$f" "$ROOT/tests/fuzz/regressions/$name/"
+      findings+=("$(basename "$f")")
+    else
+      mkdir -p "$BUILD_DIR/kept/$name"
+      mv "$f" "$BUILD_DIR/kept/$name/"
+      findings+=("$BUILD_DIR/kept/$name/$(basename "$f")")
+    fi
   done
   if [ -z "$runs" ] && ((${#findings[@]} == 0)); then findings+=("the run did not finish (see $log)"); fi
   printf '%-16s %12s %10s  %s\n' "$name" "${runs:-?}" "${speed:-?}" "${findings[*]:-none}"
+  if ((${#slow[@]})); then echo "    slow inputs (over 10 s, not a finding): ${slow[*]}"; fi
   if ((${#findings[@]})); then
     status=1
     grep -m1 -E 'ERROR: |fuzz check failed|runtime error' "$log" | sed 's/^/    /' || true
   fi
 done
 if ((status)); then
-  echo "fuzz: findings kept in tests/fuzz/regressions/ (logs in $BUILD_DIR/logs/)"
+  echo "fuzz: findings kept in tests/fuzz/regressions/ or $BUILD_DIR/kept/ (logs in $BUILD_DIR/logs/)"
 fi
 exit "$status"
