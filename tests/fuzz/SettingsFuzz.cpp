@@ -40,8 +40,11 @@ MD_FUZZ_TARGET(Settings) {
     Settings::Init(static_cast<int>(argv.size()), argv.data());
     Settings::LoadFile(path);
     std::vector<std::string> keys = {"settings", "dataDir", "debugLog", "deviceId", "appVersion", "server"};
-    for (const std::string& a : args)
-        if (a.rfind("--", 0) == 0) keys.push_back(a.substr(2, a.find('=') == std::string::npos ? std::string::npos : a.find('=') - 2));
+    for (const std::string& a : args) {
+        if (a.rfind("--", 0) != 0) continue;
+        const size_t eq = a.find('=');
+        keys.push_back(a.substr(2, eq == std::string::npos ? std::string::npos : eq - 2));
+    }
     if (std::optional<engine::Json> doc = engine::Json::Parse(file); doc && doc->IsObject())
         for (const std::string& k : doc->keys()) keys.push_back(k);
     for (const std::string& key : keys) {
