@@ -52,12 +52,13 @@ engine::Vector3 Collecting::PositionOf(const engine::Transform& t) {
     return t.position();
 }
 
+void Collecting::Awake() { AUDGanerate = game::AUDGanerate::ins; }
+
 void Collecting::Init(const game::NodeInstantiateCollecting& task) {
     NodeInstantiateCollecting = task;
     AddCount = task.AddCount;
     typeParticle = task.Type;
     topMenu = task.topMenu;
-    AUDGanerate = game::AUDGanerate::ins;
     const engine::Prefab* icon = objManager ? objManager->GetObject(typeParticle) : nullptr;
     if (!icon) {
         engine::Log::Error("Can't Find Object " + EnumText::Name(typeParticle) + "\nPlease Add Object To ObjManager");

@@ -35,6 +35,8 @@ public:
     // A transform's world position, brought up to date with its rectangle's anchors first.
     static engine::Vector3 PositionOf(const engine::Transform& t);
 
+    void Awake() override;
+
     // Starts the fly-in of the task. The icons appear at the task's start (0, 0, 0 when none) with
     // a punch each, 0.01 s apart; after delayCollecting they fly, from the last one back, 0.1 s
     // apart, into the task's end in `duration` s. The first landing starts the counter; each

@@ -110,6 +110,15 @@ TEST_F(PrizeRollTest, HeroLinesDrawTrainerHalfTheTime) {
     EXPECT_EQ(drawn.size(), 3u);
     EXPECT_GT(drawn["Trainer"], 160);
     EXPECT_LT(drawn["Trainer"], 240);
+    // Over many seeds as well: Trainer one time in two, Arash and Hadi one in four each.
+    std::map<std::string, int> seeded;
+    for (uint64_t seed = 1; seed <= 800; ++seed) {
+        engine::Random::InitState(seed);
+        ++seeded[Roll({Line(R"({"type": "Hero", "count": [2]})")})[0].Data()];
+    }
+    EXPECT_NEAR(seeded["Trainer"], 400, 60);
+    EXPECT_NEAR(seeded["Arash"], 200, 50);
+    EXPECT_NEAR(seeded["Hadi"], 200, 50);
 }
 
 TEST_F(PrizeRollTest, RarityCardsAreDealtOverFewOwnedUnitsOfThatRarity) {
