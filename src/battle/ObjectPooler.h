@@ -58,7 +58,8 @@ public:
     engine::GameObject* SpawnFromPool(std::string_view type, engine::Vector3 position, engine::Vector3 rotation);
     // One new inactive copy under the pooler; not put into the ring.
     engine::GameObject* AddObjectToPool(std::string_view type);
-    // Makes every copy of every pool free, in registration order, keeping each ring's order.
+    // Makes every copy in use free, in registration order, keeping each ring's order. A disable hook
+    // may register pools or take copies meanwhile; what it takes stays taken.
     void Res();
 
     // The copies of a pool in ring order (empty for an unknown name).

@@ -19,7 +19,7 @@ Scene::Scene(std::string name) : name_(std::move(name)) {
 }
 
 Scene::~Scene() {
-    Clear();
+    ClearNow();
     routines_.Clear();
     systems_.clear();
     g_scenes.erase(std::remove(g_scenes.begin(), g_scenes.end(), this), g_scenes.end());
@@ -119,6 +119,15 @@ void Scene::RunSystems(const char* what, void (SceneSystem::*hook)()) {
 }
 
 void Scene::Step(float realDt) {
+    if (inFrame_) {
+        Log::Error("Scene::Step called from inside a frame of \"" + name_ + "\": refused");
+        return;
+    }
+    struct FrameFlag {
+        bool& flag;
+        explicit FrameFlag(bool& f) : flag(f) { flag = true; }
+        ~FrameFlag() { flag = false; }
+    } frame(inFrame_);
     Time::BeginFrame(realDt);
     RunStarts();
 
@@ -280,14 +289,24 @@ void Scene::ProcessEndOfFrame() {
     behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
     for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->slot_ = i;
 
-    if (reloadRequested_) {
-        reloadRequested_ = false;
-        Clear();
-        Build();
+    if (clearRequested_ || reloadRequested_) {
+        bool rebuild = reloadRequested_;
+        clearRequested_ = reloadRequested_ = false;
+        ClearNow();
+        if (rebuild) Build();
     }
 }
 
 void Scene::Clear() {
+    // Inside a frame the lists being walked must outlive the walk: the removal waits for its end.
+    if (inFrame_) {
+        clearRequested_ = true;
+        return;
+    }
+    ClearNow();
+}
+
+void Scene::ClearNow() {
     if (clearing_) return;
     clearing_ = true;
     std::vector<Ref<GameObject>> roots;
