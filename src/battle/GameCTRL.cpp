@@ -55,7 +55,7 @@ int32_t GameCTRL::BaseLvl() {
 void GameCTRL::BossTime(bool isBossTime) {
     IsBossTime = isBossTime;
     if (UnitCreator && UnitCreator->UnitGameController) {
-        std::vector<Unit*> units = *UnitCreator->UnitGameController->UnitCollection;
+        std::vector<Unit*> units = LiveUnits(*UnitCreator->UnitGameController->UnitCollection);
         for (Unit* u : units)
             if (u) u->WaveTimeBoss(isBossTime);
     }

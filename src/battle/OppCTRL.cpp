@@ -73,8 +73,8 @@ Unit* OppCTRL::CreateUnit(UnitName kind, int cell) { return UnitCreator ? UnitCr
 
 Unit* OppCTRL::FindUnit(int cell) const {
     if (!UnitCreator) return nullptr;
-    for (Unit* u : *UnitCreator->UnitGameController->UnitCollection)
-        if (u && u->CurrentCell && u->CurrentCell->GetNum() == cell) return u;
+    for (Unit* u : LiveUnits(*UnitCreator->UnitGameController->UnitCollection))
+        if (u->CurrentCell && u->CurrentCell->GetNum() == cell) return u;
     return nullptr;
 }
 
@@ -108,7 +108,7 @@ int32_t OppCTRL::GetUnitManaLvl(UnitName kind) const {
 void OppCTRL::BossTime(bool isBossTime) {
     IsBossTime = isBossTime;
     if (!UnitCreator) return;
-    std::vector<Unit*> units = *UnitCreator->UnitGameController->UnitCollection;
+    std::vector<Unit*> units = LiveUnits(*UnitCreator->UnitGameController->UnitCollection);
     for (Unit* u : units)
         if (u) u->WaveTimeBoss(isBossTime);
 }

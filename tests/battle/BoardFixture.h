@@ -43,8 +43,8 @@ protected:
     game::Unit* SpawnOpp(game::UnitName kind, int cell, int lvlMerge = 0);
     // Lets the drop-in and pop animations finish.
     void Settle() { scene.Run(0.6f, 1.0f / 60.0f); }
-    std::vector<game::Unit*> PlayerUnits() const { return *creator->UnitGameController->UnitCollection; }
-    std::vector<game::Unit*> OppUnits() const { return *opp->UnitCreator->UnitGameController->UnitCollection; }
+    std::vector<game::Unit*> PlayerUnits() const { return game::LiveUnits(*creator->UnitGameController->UnitCollection); }
+    std::vector<game::Unit*> OppUnits() const { return game::LiveUnits(*opp->UnitCreator->UnitGameController->UnitCollection); }
 
     static const std::vector<game::UnitName> kDeck;
 
