@@ -5,32 +5,16 @@
 #include <sstream>
 #include <thread>
 
-#include "backend/OrvexBackEnd.h"
-#include "backend/RemoteConfig.h"
 #include "backend/profile.h"
-#include "cards/DetailsCardCtrl.h"
-#include "cards/GaveNewCardUntilFirstClick.h"
-#include "cards/UpgradeController.h"
-#include "cards/WindowLevelUP.h"
-#include "data/DataController.h"
 #include "data/JsonNode.h"
-#include "data/UnitDataCTRL.h"
 #include "engine/Device.h"
-#include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/platform/Platform.h"
-#include "engine/ui/Label.h"
-#include "progression/EndLeague.h"
-#include "progression/QuestController.h"
-#include "progression/RoadTrophy.h"
 #include "shell/Authorization.h"
-#include "shell/MsgCTRL.h"
-#include "shell/TopMenu.h"
-#include "shell/UiCtrl.h"
+#include "shell/MenuScene.h"
 #include "shell/UnixTimeCtrl.h"
-#include "shop/CollectionController.h"
 
 namespace profile_test {
 
@@ -179,66 +163,35 @@ void ProfileFixture::TearDown() {
 void ProfileFixture::BuildScene(const std::string& unitTable) {
     scene.reset();
     scene = std::make_unique<engine::Scene>("Beta Game");
-    auto make = [this](const char* name) { return scene->CreateObject(name); };
+    game::MenuSetup setup;
+    setup.http = http;
+    setup.unitTable = unitTable;
+    setup.remoteConfig = Parse(R"({"UserLevelsXp": [100, 200, 400, 700, 1100], "baceCriticalDamage": 0,
+                                   "unitLvlCrystalNeed_Legendary": [5, 10, 20]})");
+    setup.arenaData = Parse(
+        R"({"arenaSteps": [{"index": 1, "needCup": 0}, {"index": 2, "needCup": 400}, {"index": 3, "needCup": 3000}]})");
+    game::MenuObjects m = game::MenuScene::Build(*scene, setup);
+    ASSERT_TRUE(m.ok);
+    backend = m.backend.get();
+    units = m.units.get();
+    remote = m.remote.get();
+    hub = m.hub.get();
+    clock = m.clock.get();
+    auth = m.auth.get();
+    newCards = m.newCards.get();
+    ui = m.ui.get();
+    top = m.top.get();
+    msg = m.msg.get();
+    msgPanel = m.msgPanel.get();
+    loading = m.loading.get();
+    flyIn = m.flyIn.get();
+    upgrade = m.upgrade.get();
+    levelUp = m.levelUp.get();
+    endLeague = m.endLeague.get();
+    road = m.road.get();
+    details = m.details.get();
+    quests = m.quests.get();
 
-    backend = make("OrvexBackEnd")->AddComponent<game::OrvexBackEnd>();
-    units = make("Units")->AddComponent<game::UnitDataCTRL>();
-    if (unitTable.empty()) {
-        ASSERT_TRUE(units->LoadShippedAssets());
-    } else {
-        units->data_Unit = unitTable;
-        units->data_AnimAttack = "{}";
-    }
-    remote = make("RemoteConfig")->AddComponent<game::RemoteConfig>();
-    remote->SetConfig(Parse(R"({"UserLevelsXp": [100, 200, 400, 700, 1100], "baceCriticalDamage": 0,
-                                "unitLvlCrystalNeed_Legendary": [5, 10, 20]})"));
-    hub = make("DataController")->AddComponent<game::DataController>();
-    hub->ArenaData->SetData(game::JsonNode(Parse(
-        R"({"arenaSteps": [{"index": 1, "needCup": 0}, {"index": 2, "needCup": 400}, {"index": 3, "needCup": 3000}]})")));
-    clock = make("UnixTimeCtrl")->AddComponent<game::UnixTimeCtrl>();
-    auth = make("Authorization")->AddComponent<game::Authorization>();
-    newCards = make("NewCards")->AddComponent<game::GaveNewCardUntilFirstClick>();
-
-    ui = make("UiCtrl")->AddComponent<game::UiCtrl>();
-    top = make("TopMenu")->AddComponent<game::TopMenu>();
-    ui->topMenu = top;
-    engine::GameObject* msgObject = make("MsgCTRL");
-    msg = msgObject->AddComponent<game::MsgCTRL>();
-    msgPanel = scene->CreateObject("bg", &msgObject->transform());
-    msgPanel->SetActive(false);
-    msg->bg = msgPanel;
-    msg->title = scene->CreateObject("title", &msgPanel->transform())->AddComponent<engine::ui::Label>();
-    msg->msg = scene->CreateObject("msg", &msgPanel->transform())->AddComponent<engine::ui::Label>();
-    ui->msgCTRL = msg;
-    loading = make("Loading");
-    loading->SetActive(false);
-    ui->loading = loading;
-    ui->txtUserName = make("txtUserName")->AddComponent<engine::ui::Label>();
-    flyIn = make("CollectionController")->AddComponent<game::CollectionController>();
-    ui->collectionController = flyIn;
-    engine::GameObject* upgradeObject = make("UpgradeController");
-    upgrade = upgradeObject->AddComponent<game::UpgradeController>();
-    upgradeObject->SetActive(false);
-    ui->upgradeController = upgrade;
-    engine::GameObject* levelUpObject = make("WindowLevelUP");
-    levelUp = levelUpObject->AddComponent<game::WindowLevelUP>();
-    levelUp->txtLvl = scene->CreateObject("txtLvl", &levelUpObject->transform())->AddComponent<engine::ui::Label>();
-    levelUp->txtPrize = scene->CreateObject("txtPrize", &levelUpObject->transform())->AddComponent<engine::ui::Label>();
-    levelUpObject->SetActive(false);
-    ui->windowLevelUP = levelUp;
-    engine::GameObject* endObject = make("EndLeague");
-    endLeague = endObject->AddComponent<game::EndLeague>();
-    endLeague->txtSeasionID = scene->CreateObject("txtSeasionID", &endObject->transform())->AddComponent<engine::ui::Label>();
-    endObject->SetActive(false);
-    ui->endLeague = endLeague;
-    road = make("RoadTrophy")->AddComponent<game::RoadTrophy>();
-    ui->roadTrophy = road;
-    details = make("DetailsCardCtrl")->AddComponent<game::DetailsCardCtrl>();
-    ui->detailsCardCtrl = details;
-    quests = make("QuestController")->AddComponent<game::QuestController>();
-    ui->questController = quests;
-
-    newCards->Init();
     scene->Step(1.0f / 60.0f);  // Start: the unit table parses its asset
     SetNow(1714910400);         // 2024-05-05 12:00:00 UTC
 }

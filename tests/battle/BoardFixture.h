@@ -1,7 +1,7 @@
 #pragma once
-// A match scene with both sides' boards built from the shipped unit table: the match controller
-// with the player's board, mana, spawner and deck bar; the opponent side with its own; the wave
-// director; the cell-effect registry; the unit templates. Randomness is seeded.
+// A match scene built by MatchScene from the shipped unit table (both sides' boards, mana,
+// spawners and deck bars, the wave director, the cell-effect registry, the unit templates), with
+// short names for its managers and spawn helpers that top the mana up. Randomness is seeded.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -13,6 +13,7 @@
 #include "battle/CellCTRL.h"
 #include "battle/EnergyCTRL.h"
 #include "battle/GameCTRL.h"
+#include "battle/MatchScene.h"
 #include "battle/OppCTRL.h"
 #include "battle/Player.h"
 #include "battle/Unit.h"
@@ -31,8 +32,6 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A deck of five kinds (slots 1..5).
-    static game::Deck MakeDeck(const std::vector<game::UnitName>& kinds);
     // Starts the player's side with the deck (level-1 cards) and 100 mana.
     void StartPlayer(const std::vector<game::UnitName>& kinds);
     // Starts the opponent's side with the deck and 100 mana.
@@ -50,6 +49,7 @@ protected:
 
     LogCapture log;
     engine::Scene scene;
+    game::MatchObjects objects;
     game::UnitDataCTRL* units = nullptr;
     game::GameCTRL* match = nullptr;
     game::CellCTRL* board = nullptr;

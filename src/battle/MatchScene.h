@@ -1,0 +1,99 @@
+#pragma once
+// Assembles a match in a scene from a set-up: the unit table with the unit templates, the cell-effect
+// registry, the deck-button templates, the wave director, the match controller with the player's
+// board, mana, spawner and deck bar, and the opponent (with its bot) with its own. The window, the
+// tests and the benchmarks build their matches here, so a match is wired in one place; later
+// battle parts add their fields to MatchSetup and their managers to MatchObjects.
+#include <cstdint>
+#include <vector>
+
+#include "backend/Deck.h"
+#include "backend/myUnit.h"
+#include "data/UnitName.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+namespace game {
+
+class AICTRL;
+class AUDGanerate;
+class CellCTRL;
+class EnergyCTRL;
+class GameCTRL;
+class ObjectGamePlayController;
+class OppCTRL;
+class ParticleController;
+class UnitCreator;
+class UnitDataCTRL;
+class WaveCTRL;
+class WoodDownController;
+
+// What a match is built from.
+struct MatchSetup {
+    // The middles of the two boards and the distance between neighbouring cells.
+    engine::Vector3 playerBoard{0, -3, 0};
+    engine::Vector3 oppBoard{0, 3, 0};
+    float cellSpacing = 1.1f;
+    // A tile under each cell (a window); bare cells otherwise.
+    bool cellTiles = false;
+    // The object that carries the player's spawner (the spawn button in a window); a new object
+    // when null.
+    engine::GameObject* spawnerHost = nullptr;
+    // The objects that hold each side's deck buttons; the deck bar's own object when null.
+    engine::GameObject* playerDeckRoot = nullptr;
+    engine::GameObject* oppDeckRoot = nullptr;
+    // The sound-effect generator (a window or a run that listens to the match).
+    bool withAudio = false;
+    // Decks that start the two sides at the end of the first frame, once the unit table is read,
+    // with every card at `cardLevel`; an empty deck leaves that side for the caller to start.
+    std::vector<UnitName> playerDeck;
+    std::vector<UnitName> oppDeck;
+    int32_t cardLevel = 1;
+};
+
+// The managers of a built match.
+struct MatchObjects {
+    bool ok = false;  // false when the unit table could not be loaded (logged)
+    engine::Ref<UnitDataCTRL> units;
+    engine::Ref<ParticleController> effects;
+    engine::Ref<ObjectGamePlayController> front;
+    engine::Ref<AUDGanerate> audio;
+    engine::Ref<WaveCTRL> waves;
+    // The player's side.
+    engine::Ref<GameCTRL> match;
+    engine::Ref<CellCTRL> board;
+    engine::Ref<EnergyCTRL> mana;
+    engine::Ref<UnitCreator> creator;
+    engine::Ref<WoodDownController> deckBar;
+    // The opponent's side.
+    engine::Ref<OppCTRL> opp;
+    engine::Ref<AICTRL> bot;
+    engine::Ref<CellCTRL> oppBoard;
+    engine::Ref<EnergyCTRL> oppMana;
+    engine::Ref<WoodDownController> oppDeckBar;
+};
+
+class MatchScene {
+public:
+    // Builds the match's objects in the scene (use from the scene's builder, so a reload builds it
+    // again). Object templates of the units are registered by name.
+    static MatchObjects Build(engine::Scene& scene, const MatchSetup& setup);
+
+    // Starts a side with a deck of the kinds in slot order (slots 1..5), every card at `level`:
+    // its board, mana (100), spawner and deck bar are bound. Needs the unit table read (after the
+    // scene's first frame).
+    static void StartPlayer(const MatchObjects& m, const std::vector<UnitName>& kinds, int32_t level = 1);
+    static void StartOpp(const MatchObjects& m, const std::vector<UnitName>& kinds, int32_t level = 1);
+
+    // A deck of the kinds in slot order (slots 1..5).
+    static Deck MakeDeck(const std::vector<UnitName>& kinds);
+    // One card of each kind at `level`.
+    static std::vector<myUnit> Cards(const std::vector<UnitName>& kinds, int32_t level = 1);
+};
+
+}  // namespace game
