@@ -29,23 +29,10 @@ bool CountingHttp::WaitBeyond(size_t seen, std::chrono::milliseconds timeout) co
     return cv_.wait_for(lock, timeout, [&] { return completed_ > seen; });
 }
 
-engine::Json BodyOf(const test::LoopbackRequest& request) {
-    auto parsed = engine::Json::Parse(request.body);
-    return parsed ? *parsed : engine::Json();
-}
-
-std::string KeysOf(const engine::Json& object) {
-    std::string out;
-    for (const std::string& key : object.keys()) out += (out.empty() ? "" : ",") + key;
-    return out;
-}
-
 void BackendFixture::SetUp() {
-    engine::Settings::Reset();
     engine::Settings::Set("server", server.Url("/OrvexKZD/v1"));
     engine::Device::SetDeviceId("device-secret-0042");
     engine::Device::SetAppVersion("1.5");
-    engine::Platform::ResetAll();
     analytics = std::make_shared<engine::DesktopGameAnalytics>();
     engine::Platform::SetGameAnalytics(analytics);
     http = std::make_shared<CountingHttp>(engine::MakeCurlHttpClient());
@@ -59,9 +46,6 @@ void BackendFixture::TearDown() {
     // Joins the client's workers while the counting wrapper is still alive.
     engine::Http::SetDefault(nullptr);
     http.reset();
-    engine::Platform::ResetAll();
-    engine::Device::Reset();
-    engine::Settings::Reset();
 }
 
 void BackendFixture::StartScene() {

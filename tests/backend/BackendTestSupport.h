@@ -11,6 +11,7 @@
 #include <mutex>
 #include <string>
 
+#include "support/JsonText.h"
 #include "support/LoopbackServer.h"
 #include "support/TempDir.h"
 #include "backend/OrvexBackEnd.h"
@@ -41,9 +42,8 @@ private:
 };
 
 // The parsed body of a recorded request (null when it is not JSON).
-engine::Json BodyOf(const test::LoopbackRequest& request);
-// The member names of a JSON object, in order, joined by ",".
-std::string KeysOf(const engine::Json& object);
+inline engine::Json BodyOf(const test::LoopbackRequest& request) { return test::ParseOrNull(request.body); }
+using test::KeysOf;
 
 class BackendFixture : public ::testing::Test {
 protected:

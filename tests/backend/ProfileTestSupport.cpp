@@ -3,12 +3,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "backend/profile.h"
 #include "data/JsonNode.h"
 #include "engine/Device.h"
-#include "engine/PlayerPrefs.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/platform/Platform.h"
@@ -17,84 +15,6 @@
 #include "shell/UnixTimeCtrl.h"
 
 namespace profile_test {
-
-// ---- ScriptedHttp ----------------------------------------------------------------------------
-
-void ScriptedHttp::Answer(const std::string& function, long status, std::string body) {
-    std::lock_guard lock(mutex_);
-    engine::HttpResponse r;
-    r.status = status;
-    r.statusText = status == 200 ? "OK" : "Scripted";
-    r.body = std::move(body);
-    answers_[function] = std::move(r);
-}
-
-void ScriptedHttp::Hold(bool on) {
-    std::lock_guard lock(mutex_);
-    hold_ = on;
-}
-
-size_t ScriptedHttp::HeldCount() const {
-    std::lock_guard lock(mutex_);
-    return held_.size();
-}
-
-engine::HttpResponse ScriptedHttp::ResponseFor(const std::string& function) const {
-    auto it = answers_.find(function);
-    if (it != answers_.end()) return it->second;
-    engine::HttpResponse r;
-    r.status = 200;
-    r.statusText = "OK";
-    r.body = "{}";
-    return r;
-}
-
-void ScriptedHttp::Complete(engine::HttpCallback done, engine::HttpResponse response) {
-    std::thread worker([&] { done(std::move(response)); });
-    worker.join();
-}
-
-void ScriptedHttp::Send(engine::HttpRequest request, engine::HttpCallback done) {
-    std::string function = request.url.substr(request.url.find_last_of('/') + 1);
-    auto parsed = engine::Json::Parse(request.body);
-    engine::HttpResponse response;
-    bool hold = false;
-    {
-        std::lock_guard lock(mutex_);
-        sent_.push_back({function, parsed ? *parsed : engine::Json()});
-        response = ResponseFor(function);
-        hold = hold_;
-        if (hold) held_.push_back({response, std::move(done)});
-    }
-    if (!hold) Complete(std::move(done), std::move(response));
-}
-
-void ScriptedHttp::Release() {
-    std::vector<Held> held;
-    {
-        std::lock_guard lock(mutex_);
-        held.swap(held_);
-    }
-    for (auto& h : held) Complete(std::move(h.done), std::move(h.response));
-}
-
-std::vector<ScriptedHttp::Sent> ScriptedHttp::Requests(const std::string& function) const {
-    std::lock_guard lock(mutex_);
-    std::vector<Sent> out;
-    for (const auto& s : sent_)
-        if (s.function == function) out.push_back(s);
-    return out;
-}
-
-std::vector<ScriptedHttp::Sent> ScriptedHttp::All() const {
-    std::lock_guard lock(mutex_);
-    return sent_;
-}
-
-void ScriptedHttp::Clear() {
-    std::lock_guard lock(mutex_);
-    sent_.clear();
-}
 
 // ---- Data ------------------------------------------------------------------------------------
 
@@ -128,35 +48,19 @@ std::string Fixture(const std::string& name) {
     return text.str();
 }
 
-engine::Json Parse(const std::string& text) {
-    std::string error;
-    auto parsed = engine::Json::Parse(text, &error);
-    EXPECT_TRUE(parsed.has_value()) << error << "\n" << text;
-    return parsed ? *parsed : engine::Json();
-}
-
 // ---- ProfileFixture --------------------------------------------------------------------------
 
 void ProfileFixture::SetUp() {
     log = std::make_unique<test::LogCapture>(true);
-    engine::Settings::Reset();
     engine::Settings::Set("server", "http://backend.test/OrvexKZD/v1");
     engine::Device::SetDeviceId("device-secret-0042");
-    engine::Platform::ResetAll();
     analytics = std::make_shared<engine::DesktopGameAnalytics>();
     engine::Platform::SetGameAnalytics(analytics);
-    http = std::make_shared<ScriptedHttp>();
-    engine::Http::SetDefault(http);
+    http = std::make_shared<test::FakeHttp>();
 }
 
 void ProfileFixture::TearDown() {
     scene.reset();
-    engine::Http::SetDefault(nullptr);
-    http.reset();
-    engine::Platform::ResetAll();
-    engine::PlayerPrefs::Reset();
-    engine::Device::Reset();
-    engine::Settings::Reset();
     log.reset();
 }
 

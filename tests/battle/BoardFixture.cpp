@@ -1,6 +1,5 @@
 #include "battle/BoardFixture.h"
 
-#include "engine/Prefab.h"
 #include "engine/Random.h"
 
 namespace test {
@@ -26,8 +25,6 @@ void BoardFixture::SetUp() {
     oppMana = objects.oppMana.get();
     waves = objects.waves.get();
 }
-
-void BoardFixture::TearDown() { engine::Prefab::ClearRegistry(); }
 
 void BoardFixture::StartPlayer(const std::vector<UnitName>& kinds) { MatchScene::StartPlayer(objects, kinds); }
 

@@ -30,7 +30,6 @@ namespace test {
 class BoardFixture : public ::testing::Test {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Starts the player's side with the deck (level-1 cards) and 100 mana.
     void StartPlayer(const std::vector<game::UnitName>& kinds);

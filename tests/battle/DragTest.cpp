@@ -177,7 +177,6 @@ TEST_F(DragTest, PointerEventsOnTheBoardDriveTheDrag) {
     EXPECT_TRUE(b->IsDestroy);
     ASSERT_NE(board->GetCell(6)->MyUnit(), nullptr);
     EXPECT_EQ(board->GetCell(6)->MyUnit()->lvlMerge, 1);
-    engine::Input::Reset();
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+// The data helpers: lenient JSON readers of every type, clamped and per-arena picks, random picks
+// and the attack-interval formula.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -15,17 +17,14 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "shell/Authorization.h"
+#include "support/JsonText.h"
 
 using namespace game;
 using engine::Json;
 
 namespace {
 
-Json Parse(const char* text) {
-    auto j = Json::Parse(text);
-    EXPECT_TRUE(j.has_value()) << text;
-    return j ? *j : Json();
-}
+using test::Parse;
 
 TEST(JsonNodeTest, AbsentNodesAndTexts) {
     Json doc = Parse(R"({"n": 2.50, "s": "abc", "b": false, "z": null, "o": {"k": 1}, "a": [1, "x"]})");

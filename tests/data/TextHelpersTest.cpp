@@ -116,7 +116,6 @@ TEST(TextHelpersTest, TimeCalculations) {
 class LocalisationHelpersTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::ui::Localization::Reset();
         engine::ui::Localization::SetAvailableLocales({{"fa", "فارسی"}, {"en", "English"}});
         engine::ui::StringTable fa, en;
         fa.Set("CountFoundCard", "{0} از {1}");
@@ -126,7 +125,6 @@ protected:
         engine::ui::Localization::SetTable("UI", "en", en);
         engine::ui::Localization::SetTable("Shop", "en", en);
     }
-    void TearDown() override { engine::ui::Localization::Reset(); }
 };
 
 TEST_F(LocalisationHelpersTest, ReferencesFollowTheSelectedLanguage) {
@@ -229,7 +227,6 @@ TEST(VibrateTest, UsesTheAmplitudeOrTheOlderDevicesLength) {
     vibrator->SetHasVibrator(false);
     EM::Vibrate(50, 150, 100);
     EXPECT_EQ(vibrator->vibrations().size(), 4u);
-    engine::Platform::ResetAll();
 }
 
 // A vibrator whose platform call fails.
@@ -248,7 +245,6 @@ TEST(VibrateTest, AFailureIsLoggedNeverRaised) {
     engine::Platform::SetVibrator(std::make_shared<FailingVibrator>());
     EM::Vibrate(50, 150, 100);
     EXPECT_TRUE(log.Contains("Vibration Error: service died"));
-    engine::Platform::ResetAll();
 }
 
 }  // namespace

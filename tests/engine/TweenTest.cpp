@@ -1,3 +1,5 @@
+// Tweens: values and eases, delays, loops, real time, from and relative ends, kills, targets that
+// go away and clearing the scene.
 #include <gtest/gtest.h>
 
 #include <memory>
