@@ -24,7 +24,7 @@ int32_t ExtensionMethods::PickIndex(const std::vector<int32_t>& All, int num) {
     return All[(n < All.size() ? n : All.size()) - 1];
 }
 
-int ExtensionMethods::ArenaPickIndex(size_t count) {
+int ExtensionMethods::detail::ArenaPickIndex(size_t count) {
     if (count == 0) throw std::out_of_range("Pick on an empty list");
     if (count == 1) return 0;
     // Without a data hub or an arena road yet, the player counts as being in the first arena.
@@ -36,12 +36,12 @@ int ExtensionMethods::ArenaPickIndex(size_t count) {
     return road->GetIndexArena() - 1;
 }
 
-int ExtensionMethods::RandomIndex(size_t count) {
+int ExtensionMethods::detail::RandomIndex(size_t count) {
     int n = count > static_cast<size_t>(INT32_MAX) ? INT32_MAX : static_cast<int>(count);
     return engine::Random::Range(0, n);
 }
 
-void ExtensionMethods::LogEnumParseError(std::string_view text) {
+void ExtensionMethods::detail::LogEnumParseError(std::string_view text) {
     engine::Log::Error("Enum Parse: " + std::string(text));
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/ExtensionMethods.h"
+#include "data/ExtensionMethodsUi.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"

@@ -53,7 +53,7 @@ TEST(ExtensionMethodsTest, GetJsonValueReadsEachType) {
         "exp": 1e3, "numText": "12", "t": true, "f": "FALSE", "zero": 0, "one": "1", "dec": "0.10",
         "decNum": 1.25, "list": [1, "2", "x", 3.5], "emptyList": [], "obj": {"k": 1}, "z": null})");
     JsonNode r(doc);
-    using EM = ExtensionMethods;
+    namespace EM = ExtensionMethods;
     // Absent nodes give the default for every type, JSON null included.
     for (const char* key : {"missing", "z"}) {
         EXPECT_EQ(EM::GetJsonValue(r[key], "def"), "def");

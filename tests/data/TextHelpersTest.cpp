@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "data/ExtensionMethods.h"
+#include "data/ExtensionMethodsText.h"
+#include "data/ExtensionMethodsUi.h"
 #include "engine/Json.h"
 #include "engine/Math.h"
 #include "engine/Scene.h"
@@ -23,7 +25,7 @@
 #include "support/LogCapture.h"
 
 using namespace game;
-using EM = ExtensionMethods;
+namespace EM = ExtensionMethods;
 
 namespace {
 
