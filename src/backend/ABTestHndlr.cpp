@@ -1,13 +1,14 @@
 #include "backend/ABTestHndlr.h"
+#include "engine/Instance.h"
 
 namespace game {
 
 ABTestHndlr* ABTestHndlr::ins = nullptr;
 
-void ABTestHndlr::Awake() { ins = this; }
+void ABTestHndlr::Awake() { engine::RegisterInstance(ins, this); }
 
 void ABTestHndlr::OnDestroy() {
-    if (ins == this) ins = nullptr;
+    engine::ClearInstance(ins, this);
 }
 
 engine::Json ABTestHndlr::GetListOfAllGourp() const {

@@ -22,10 +22,11 @@ int Cell::GetNum() const {
 
 // ---- Effects -------------------------------------------------------------------------------------
 
+void Cell::Awake() { particleController = ParticleController::Instance; }
+
 EffectGamePlay* Cell::FindOrCreateEffect(EffectOnCell kind) {
     auto it = effectCollection.find(kind);
     if (it != effectCollection.end() && it->second) return it->second.get();
-    if (!particleController) particleController = ParticleController::Instance;
     if (!particleController) return nullptr;
     const engine::Prefab* tpl = particleController->GetEffect(kind);
     if (!tpl || !tpl->valid()) return nullptr;
@@ -194,7 +195,6 @@ bool Cell::IsSide(UnitName kind) const {
 }
 
 void Cell::Res() {
-    if (!particleController) particleController = ParticleController::Instance;
     myUnit = nullptr;
     IsAbilityDestroyUnit = false;
     ResetEffect();

@@ -25,6 +25,9 @@ class UnitBuf;
 
 class Cell : public engine::Behaviour {
 public:
+    // Fetches the cell-effect registry.
+    void Awake() override;
+
     // The cell's number: its object name read as a decimal integer (0 when it is none).
     int GetNum() const;
 

@@ -8,6 +8,7 @@
 #include "battle/UnitGameController.h"
 #include "data/UnitName.h"
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 #include "engine/Object.h"
 
 namespace game {
@@ -22,10 +23,8 @@ public:
     // The board created last; the game reaches boards through their sides.
     static inline CellCTRL* ins = nullptr;
 
-    void Awake() override { ins = this; }
-    void OnDestroy() override {
-        if (ins == this) ins = nullptr;
-    }
+    void Awake() override { engine::RegisterInstance(ins, this); }
+    void OnDestroy() override { engine::ClearInstance(ins, this); }
 
     // Match start: resets every cell, gives each cell without one its neighbour list, and binds
     // the board to the side's unit list.

@@ -9,6 +9,7 @@
 #include "battle/UnitGameController.h"
 #include "battle/WoodDownController.h"
 #include "data/NodeBaseGamePlay.h"
+#include "engine/Instance.h"
 #include "engine/Log.h"
 
 namespace game {
@@ -16,10 +17,10 @@ namespace game {
 GameCTRL::GameCTRL() : Player(std::make_unique<game::Player>()) {}
 GameCTRL::~GameCTRL() = default;
 
-void GameCTRL::Awake() { ins = this; }
+void GameCTRL::Awake() { engine::RegisterInstance(ins, this); }
 
 void GameCTRL::OnDestroy() {
-    if (ins == this) ins = nullptr;
+    engine::ClearInstance(ins, this);
 }
 
 void GameCTRL::InitPlayerSide(std::vector<myUnit> units, Deck deck) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Prefab.h"
@@ -37,10 +38,8 @@ public:
     static inline ObjectPooler* ins = nullptr;
 
     ObjectPooler() { poolDictionary.reserve(10); }
-    void Awake() override { ins = this; }
-    void OnDestroy() override {
-        if (ins == this) ins = nullptr;
-    }
+    void Awake() override { engine::RegisterInstance(ins, this); }
+    void OnDestroy() override { engine::ClearInstance(ins, this); }
 
     bool IsHasKey(std::string_view key) const;
     // On the scene's pooler: registers a pool of `count` copies (10 by default) unless the

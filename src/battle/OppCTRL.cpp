@@ -13,6 +13,7 @@
 #include "battle/WoodDownController.h"
 #include "data/UnitDataCTRL.h"
 #include "engine/GameObject.h"
+#include "engine/Instance.h"
 
 namespace game {
 
@@ -20,12 +21,12 @@ OppCTRL::OppCTRL() : Player(std::make_unique<game::Player>()) {}
 OppCTRL::~OppCTRL() = default;
 
 void OppCTRL::Awake() {
-    ins = this;
+    engine::RegisterInstance(ins, this);
     EnsureSideObjects();
 }
 
 void OppCTRL::OnDestroy() {
-    if (ins == this) ins = nullptr;
+    engine::ClearInstance(ins, this);
 }
 
 void OppCTRL::EnsureSideObjects() {

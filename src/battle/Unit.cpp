@@ -36,7 +36,14 @@ engine::SpritePtr FrameSprite(const std::string& name) {
 }
 }  // namespace
 
-void Unit::Awake() { RegisterMethod(kDicMergeMethod, [this] { DicMergeWithVariableChack(); }); }
+void Unit::Awake() {
+    RegisterMethod(kDicMergeMethod, [this] { DicMergeWithVariableChack(); });
+    // The managers a unit talks to, once, at its creation.
+    GameCTRL = GameCTRL::ins;
+    OppCTRL = OppCTRL::ins;
+    audGanerate = AUDGanerate::ins;
+    FactionBlessingWindowController = FactionBlessingWindowController::Instance;
+}
 
 // ---- Creation and statistics ---------------------------------------------------------------------
 
@@ -77,9 +84,7 @@ void Unit::Init(game::UnitName kind, Cell* cell, game::UnitCreator* creator, int
 }
 
 void Unit::SetDefult() {
-    if (!OppCTRL) OppCTRL = OppCTRL::ins;
     if (!NodeUnitData && UnitDataCTRL::ins) NodeUnitData = UnitDataCTRL::ins->NodeUnitData;
-    if (!GameCTRL) GameCTRL = GameCTRL::ins;
     if (!CoreUnitData && GameCTRL && GameCTRL->CoreGamePlayData) {
         std::shared_ptr<NodeBaseGamePlay> core = GameCTRL->CoreGamePlayData;
         CoreUnitData = std::shared_ptr<const game::CoreUnitData>(core, &core->CoreUnitData);
@@ -331,7 +336,6 @@ void Unit::DestroyUnit() {
 }
 
 bool Unit::IsBoosterCashBack() {
-    if (!FactionBlessingWindowController) FactionBlessingWindowController = FactionBlessingWindowController::Instance;
     game::FactionBlessingWindowController* booster = FactionBlessingWindowController.get();
     return booster && booster->IsActive() && booster->Grouping() == myUnitData._grouping;
 }
@@ -650,9 +654,6 @@ void Unit::OffCell(int kind) {
     if (CurrentCell) CurrentCell->OffEffect(static_cast<EffectOnCell>(kind));
 }
 
-AUDGanerate* Unit::Audio() {
-    if (!audGanerate) audGanerate = AUDGanerate::ins;
-    return audGanerate.get();
-}
+AUDGanerate* Unit::Audio() { return audGanerate.get(); }
 
 }  // namespace game

@@ -21,6 +21,7 @@
 #include "data/NodeUnitData.h"
 #include "data/UnitDataCTRL.h"
 #include "engine/GameObject.h"
+#include "engine/Instance.h"
 #include "engine/Log.h"
 #include "engine/Prefab.h"
 #include "engine/Random.h"
@@ -43,21 +44,22 @@ UnitCreator::UnitCreator(bool isPlayerSide)
 UnitCreator::~UnitCreator() = default;
 
 void UnitCreator::Awake() {
-    if (playerSide_) ins = this;
+    if (playerSide_) engine::RegisterInstance(ins, this);
 }
 
 void UnitCreator::OnDestroy() {
-    if (ins == this) ins = nullptr;
+    engine::ClearInstance(ins, this);
 }
 
 void UnitCreator::Init(game::Player* player) {
     Player = player;
     isPlayer = player && player->isPlayer;
     playerSide_ = isPlayer;
+    // The player's spawner is the instance; an opponent's spawner never is.
     if (isPlayer)
-        ins = this;
-    else if (ins == this)
-        ins = nullptr;
+        engine::RegisterInstance(ins, this);
+    else
+        engine::ClearInstance(ins, this);
     if (!UnitGameController) UnitGameController = std::make_shared<game::UnitGameController>();
     if (isPlayer && gameObject()) {
         if (!myImg) myImg = gameObject()->GetComponent<engine::ui::Image>();

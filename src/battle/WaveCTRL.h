@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 
 namespace game {
 
@@ -11,10 +12,8 @@ class WaveCTRL : public engine::Behaviour {
 public:
     static inline WaveCTRL* instance = nullptr;
 
-    void Awake() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
+    void Awake() override { engine::RegisterInstance(instance, this); }
+    void OnDestroy() override { engine::ClearInstance(instance, this); }
 
     int32_t currentWave = 0;
 };

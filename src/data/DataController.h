@@ -7,6 +7,7 @@
 #include "data/DSOUi.h"
 #include "data/NodeDescriptionUnitData.h"
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 #include "progression/NodeArenaData.h"
 #include "shop/NodeChestData.h"
 
@@ -16,10 +17,8 @@ class DataController : public engine::Behaviour {
 public:
     static inline DataController* instance = nullptr;
 
-    void Awake() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
+    void Awake() override { engine::RegisterInstance(instance, this); }
+    void OnDestroy() override { engine::ClearInstance(instance, this); }
 
     // The designer data of interface pictures, names and item templates.
     std::shared_ptr<DSOUi> CoreDataUi = std::make_shared<DSOUi>();

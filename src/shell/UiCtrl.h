@@ -6,6 +6,7 @@
 
 #include "data/UnitName.h"
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -32,10 +33,8 @@ class UiCtrl : public engine::Behaviour {
 public:
     static inline UiCtrl* ins = nullptr;
 
-    void Awake() override { ins = this; }
-    void OnDestroy() override {
-        if (ins == this) ins = nullptr;
-    }
+    void Awake() override { engine::RegisterInstance(ins, this); }
+    void OnDestroy() override { engine::ClearInstance(ins, this); }
 
     // Show or hide the full-screen loading overlay: screens show it before a server request and
     // hide it in the answer handler.

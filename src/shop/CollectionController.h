@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 #include "shop/NodeInstantiateCollecting.h"
 
 namespace game {
@@ -13,10 +14,8 @@ class CollectionController : public engine::Behaviour {
 public:
     static inline CollectionController* instance = nullptr;
 
-    void Awake() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
+    void Awake() override { engine::RegisterInstance(instance, this); }
+    void OnDestroy() override { engine::ClearInstance(instance, this); }
 
     // Runs the task now when the layer is active, else queues it.
     void AddTask(NodeInstantiateCollecting task);

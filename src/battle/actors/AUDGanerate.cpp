@@ -3,11 +3,12 @@
 #include "engine/AudioClipLibrary.h"
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
+#include "engine/Instance.h"
 
 namespace game {
 
 void AUDGanerate::Awake() {
-    ins = this;
+    engine::RegisterInstance(ins, this);
     if (!audPlayerGamePlayEffect && gameObject()) {
         engine::GameObject* player = engine::GameObject::Create("GamePlayEffect", &transform());
         audPlayerGamePlayEffect = player->AddComponent<engine::AudioSource>();

@@ -2,6 +2,7 @@
 // The audio manager of the game. For now it plays the two board sounds: a unit landing on its
 // cell and a merge.
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -16,9 +17,7 @@ public:
 
     // Sets the singleton and makes the battle effect player when the scene gives none.
     void Awake() override;
-    void OnDestroy() override {
-        if (ins == this) ins = nullptr;
-    }
+    void OnDestroy() override { engine::ClearInstance(ins, this); }
 
     // The clip "MergeUnit" once on the battle effect player.
     void SoundMergeUnit();

@@ -1,13 +1,14 @@
 #include "battle/actors/HeroDataCTRL.h"
 
 #include "data/JsonNode.h"
+#include "engine/Instance.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace game {
 
 void HeroDataCTRL::Awake() {
-    ins = this;
+    engine::RegisterInstance(ins, this);
     if (!heroData) heroData = std::make_shared<NodeHeroData>();
     heroData->data.clear();
     std::string error;
