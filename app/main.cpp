@@ -6,7 +6,7 @@
 #include "AppOptions.h"
 #include "BoardDemo.h"
 #include "DemoScene.h"
-#include "UiSampleScreen.h"
+#include "UiSamplePages.h"
 #include "engine/Audio.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -98,18 +98,29 @@ int main(int argc, char** argv) {
     std::string error;
     if (!game::AppOptions::FromSettings(opts, &error)) {
         std::fprintf(stderr, "mergedefence: %s\n", error.c_str());
-        std::fprintf(stderr, "usage: mergedefence [--assets PATH] [--headless] [--frames N] [--screenshot PATH] [--seed N] [--ui-sample] [--board]\n");
+        std::fprintf(stderr, "usage: mergedefence [--assets PATH] [--headless] [--frames N] [--screenshot PATH] [--seed N] [--ui-sample [--ui-sample-page NAME]] [--board]\n");
         return 2;
     }
     if (!opts.assets.empty()) engine::Paths::SetAssetsFolder(opts.assets);
     if (opts.seed) engine::Random::InitState(*opts.seed);
 
+    game::UiSamplePages::Builder samplePage = nullptr;
+    if (engine::Settings::GetBool("ui-sample")) {
+        std::string page = engine::Settings::GetString("ui-sample-page");
+        samplePage = game::UiSamplePages::Find(page);
+        if (!samplePage) {
+            std::fprintf(stderr, "mergedefence: no sample page \"%s\"; pages: %s\n", page.c_str(),
+                         game::UiSamplePages::Names().c_str());
+            return 2;
+        }
+    }
+
     int status;
     {
         engine::Scene scene("Beta Game");
-        scene.SetBuilder(engine::Settings::GetBool("board")       ? &game::BoardDemo::Build
-                         : engine::Settings::GetBool("ui-sample") ? &game::UiSampleScreen::Build
-                                                                  : &game::DemoScene::Build);
+        scene.SetBuilder(engine::Settings::GetBool("board") ? &game::BoardDemo::Build
+                         : samplePage                        ? samplePage
+                                                             : &game::DemoScene::Build);
         engine::WorldInput::Install();
         bool headless = opts.headless || !opts.screenshot.empty();
         status = headless ? RunHeadless(scene, opts) : RunWindow(scene, opts);

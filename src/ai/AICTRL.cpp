@@ -4,8 +4,18 @@
 #include "battle/Unit.h"
 #include "battle/UnitCreator.h"
 #include "battle/UnitGameController.h"
+#include "battle/WaveCTRL.h"
 
 namespace game {
+
+void AICTRL::Init(bool canRun) {
+    if (!waveCTRL) waveCTRL = WaveCTRL::instance;
+    if (!oppCTRL) oppCTRL = OppCTRL::ins;
+    IsRunBot = canRun;
+    if (canRun && oppCTRL) difficulty = oppCTRL->difficulty;
+}
+
+void AICTRL::Res() { id = 0; }
 
 int32_t AICTRL::GetCountUnit(UnitName unitName) const {
     OppCTRL* opp = OppCTRL::ins;

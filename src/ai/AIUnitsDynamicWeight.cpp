@@ -29,7 +29,7 @@ int32_t AIUnitsDynamicWeight::Count(UnitName unit) const {
 
 int32_t AIUnitsDynamicWeight::Wave() const {
     WaveCTRL* wave = waveCTRL_ ? waveCTRL_.get() : WaveCTRL::instance;
-    return wave ? wave->currentWave : 0;
+    return wave ? wave->CurrentWave() : 0;
 }
 
 std::vector<UnitDynamicWeight> AIUnitsDynamicWeight::GetUnitDynamicPowerWeight() {

@@ -3,6 +3,7 @@
 // Travels as {"testName": string, "myTestGroup": string}.
 #include <string>
 
+#include "data/JsonNode.h"
 #include "engine/Json.h"
 
 namespace game {
@@ -12,6 +13,8 @@ public:
     ABTestSavedNode() = default;
     ABTestSavedNode(std::string _testName, std::string _myTestGroup)
         : testName(std::move(_testName)), myTestGroup(std::move(_myTestGroup)) {}
+    // Lenient: a missing name reads as "", a missing group as "notset" (no group).
+    explicit ABTestSavedNode(const JsonNode& json);
 
     engine::Json ToJson() const;
 

@@ -29,7 +29,9 @@ void ArenaProfile::CheckWelcomeLeague() const {
     DataController* hub = DataController::instance;
     if (!hub || !hub->ArenaData || !hub->ArenaData->Data) return;
     const auto& arenas = hub->ArenaData->Data->ArenaStepCollection;
-    if (arenas.empty() || MaxCup != arenas.back().NeedCup) return;
+    // The road ends with the last reward step of the last arena, not on entering that arena; a
+    // last arena without reward steps has no end to reach.
+    if (arenas.empty() || arenas.back().Step.empty() || MaxCup != arenas.back().Step.back().NeedCup) return;
     WelcomeLeague::SaveIsFirst();
 }
 

@@ -18,8 +18,8 @@ public:
     // Reads {"takedPrize", "maxAmaturePoint", "takedPrizeLeague" (sorted ascending), "leagueSteps",
     // "isEndLeagueSteps", "isLeagueStart"} into this record; absent values give 0, false, empty.
     void InitWithJson(const JsonNode& json);
-    // When MaxCup equals the trophy need of the last arena of the arena table, the league welcome
-    // page is marked as first-time (preferences "IsFirstShow").
+    // When MaxCup equals the trophy need of the last reward step of the last arena of the arena
+    // table, the league welcome page is marked as first-time (preferences "IsFirstShow").
     void CheckWelcomeLeague() const;
 
     void TakeArenaPrize(int32_t index, int32_t step) { takedPrize.Take(index, step); }

@@ -67,6 +67,9 @@ int32_t MetaData::GetDay() const {
 int32_t MetaData::WinRate() const {
     if (_winCount == 0 || _playCount == 0) return 0;
     float rate = static_cast<float>(_winCount) / static_cast<float>(_playCount) * 100.0f;
+    // Counts from the server can make the rate leave the 32-bit range; it stops at the limits.
+    if (rate >= 2147483648.0f) return INT32_MAX;
+    if (rate <= -2147483648.0f) return INT32_MIN;
     return static_cast<int32_t>(rate);
 }
 

@@ -45,8 +45,8 @@ void PostAnswer(std::function<void()> action) { ExecutionQueue().Post(std::move(
 std::atomic<std::thread::id> g_drainingThread{};
 std::deque<std::function<void()>>* g_sameDrain = nullptr;  // main thread only
 
-// Bumped when the published backend object goes away (logout reloads the scene): answers to
-// requests sent before then belong to objects that no longer exist and are dropped.
+// Bumped when logout starts and when the published backend object goes away: answers to
+// requests sent before then belong to an account or objects that no longer exist and are dropped.
 std::atomic<uint64_t> g_generation{1};
 
 void RunSafely(const std::function<void()>& action) {
@@ -290,6 +290,9 @@ void OrvexBackEnd::SetMarket(Market market) {
 }
 
 void OrvexBackEnd::LogoutInBackground() {
+    // From here on every answer to an earlier request is stale: an account answer already queued
+    // would otherwise save the account again before the reload and log the player back in.
+    ++g_generation;
     CurrentUser = std::make_shared<OrvexUser>();
     engine::PlayerPrefs::DeleteKey(CurrentUserSavePath);
     engine::PlayerPrefs::DeleteAll();

@@ -63,7 +63,8 @@ void OrvexBackEnd::OrvexLeaderBoard::Query(const std::string& type, const std::s
         engine::Log::Error("Leaderboard query needs the backend object; not sent");
         engine::HttpResponse failed;
         failed.error = "no backend";
-        OrvexBackEnd::Enqueue([onAnswer, failed]() { onAnswer(failed); });
+        // Answered at once: no drain may come until some later scene, which must not see it.
+        onAnswer(failed);
         return;
     }
     OrvexBackEnd::Ins->PostToPath("/leaderboard", body, std::move(onAnswer));

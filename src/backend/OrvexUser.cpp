@@ -135,7 +135,8 @@ void OrvexBackEnd::OrvexUser::Post(const std::string& path, const engine::Json& 
         engine::Log::Error("Account request " + path + " needs the backend object; not sent");
         engine::HttpResponse failed;
         failed.error = "no backend";
-        OrvexBackEnd::Enqueue([onAnswer, failed]() { onAnswer(failed); });
+        // Answered at once: no drain may come until some later scene, which must not see it.
+        onAnswer(failed);
         return;
     }
     OrvexBackEnd::Ins->PostToPath(path, body, std::move(onAnswer));

@@ -30,7 +30,10 @@ public:
         League = 1;
         Step = 1;
     }
-    void AddStep() { Step += 1; }
+    // One step further; a step at the highest integer (sent by the server) stays there.
+    void AddStep() {
+        if (Step < INT32_MAX) Step += 1;
+    }
     bool IsTaked(int32_t index, int32_t step) const { return takedPrize && takedPrize->IsTaked(index, step); }
 
     int32_t SeasionId = 0;

@@ -1,6 +1,7 @@
 #pragma once
-// Holds the player's segment evaluator for the scene, so the request road and the remote
-// configuration can read the segment list.
+// Holds the player's segment evaluator for the scene, so the request road, the remote
+// configuration and the A/B tests can read the segment list, and remembers which names the
+// server has been told in this run.
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+
+    // Recomputes the segments from the current profile and reports them when needed (after a
+    // purchase that adds to the profile's purchase list).
+    void RefreshSegment() { Metadata.RefreshSegment(); }
 
     metaData Metadata;
     // The segment names last reported to the server with success in this run.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <exception>
 
 #include "backend/OrvexBackEnd.h"
@@ -17,12 +18,10 @@
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
-#include "engine/Routine.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Label.h"
 #include "progression/EndLeague.h"
 #include "progression/QuestController.h"
-#include "progression/QuestDetaController.h"
 #include "progression/RoadTrophy.h"
 #include "shell/MsgCTRL.h"
 #include "shell/TopMenu.h"
@@ -34,11 +33,6 @@ namespace game {
 namespace {
 
 constexpr int32_t kMaxUserLevel = 15;
-constexpr const char* kFirstQuest = "FirstQuest";
-// A failed "QuestResetGiven" is sent again this many times in all, each after a pause, before the
-// player is asked through the network-problem message.
-constexpr int kQuestAttempts = 3;
-constexpr float kQuestRetryPause = 2.0f;
 
 std::string JsonText(const JsonNode& node) { return node.Raw() ? node.Raw()->Dump() : std::string("null"); }
 
@@ -51,21 +45,14 @@ void DesignEvent(const std::string& id) { engine::Platform::GameAnalytics()->Des
 
 int64_t Now() { return UnixTimeCtrl::ins ? UnixTimeCtrl::ins->Now_unix : 0; }
 
+// A sum kept within 32 bits: counts, levels and amounts come from the server and may sit at a limit.
+int32_t Saturate(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
 // The smallest whole number at or above a non-negative decimal.
 int32_t Ceiling(const Decimal& v) {
     int32_t whole = v.ToInt32();
-    return Decimal(whole) < v ? whole + 1 : whole;
+    return Decimal(whole) < v ? Saturate(int64_t{whole} + 1) : whole;
 }
-
-// A wait in real time, then the action; runs on the backend object, which outlives each request.
-engine::Routine After(float seconds, std::function<void()> action) {
-    co_await engine::WaitForSecondsRealtime(seconds);
-    action();
-}
-
-// The UTC calendar day (as a day count) and the UTC hour of a unix time.
-int64_t DayNumber(int64_t unix) { return unix >= 0 ? unix / 86400 : (unix - 86399) / 86400; }
-int64_t HourOf(int64_t unix) { return (unix - DayNumber(unix) * 86400) / 3600; }
 
 }  // namespace
 
@@ -159,7 +146,7 @@ void profile::Read(const JsonNode& js) {
 
     myDeck.clear();
     JsonNode decks = js["myDeck"];
-    for (size_t i = 0; i < ProfileJson::Count(decks); ++i) myDeck.emplace_back(decks[i]);
+    for (size_t i = 0; i < ProfileJson::Count(decks); ++i) myDeck.push_back(std::make_shared<Deck>(decks[i]));
 
     Social = ProfileJson::Has(js, "onTimePrize") ? game::Social(js["onTimePrize"]) : game::Social();
     Achievement = AchievementProfile(js["achievement"]);
@@ -255,11 +242,12 @@ void profile::WalletAddCoin(int32_t n) {
         top->AddCoin(n);
         return;
     }
-    if (coin + n < 0) {
+    const int64_t after = int64_t{coin} + n;
+    if (after < 0) {
         engine::Log::Error("Wallet: not enough coins");
         return;
     }
-    coin += n;
+    coin = Saturate(after);
 }
 
 void profile::WalletDecCrystal(int32_t n) {
@@ -267,11 +255,12 @@ void profile::WalletDecCrystal(int32_t n) {
         top->DecCrystal(n);
         return;
     }
-    if (Crystal - n < 0) {
+    const int64_t after = int64_t{Crystal} - n;
+    if (after < 0) {
         engine::Log::Error("Wallet: not enough crystals");
         return;
     }
-    Crystal -= n;
+    Crystal = Saturate(after);
 }
 
 void profile::Loading(bool show) {
@@ -379,11 +368,11 @@ void profile::AddCardToUnit(UnitName unit, int32_t card) {
         return;
     }
     for (auto& u : myUnits)
-        if (u._unit == unit) u.card += card;
+        if (u._unit == unit) u.card = Saturate(int64_t{u.card} + card);
 }
 
 void profile::AddUnit(UnitName unit, int32_t card) {
-    myUnits.emplace_back(card - 1, unit);
+    myUnits.emplace_back(Saturate(int64_t{card} - 1), unit);
     SortUnit();
     if (GaveNewCardUntilFirstClick::Instance) GaveNewCardUntilFirstClick::Instance->AddNewUnit(unit);
     engine::Log::Debug("AddUnit Type: " + EnumText::Name(unit));
@@ -391,21 +380,21 @@ void profile::AddUnit(UnitName unit, int32_t card) {
 
 void profile::AddCardToHero(HeroType hero, int32_t count) {
     if (MyHero* h = GetHeroData(hero)) {
-        h->card += count;
+        h->card = Saturate(int64_t{h->card} + count);
         return;
     }
     myHero.emplace_back(hero, 0, count);
 }
 
 void profile::HeroLevelUp(HeroType hero, int32_t n) {
-    if (MyHero* h = GetHeroData(hero)) h->lvl += n;
+    if (MyHero* h = GetHeroData(hero)) h->lvl = Saturate(int64_t{h->lvl} + n);
 }
 
 void profile::LvlUpUnit(UnitName unit, int32_t card) {
     myUnit* u = GetUnit(unit);
     if (!u) return;
-    u->lvl += 1;
-    u->card -= card;
+    u->lvl = Saturate(int64_t{u->lvl} + 1);
+    u->card = Saturate(int64_t{u->card} - card);
     int32_t gained = 0;
     if (UnitDataCTRL* table = UnitDataCTRL::ins)
         gained = (table->GetUnitData(unit, u->lvl).Sword() * Decimal(100)).RoundToInt32();
@@ -423,7 +412,7 @@ void profile::AddXP(int32_t value) {
     else if (TopMenu* top = Top())
         top->XpValue(value);
     else
-        xp += value;
+        xp = Saturate(int64_t{xp} + value);
 
     // Without a level table there is no need to reach (a level of 0 or less would otherwise ask for
     // the first value of an empty list).
@@ -516,7 +505,7 @@ void profile::DataLvlUpUnit(UnitCard* unitCard, UnitName unit, int32_t card, int
         return;
     }
     const int32_t level = GetUnitLvl(unit);
-    const int32_t xpAdded = Ceiling(table->GetUnitData(unit, level + 1).Sword() * Decimal(100));
+    const int32_t xpAdded = Ceiling(table->GetUnitData(unit, Saturate(int64_t{level} + 1)).Sword() * Decimal(100));
     engine::Log::Debug("XP:" + std::to_string(xpAdded));
 
     engine::Json body = engine::Json::MakeObject();
@@ -566,7 +555,7 @@ void profile::DataLvlUpUnit(UnitCard* unitCard, UnitName unit, int32_t card, int
                  UiCtrl::ins->questController->AddValue(QuestVar::UpdateCharacter, 1);
              LvlUpUnit(unit, card);
              if (crystalAmount != 0) WalletDecCrystal(crystalAmount);
-             WalletAddCoin(-coin_);
+             WalletAddCoin(Saturate(-int64_t{coin_}));
              if (UiCtrl::ins) UiCtrl::ins->CallEndUpgrade();
              if (callback) callback(true);
          });
@@ -634,10 +623,10 @@ void profile::UpdateCritDmg() {
 
 // ---- Decks and stickers -----------------------------------------------------------------------
 
-Deck& profile::GetActiveDeck() {
-    for (Deck& d : myDeck)
-        if (d.index == activeDeckIndex) return d;
-    myDeck.push_back(DefultDeck(activeDeckIndex));
+std::shared_ptr<Deck> profile::GetActiveDeck() {
+    for (const std::shared_ptr<Deck>& d : myDeck)
+        if (d->index == activeDeckIndex) return d;
+    myDeck.push_back(std::make_shared<Deck>(DefultDeck(activeDeckIndex)));
     return myDeck.back();
 }
 
@@ -702,92 +691,6 @@ std::array<StickerName, 4> profile::GetDefultDeckSticker() {
     return {StickerName::WitcherAngry, StickerName::WitcherCry, StickerName::WitcherGang, StickerName::WitcherWink};
 }
 
-// ---- Daily quest schedule ---------------------------------------------------------------------
-
-void profile::TakeNewQuest() {
-    const auto& current = _myQuest.currentQuestCollection;
-    if (!engine::PlayerPrefs::HasKey(kFirstQuest)) {
-        if (current.empty() && myMetaData.IsFirstDay()) {
-            TakeFirstDay();
-            return;
-        }
-        if (myMetaData.LoginCount() <= 1) {
-            if (current.empty()) TakeFirstDay();
-            return;
-        }
-    }
-
-    const bool broken = std::any_of(current.begin(), current.end(), [](const Quest& q) { return q.var == QuestVar::None; });
-    if (current.empty() || broken) {
-        DeleteAllGiven([this] {
-            if (engine::PlayerPrefs::GetString(kFirstQuest, "false") == "true")
-                TakeFirstDay();
-            else
-                TakeQuest();
-        });
-    }
-
-    const bool newcomer = engine::PlayerPrefs::GetString(kFirstQuest, "false") == "true";
-    if (newcomer && !_myQuest.isEnd()) return;
-    if (newcomer) {
-        engine::PlayerPrefs::SetString(kFirstQuest, "");
-        engine::PlayerPrefs::Save();
-        TakeQuest();
-        return;
-    }
-
-    // The quest day starts at 03:00 UTC.
-    const int64_t start = _myQuest.startTime;
-    const int64_t now = Now();
-    if (HourOf(start) >= 3) {
-        if (DayNumber(now) > DayNumber(start)) TakeQuest();
-    } else if (HourOf(now) >= 3) {
-        TakeQuest();
-    }
-}
-
-void profile::TakeFirstDay() {
-    engine::PlayerPrefs::SetString(kFirstQuest, "true");
-    engine::PlayerPrefs::Save();
-    if (QuestDetaController::instance) QuestDetaController::instance->TakeQuestDesing(false);
-}
-
-void profile::TakeQuest() {
-    if (QuestDetaController::instance) QuestDetaController::instance->TakeQuestDailies();
-}
-
-void profile::DeleteAllGiven(std::function<void()> completion) {
-    SendDeleteAllGiven(_myQuest.given, std::move(completion), 1);
-}
-
-void profile::SendDeleteAllGiven(std::vector<int32_t> ids, std::function<void()> completion, int attempt) {
-    engine::Json list = engine::Json::MakeArray();
-    for (int32_t id : ids) list.push_back(id);
-    engine::Json body = engine::Json::MakeObject();
-    body.Set("deletedId", std::move(list));
-    Send("QuestResetGiven", std::move(body), [this, ids, completion, attempt](const engine::HttpResponse& r) {
-        if (r.status == 200) {
-            engine::Log::Debug("QuestResetGiven: " + r.body);
-            auto& given = _myQuest.given;
-            for (int32_t id : ids) {
-                auto it = std::find(given.begin(), given.end(), id);
-                if (it != given.end()) given.erase(it);
-            }
-            if (completion) completion();
-            return;
-        }
-        std::weak_ptr<char> alive = life.token;
-        if (attempt < kQuestAttempts && OrvexBackEnd::Ins) {
-            auto again = [this, alive, ids, completion, attempt] {
-                if (!alive.expired()) SendDeleteAllGiven(ids, completion, attempt + 1);
-            };
-            OrvexBackEnd::Ins->StartCoroutine(After(kQuestRetryPause, again));
-            return;
-        }
-        ShowNetworkProblem([this, completion](bool) { DeleteAllGiven(completion); });
-    });
-}
-
 // ---- Chest slots ------------------------------------------------------------------------------
 
 void profile::AddChest(const Chest& chest) {
@@ -797,7 +700,7 @@ void profile::AddChest(const Chest& chest) {
     }
     chestPrizes.push_back(chest);
     engine::Log::Debug(EnumText::Name(chest.chestType()));
-    myMetaData._takedChest += 1;
+    myMetaData._takedChest = Saturate(int64_t{myMetaData._takedChest} + 1);
 }
 
 int32_t profile::FindPlaneIndex() const {
@@ -848,6 +751,7 @@ void profile::AddToBuyGods(const ShopData& shopData, const std::string& token) {
     record.Price = shopData.Price;
     record.Count = shopData.Count;
     record.Token = token;
+    record.Time = static_cast<int32_t>(Now());  // the server clock, for the recency figure
     buy_goods.push_back(std::move(record));
 }
 

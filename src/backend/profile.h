@@ -40,6 +40,7 @@ struct HttpResponse;
 namespace game {
 
 class BattelePassUser;
+class QuestDesing;
 class TopMenu;
 class UnitCard;
 
@@ -132,7 +133,8 @@ public:
     // ---- Decks and stickers ---------------------------------------------------------------
     // The deck whose index is activeDeckIndex; a default deck with that index is appended first
     // when there is none. The stored deck itself: changing its slots changes the profile's deck.
-    Deck& GetActiveDeck();
+    // A holder keeps it alive through later appends and profile readings (which store new decks).
+    std::shared_ptr<Deck> GetActiveDeck();
     // A new deck with that index and the five default units at slot level 0.
     static Deck DefultDeck(int32_t i = 0);
     // "changeActiveDeck" {"indexDeck"}; the index changes on success only.
@@ -145,15 +147,51 @@ public:
     static std::array<StickerName, 4> GetDefultDeckSticker();
     void AddSticker(StickerName sticker) { StickerCollection.push_back(sticker); }
 
-    // ---- Daily quest schedule ---------------------------------------------------------------
+    // ---- Quest schedule and quest requests ------------------------------------------------
+    // A failed "QuestSetCurrent", "QuestResetGiven" or "QuestAddValue" is sent again after a pause,
+    // up to three attempts in all; then the network-problem message, whose OK starts it again.
+
+    // A wall-clock reading with its offset from UTC (seconds); the instant is clock - offset.
+    struct QuestEndTime {
+        int64_t clock = 0;
+        int32_t offset = 0;
+        int64_t Instant() const { return clock - offset; }
+    };
+
     // Decides whether a new daily quest set is due and asks the quest generator for it.
     void TakeNewQuest();
+    // A seasonal set when there is no seasonal quest, or when the set started on a UTC date
+    // before the date of the seasonal end's wall-clock reading.
+    void TakeNewQuestSeasonal();
+    // Seasonal: now moved to the coming Monday (today when it is one), plus two days, at the
+    // offset -3 h (UTC dates and hours, server clock). Any other family: now at offset 0.
+    QuestEndTime GetEndDateTimeQuest(QuestType type) const;
     // Newcomer mode on ("FirstQuest" = "true"), then the newcomer quests are handed out.
     void TakeFirstDay();
     // A new daily set from the quest generator.
     void TakeQuest();
+    // A new seasonal set from the quest generator.
+    void TakeQuestSeasonal(bool isSave);
     // "QuestResetGiven" with every given id; on success they leave `given` and `completion` runs.
     void DeleteAllGiven(std::function<void()> completion);
+    // "QuestSetCurrent" {"currentQuest": [design JSON], "version": 1} under the loading overlay;
+    // an answer with a "quest" object replaces the quest record and rebuilds the quest page
+    // (Init, Close, Refresh). `types` is not sent.
+    void QuestSetCurrent(const std::vector<std::shared_ptr<QuestDesing>>& designs, bool isSave,
+                         const std::vector<QuestType>& types);
+    // "QuestResetGiven" for the fully given packs of the family; nothing to reset calls back at
+    // once. On success the ids leave `given` and the callback gets true.
+    void QuestResetGiven(QuestType type, BoolCallback callback);
+    // The claim of a quest's prize: the prizes rolled, "QuestTakenPrize" {"prizes", "questId"}
+    // under the loading overlay. "taken" shows a toast and nothing else; success hands
+    // "battlepassRes" to the trophy road (or drops the first pass-point line when it is absent or
+    // "ended"), marks the quest claimed, opens the prize summary and runs `action`; a failure
+    // asks through the network-problem message, whose OK claims again.
+    void QuestTakenPrize(const Quest& quest, std::function<void()> action);
+    void QuestTakenPrize(QuestType type, int32_t id, std::function<void()> action);
+    // "QuestAddValue" {"questId": the first design with that goal (-1 for none), "num"}; on
+    // success the quest generator adds the value to its quest of that goal.
+    void QuestAddValue(QuestVar var, int32_t value);
 
     // ---- Chest slots ----------------------------------------------------------------------
     // Appends the chest (a chest of no known kind is refused with an error log) and counts it.
@@ -171,6 +209,7 @@ public:
     // ---- Purchases ------------------------------------------------------------------------
     // A purchase record with exactly this product id exists.
     bool IsBuyItem(const std::string& sku) const;
+    // Appends a purchase record of the item, stamped with the server clock.
     void AddToBuyGods(const ShopData& shopData, const std::string& token = "");
     // The purchases paid in Rial.
     int32_t GetCountBuy() const;
@@ -210,7 +249,7 @@ public:
     int32_t KZD_KillLeaderBoard = 0;
     int32_t Cup = 0;
     int32_t activeDeckIndex = 0;
-    std::vector<Deck> myDeck;
+    std::vector<std::shared_ptr<Deck>> myDeck;  // never holds a null entry
     std::array<StickerName, 4> DeckSticker{StickerName::None, StickerName::None, StickerName::None, StickerName::None};
     std::vector<StickerName> StickerCollection;
     HeroType selectHero = HeroType::Trainer;
@@ -247,6 +286,12 @@ private:
     // this profile exists (at once with a failed answer when no backend is in the scene).
     void Send(const std::string& name, engine::Json body, AnswerHandler handler);
     void SendDeleteAllGiven(std::vector<int32_t> ids, std::function<void()> completion, int attempt);
+    void SendQuestSetCurrent(engine::Json body, int attempt, std::function<void()> restart);
+    void SendQuestResetGiven(QuestType type, BoolCallback callback, int attempt);
+    void SendQuestAddValue(QuestVar var, int32_t value, int attempt);
+    // After a failed quest request: again(attempt + 1) after a pause while attempts remain, else
+    // the network-problem message, whose OK runs `restart`.
+    void RetryQuestRequest(int attempt, std::function<void(int)> again, std::function<void()> restart);
     void LoadUserLevelsXp();
     TopMenu* Top();
     // Coins through the wallet of the top bar, or straight into the profile without one.

@@ -1,20 +1,35 @@
 #include "battle/GameCTRL.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "battle/CellCTRL.h"
+#include "battle/EnemyCollectionHandler.h"
 #include "battle/EnergyCTRL.h"
 #include "battle/OppCTRL.h"
 #include "battle/Player.h"
 #include "battle/Unit.h"
 #include "battle/UnitCreator.h"
 #include "battle/UnitGameController.h"
+#include "battle/WaveCTRL.h"
 #include "battle/WoodDownController.h"
+#include "battle/actors/AUDGanerate.h"
+#include "battle/actors/EnemyAttackCtrl.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/ui/Image.h"
+#include "progression/QuestController.h"
+#include "shell/Authorization.h"
 #include "data/NodeBaseGamePlay.h"
 #include "engine/Instance.h"
 #include "engine/Log.h"
 
 namespace game {
 
-GameCTRL::GameCTRL() : Player(std::make_unique<game::Player>()) {}
+GameCTRL::GameCTRL()
+    : Player(std::make_unique<game::Player>()),
+      EnemyCollectionHandler(std::make_unique<game::EnemyCollectionHandler>(true)) {}
 GameCTRL::~GameCTRL() = default;
 
 void GameCTRL::Awake() { engine::RegisterInstance(ins, this); }
@@ -30,7 +45,9 @@ void GameCTRL::InitPlayerSide(std::vector<myUnit> units, Deck deck) {
                  UnitCreator.get(), IsTournament);
     if (_CellCTRL && UnitCreator) _CellCTRL->Init(true, UnitCreator->UnitGameController->UnitCollection);
     SetEnergy(100);
+    ResHeart();
     isEndGamePlay = false;
+    isEnd = true;
     isGamePlay = true;
 }
 
@@ -61,6 +78,119 @@ void GameCTRL::BossTime(bool isBossTime) {
             if (u) u->WaveTimeBoss(isBossTime);
     }
     if (OppCTRL* opp = _OppCTRL ? _OppCTRL.get() : OppCTRL::ins) opp->BossTime(isBossTime);
+}
+
+int32_t GameCTRL::CritDmg(bool isPlayer, int32_t dmg) const {
+    int64_t percent = 100;  // no profile: no bonus
+    if (isPlayer) {
+        if (Authorization* auth = Authorization::Instance) percent = auth->user.CritDmg;
+    } else if (OppCTRL* opp = _OppCTRL ? _OppCTRL.get() : OppCTRL::ins) {
+        percent = opp->CritDmg;
+    }
+    int64_t crit = static_cast<int64_t>(dmg) * percent / 100;
+    return static_cast<int32_t>(std::clamp<int64_t>(crit, INT32_MIN, INT32_MAX));
+}
+
+EnemyType GameCTRL::SelectBoss() {
+    return engine::Random::Range(0, 2) == 0 ? EnemyType::BossDiv : EnemyType::BossTribunal;
+}
+
+void GameCTRL::SetBoss() {
+    EnemyType boss = SelectBoss();
+    if (EnemyAttackCtrl* spawner = _enemyAttackCtrl.get()) spawner->SetBoss(boss);
+}
+
+void GameCTRL::StartWave() {
+    if (!waveCTRL) waveCTRL = WaveCTRL::instance;
+    if (WaveCTRL* waves = waveCTRL.get()) waves->StartWave();
+    SetQuestForStart();
+}
+
+void GameCTRL::StopGame() {
+    if (!waveCTRL) waveCTRL = WaveCTRL::instance;
+    if (WaveCTRL* waves = waveCTRL.get()) waves->StopWave();
+}
+
+void GameCTRL::ChangeActiveBossUI(bool isActive) {
+    if (engine::GameObject* widget = shakeController.get())
+        if (widget->activeSelf() != isActive) widget->SetActive(isActive);
+}
+
+// ---- Hearts and the end of a match ------------------------------------------------------------------
+
+void GameCTRL::ChangeColorHeart(bool isChange, const std::vector<engine::Ref<engine::ui::Image>>& icons) {
+    const engine::Color color = isChange ? engine::Color::black() : engine::Color::white();
+    for (const auto& icon : icons)
+        if (engine::ui::Image* image = icon.get()) image->SetColor(color);
+}
+
+void GameCTRL::ResHeart() {
+    heart = 3;
+    ChangeColorHeart(false, imgHeart);
+}
+
+void GameCTRL::DecHeart(int32_t countDec) {
+    tmpHeart.clear();
+    for (int32_t i = 0; i < countDec && heart > 0; ++i) {
+        --heart;
+        if (heart < static_cast<int32_t>(imgHeart.size())) tmpHeart.push_back(imgHeart[heart]);
+    }
+    ChangeColorHeart(true, tmpHeart);
+    if (AUDGanerate* audio = AUDGanerate::ins) audio->PlayFailEnemy();
+    if (heart <= 0) EndGame(0);
+}
+
+void GameCTRL::EndGame(int32_t hearts) {
+    if (!isEnd) return;
+    winPlayer = hearts != 0;
+    isEndGamePlay = true;
+    StopGame();
+    isEnd = false;
+    isGamePlay = false;
+}
+
+// ---- Quest counters -------------------------------------------------------------------------------
+
+void GameCTRL::SetQuestForStart() {
+    if (!questController)
+        if (engine::Scene* scene = engine::Scene::Current()) questController = scene->FindObjectOfType<QuestController>(true);
+    QuestController* quests = questController.get();
+    auto can = [quests](QuestVar goal) { return quests && quests->CanAddQuest(goal); };
+    isQuestKillCommon = can(QuestVar::KillCommonEnemy);
+    isQuestKillFaster = can(QuestVar::KillFastEnemy);
+    isQuestKillMiniBoss = can(QuestVar::KillMiniBossEnemy);
+    isQuestKillBoss = can(QuestVar::KillBossEnemy);
+    isQuestSpawnUnit = can(QuestVar::SpawnUnit);
+    isQuestMergeAll = can(QuestVar::MergingRankAll);
+    isQuestMergeTo2 = can(QuestVar::MergingRank2);
+    isQuestMergeTo3 = can(QuestVar::MergingRank3);
+    isQuestMergeTo4 = can(QuestVar::MergingRank4);
+    isQuestMergeTo5 = can(QuestVar::MergingRank5);
+    isQuestMergeTo6 = can(QuestVar::MergingRank6);
+    isQuestMergeTo7 = can(QuestVar::MergingRank7);
+    CountKillCommon = CountKillFaster = CountKillMiniBoss = CountKillBoss = 0;
+    countSpawnUnit = countMergeAll = 0;
+    countMergeTo2 = countMergeTo3 = countMergeTo4 = countMergeTo5 = countMergeTo6 = countMergeTo7 = 0;
+    lastCountKill = Authorization::Instance ? Authorization::Instance->user.KZD_KillLeaderBoard : 0;
+}
+
+void GameCTRL::AddToCountKill(EnemyType enemyType) {
+    switch (enemyType) {
+        case EnemyType::common:
+            if (isQuestKillCommon) ++CountKillCommon;
+            break;
+        case EnemyType::faster:
+            if (isQuestKillFaster) ++CountKillFaster;
+            break;
+        case EnemyType::miniBoss:
+            if (isQuestKillMiniBoss) ++CountKillMiniBoss;
+            break;
+        case EnemyType::BossDiv:
+        case EnemyType::BossTribunal:
+            if (isQuestKillBoss) ++CountKillBoss;
+            break;
+        default: break;
+    }
 }
 
 void GameCTRL::AddToCountMerging(int32_t mergeLvl) {

@@ -288,7 +288,7 @@ void Unit::AnimAfterMerge(Unit* created) {
 }
 
 void Unit::DicMerge(int32_t count) {
-    if (isSafe) return;
+    if (isSafe || IsDestroy) return;
     lvlMerge -= count;
     if (lvlMerge < 0) {
         Destroy(ActionCell::Destroy);
@@ -299,6 +299,7 @@ void Unit::DicMerge(int32_t count) {
 }
 
 void Unit::DownMerge(int32_t count) {
+    if (IsDestroy) return;  // a stale link: the cell it names may hold another unit by now
     lvlMerge -= count;
     Cell* cell = CurrentCell.get();
     if (lvlMerge < 0) {
@@ -322,6 +323,9 @@ void Unit::SetLvlMerge(int32_t level) { lvlMerge = level; }
 // ---- Leaving the board ---------------------------------------------------------------------------
 
 void Unit::Destroy(ActionCell action) {
+    // Timed kinds and bosses keep links across waits: a unit already off the board stays off,
+    // and its side is not refunded twice.
+    if (IsDestroy) return;
     ResetDestroyWithTime();
     if (UnitCreator)
         UnitCreator->UnitDestroy(this, action);
@@ -389,11 +393,19 @@ void Unit::AnimScaleForManaPowerUp() {
     canAnimManaUp = false;
     engine::Ref<Unit> self(this);
     engine::Transform* t = &transform();
-    engine::DOScale(*t, 1.5f, 0.15f).OnComplete([t, self] {
-        engine::DOScale(*t, 1.0f, 0.3f).OnComplete([self] {
-            if (Unit* u = self.get()) u->canAnimManaUp = true;
+    // A pulse cut short (a swap's drop-in kills the tweens on the transform) frees the flag too.
+    auto release = [self] {
+        if (Unit* u = self.get()) u->canAnimManaUp = true;
+    };
+    auto growing = std::make_shared<bool>(true);
+    engine::DOScale(*t, 1.5f, 0.15f)
+        .OnComplete([t, growing, release] {
+            *growing = false;
+            engine::DOScale(*t, 1.0f, 0.3f).OnKill(release);
+        })
+        .OnKill([growing, release] {
+            if (*growing) release();
         });
-    });
 }
 
 void Unit::ShowEffectManaPawerUp() { PlayCell(static_cast<int>(EffectOnCell::ManaPowerUp)); }
@@ -541,7 +553,8 @@ bool Unit::MoveToPlant(bool force) {
     engine::Vector3 end = CurrentCell ? CurrentCell->transform().position() : t->position();
     end.z = 0;
     t->SetPosition({end.x + addToDefultPositionY.x, end.y + addToDefultPositionY.y, end.z});
-    engine::DOMove(*t, end, duration).SetEase(engine::Ease::OutCubic).SetUpdate(true).OnComplete([self] {
+    // Landing or cut short by the next drop-in (a swap), the unit draws at its resting order again.
+    engine::DOMove(*t, end, duration).SetEase(engine::Ease::OutCubic).SetUpdate(true).OnKill([self] {
         if (Unit* u = self.get()) u->SetOrderSpriteCollection(-1);
     });
     return true;

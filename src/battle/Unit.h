@@ -20,6 +20,7 @@
 #include "engine/Routine.h"
 
 namespace engine {
+class Animator;
 class GameObject;
 class SpriteRenderer;
 }  // namespace engine
@@ -83,7 +84,8 @@ public:
     virtual void MergeAction();
     // The same merge with the kind of the new unit given.
     virtual bool Merge(Unit* target, game::UnitName kind);
-    // Loses `count` merge levels unless shielded; below 0 the unit leaves the board.
+    // Loses `count` merge levels unless shielded; below 0 the unit leaves the board. Nothing for a
+    // unit already off the board (so are DownMerge and Destroy).
     virtual void DicMerge(int32_t count);
     virtual bool CanNotMerge(Unit* dragged);
     virtual bool HasMirorMerge();
@@ -98,7 +100,7 @@ public:
     virtual void SetLvlMerge(int32_t level);
     // Loses `count` merge levels even when shielded, and shows it on the cell.
     virtual void DownMerge(int32_t count);
-    // Takes the unit out of play.
+    // Takes the unit out of play; a unit already out of play is left alone.
     virtual void Destroy(ActionCell action);
     virtual void AddUnitInCell(ActionCell action);
     virtual void ActionUnitInCell(ActionCell action);
@@ -224,6 +226,7 @@ public:
     engine::Coroutine RoutineSpeedRediction;
     bool IsDestroyWithTime = false;
     int32_t countDicMergeLvl = 0;
+    engine::Ref<engine::Animator> Animator;  // the unit's animator (attack and activation clips)
 
 protected:
     // The side's mana gain (player's side through the match controller, else the opponent's).

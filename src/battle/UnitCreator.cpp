@@ -140,9 +140,10 @@ Unit* UnitCreator::CreateUnit(UnitName kind, int number) {
     }
     if (Player && Player->EnergyCTRL) Player->EnergyCTRL->Dec(NeedManaSpawnUnit);
     NeedManaSpawnUnit += 10;
-    CheckCreateUnitable();
     if (isPlayer && txtBtn) txtBtn->SetText(std::to_string(NeedManaSpawnUnit));
     Unit* unit = SpawnUnit(kind, cell, LevelMerge, ActionCell::Create);
+    // Refreshed once the unit stands on its cell, so the spawn that fills the board disables it.
+    CheckCreateUnitable();
     if (Player) Player->CheckAfterCreateUnit(unit);
     cell->EffectController(EffectOnCell::PlantingUnit);
     return unit;

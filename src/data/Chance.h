@@ -21,6 +21,8 @@ public:
     void Shake();
     // The slot at a uniformly drawn position.
     bool Rnddom() const;
+    // Empties the slots.
+    void Clear() { myList.clear(); }
 
     const std::vector<bool>& Slots() const { return myList; }
 

@@ -9,6 +9,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Instance.h"
 #include "progression/NodeArenaData.h"
+#include "progression/NodeQuestData.h"
 #include "shop/NodeChestData.h"
 
 namespace game {
@@ -26,6 +27,8 @@ public:
     std::shared_ptr<NodeChestData> ChestData = std::make_shared<NodeChestData>();
     // The arena road holder; its Data is the road that per-arena amounts read.
     std::shared_ptr<NodeArenaData> ArenaData = std::make_shared<NodeArenaData>();
+    // The quest design store, filled from "QuestV3", "questDifficultyPrize" and "QuestDesignV2".
+    std::shared_ptr<NodeQuestData> QuestData = std::make_shared<NodeQuestData>();
     // The unit description table and its JSON text asset.
     std::shared_ptr<NodeDescriptionUnitData> nodeDescriptionUnitData = std::make_shared<NodeDescriptionUnitData>();
     std::string dataDescriptionUnitData;

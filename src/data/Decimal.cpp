@@ -1,8 +1,8 @@
 #include "engine/StringUtil.h"
 #include "data/Decimal.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <ostream>
 
@@ -85,6 +85,54 @@ public:
             if (limb_[i]) return false;
         return true;
     }
+    // *this <<= n, for results known to fit.
+    void ShiftLeft(int n) {
+        for (; n >= 32; n -= 32) {
+            for (int i = kLimbs - 1; i > 0; --i) limb_[i] = limb_[i - 1];
+            limb_[0] = 0;
+        }
+        if (n == 0) return;
+        for (int i = kLimbs - 1; i > 0; --i) limb_[i] = (limb_[i] << n) | (limb_[i - 1] >> (32 - n));
+        limb_[0] <<= n;
+    }
+    // *this >>= n; `half` receives the highest bit shifted out, `sticky` whether any lower one was set.
+    void ShiftRight(int n, bool& half, bool& sticky) {
+        half = false;
+        sticky = false;
+        if (n <= 0) return;
+        const int top = n - 1;  // the highest bit shifted out
+        if (top < kLimbs * 32) half = (limb_[top / 32] >> (top % 32)) & 1u;
+        const int below = std::min(top, kLimbs * 32);  // bits 0 .. below-1
+        for (int i = 0; i < below / 32; ++i)
+            if (limb_[i]) sticky = true;
+        if (below % 32 && (limb_[below / 32] & ((1u << (below % 32)) - 1))) sticky = true;
+        if (n >= kLimbs * 32) {
+            *this = Wide();
+            return;
+        }
+        const int words = n / 32, bits = n % 32;
+        for (int i = 0; i < kLimbs; ++i) {
+            const int from = i + words;
+            uint32_t lo = from < kLimbs ? limb_[from] : 0;
+            uint32_t hi = from + 1 < kLimbs ? limb_[from + 1] : 0;
+            limb_[i] = bits ? (lo >> bits) | (hi << (32 - bits)) : lo;
+        }
+    }
+    bool IsZero() const {
+        for (uint32_t l : limb_)
+            if (l) return false;
+        return true;
+    }
+    // Number of decimal digits; 0 for zero.
+    int DigitCount() const {
+        Wide w = *this;
+        int n = 0;
+        while (!w.IsZero()) {
+            w.DivSmall(10);
+            ++n;
+        }
+        return n;
+    }
     bool IsOdd() const { return limb_[0] & 1u; }
     // Only meaningful when Fits96().
     u128 Low128() const {
@@ -159,36 +207,56 @@ std::string U128ToString(u128 v) {
 }
 
 
-// Builds a decimal from "d.ddddde±XX" as printed by %.*e, rounded to at most scale 28, with
-// trailing zeros dropped.
-Decimal FromScientific(const char* text, bool negative) {
-    u128 mant = 0;
-    int digits = 0;
-    const char* p = text;
-    for (; *p && *p != 'e'; ++p) {
-        if (*p >= '0' && *p <= '9') {
-            mant = mant * 10 + static_cast<unsigned>(*p - '0');
-            ++digits;
+// |value| rounded once, half to even, to `digits` significant digits, or to scale 28 when those
+// digits reach past it. Trailing zeros go, at most digits - 1 of them: a value just below a power of
+// ten that rounds up to it keeps one ("0.010" for the float nearest 0.01), as the common decimal does.
+Decimal FromBinary(double value, int digits) {
+    if (!std::isfinite(value)) throw DecimalOverflow("decimal overflow: not a finite number");
+    if (value == 0) return Decimal();
+    const bool negative = std::signbit(value);
+    int exp2 = 0;
+    const double frac = std::frexp(std::fabs(value), &exp2);  // |value| = frac x 2^exp2, frac in [0.5, 1)
+    // |value| >= 2^96 overflows before any rounding could bring it back under.
+    if (exp2 > 96) throw DecimalOverflow("decimal overflow");
+    // |value| = bits x 2^shift exactly; x = |value| x 10^28, its integer part and the bits below.
+    const auto bits = static_cast<uint64_t>(std::ldexp(frac, 53));
+    const int shift = exp2 - 53;
+    Wide x(bits);
+    x.MulPow10(Decimal::kMaxScale);
+    bool half = false, sticky = false;
+    if (shift > 0)
+        x.ShiftLeft(shift);  // below 2^96 x 10^28 < 2^190
+    else
+        x.ShiftRight(-shift, half, sticky);
+
+    int scale = Decimal::kMaxScale;
+    bool roundUp;
+    const int drop = x.DigitCount() - digits;
+    if (drop <= 0) {
+        roundUp = half && (sticky || x.IsOdd());
+    } else {
+        uint32_t last = 0;
+        bool rest = half || sticky;
+        for (int i = 0; i < drop; ++i) {
+            if (last) rest = true;
+            last = x.DivSmall(10);
         }
+        roundUp = last > 5 || (last == 5 && (rest || x.IsOdd()));
+        scale -= drop;
     }
-    int exp10 = (*p == 'e') ? std::atoi(p + 1) : 0;
+    if (roundUp) x.AddSmall(1);
+    u128 mant = x.Low128();  // at most 10^digits
     if (mant == 0) return Decimal();
-    // value = mant x 10^(exp10 - (digits - 1))
-    int scale = (digits - 1) - exp10;
     if (scale < 0) {
-        // A magnitude of 2^96 or more overflows; smaller ones are whole numbers.
-        if (-scale > 28) throw DecimalOverflow("decimal overflow");
-        Wide w(mant);
-        w.MulPow10(-scale);
-        if (!w.Fits96()) throw DecimalOverflow("decimal overflow");
-        return Decimal::FromParts(w.Low128(), 0, negative);
+        Wide whole(mant);
+        whole.MulPow10(-scale);
+        if (!whole.Fits96()) throw DecimalOverflow("decimal overflow");
+        return Decimal::FromParts(whole.Low128(), 0, negative);
     }
-    Reduce(mant, scale, Decimal::kMaxScale);
-    while (scale > 0 && mant != 0 && mant % 10 == 0) {
+    for (int i = 0; i < digits - 1 && scale > 0 && mant % 10 == 0; ++i) {
         mant /= 10;
         --scale;
     }
-    if (mant == 0) scale = 0;
     return Decimal::FromParts(mant, scale, negative);
 }
 
@@ -282,19 +350,9 @@ Decimal Decimal::Parse(std::string_view text) {
     throw std::invalid_argument("not a decimal number: " + std::string(text));
 }
 
-Decimal Decimal::FromFloat(float value) {
-    if (!std::isfinite(value)) throw DecimalOverflow("decimal overflow: not a finite number");
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.6e", static_cast<double>(std::fabs(value)));
-    return FromScientific(buf, std::signbit(value));
-}
+Decimal Decimal::FromFloat(float value) { return FromBinary(static_cast<double>(value), 7); }
 
-Decimal Decimal::FromDouble(double value) {
-    if (!std::isfinite(value)) throw DecimalOverflow("decimal overflow: not a finite number");
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-    return FromScientific(buf, std::signbit(value));
-}
+Decimal Decimal::FromDouble(double value) { return FromBinary(value, 15); }
 
 std::string Decimal::ToString() const {
     std::string digits = U128ToString(Mantissa());
@@ -414,10 +472,21 @@ Decimal operator*(const Decimal& a, const Decimal& b) {
     bool neg = a.IsNegative() != b.IsNegative();
     int scale = a.Scale() + b.Scale();
     u128 ma = a.Mantissa(), mb = b.Mantissa();
+    constexpr u128 kMax32 = 0xFFFFFFFFu;
+    if (ma <= kMax32 && mb <= kMax32) {
+        // As the common decimal: a product of 32-bit mantissas keeps its scale (at most 28) even
+        // when it is zero, except past scale 47, where it is below half a unit of scale 28.
+        if (scale > Decimal::kMaxScale + 19) return Decimal();
+        u128 p = ma * mb;
+        Reduce(p, scale, Decimal::kMaxScale);
+        return Decimal::FromParts(p, scale, neg && p != 0);
+    }
+    // With a wider mantissa a zero product is a plain 0, at scale 0.
+    if (ma == 0 || mb == 0) return Decimal();
     if ((ma >> 64) == 0 && (mb >> 64) == 0) {
         u128 p = ma * mb;  // two 64-bit factors: exact in 128 bits
         Reduce(p, scale, Decimal::kMaxScale);
-        return Decimal::FromParts(p, scale, neg && p != 0);
+        return Decimal::FromParts(p, scale, neg);
     }
     // Schoolbook product of the 32-bit limbs of both mantissas.
     uint32_t x[3] = {static_cast<uint32_t>(ma), static_cast<uint32_t>(ma >> 32), static_cast<uint32_t>(ma >> 64)};
@@ -457,15 +526,19 @@ Decimal operator/(const Decimal& a, const Decimal& b) {
         r = r10 % den;
         ++t;
     }
-    if (r != 0) {
-        u128 r2 = r * 2;
-        if (r2 > den || (r2 == den && (q & 1))) ++q;
-        if (q > kMax96) {
-            // q was 2^96 - 1 and the rest at least a half: one digit fewer, which rounds up.
-            if (t == 0) throw DecimalOverflow("decimal overflow");
-            q = (q - 1) / 10 + 1;
-            --t;
-        }
+    // Here the quotient is inexact (r != 0): round it half to even.
+    u128 r2 = r * 2;
+    if (r2 > den || (r2 == den && (q & 1))) ++q;
+    if (q > kMax96) {
+        // q was 2^96 - 1 and the rest at least a half: one digit fewer, which rounds up.
+        if (t == 0) throw DecimalOverflow("decimal overflow");
+        q = (q - 1) / 10 + 1;
+        --t;
+    }
+    // A rounded quotient drops its trailing zeros (0 when it rounds to nothing).
+    while (t > 0 && q % 10 == 0) {
+        q /= 10;
+        --t;
     }
     return Decimal::FromParts(q, t, neg && q != 0);
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Exact base-10 number used for every unit statistic, chance and interval: a 96-bit integer
 // mantissa, a sign and a scale of 0 to 28 decimal places. Sums, differences and products are exact
-// while they fit and are rounded half to even otherwise; quotients keep 28 to 29 significant digits.
-// The scale is kept as the operations give it (0.5 x 100 is 50.0), and comparison is by value.
+// while they fit and are rounded half to even otherwise; quotients are exact when they can be and
+// otherwise rounded to as many digits as fit (scale 28 at most), trailing zeros dropped. The scale is
+// kept as the operations give it (0.5 x 100 is 50.0), and comparison is by value. Where the scale of
+// a result shows, it follows the common 96-bit decimal.
 #include <compare>
 #include <concepts>
 #include <cstdint>
@@ -44,8 +46,10 @@ public:
     // As TryParse; throws std::invalid_argument or DecimalOverflow.
     static Decimal Parse(std::string_view text);
 
-    // From a float rounded to 7 significant digits, from a double to 15; trailing zeros dropped.
-    // Magnitudes of 2^96 or more, NaN and infinities raise DecimalOverflow.
+    // From a float rounded to 7 significant digits, from a double to 15, in one rounding half to
+    // even that stops at scale 28 for tiny values; trailing zeros dropped, except that a value just
+    // below a power of ten keeps one (the float nearest 0.01 gives 0.010). Magnitudes of 2^96 or
+    // more, NaN and infinities raise DecimalOverflow.
     static Decimal FromFloat(float value);
     static Decimal FromDouble(double value);
 
@@ -74,6 +78,8 @@ public:
     }
     friend Decimal operator+(const Decimal& a, const Decimal& b);
     friend Decimal operator-(const Decimal& a, const Decimal& b);
+    // A zero product keeps the summed scale (28 when larger, plain 0 past 47) when both mantissas
+    // fit in 32 bits, and is a plain 0 when one is wider.
     friend Decimal operator*(const Decimal& a, const Decimal& b);
     // Throws std::domain_error on division by zero.
     friend Decimal operator/(const Decimal& a, const Decimal& b);

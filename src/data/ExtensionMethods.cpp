@@ -1,7 +1,9 @@
 #include "engine/StringUtil.h"
 #include "data/ExtensionMethods.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 #include "data/DataController.h"
@@ -11,11 +13,6 @@
 #include "progression/NodeArenaData.h"
 
 namespace game {
-namespace {
-
-
-
-}  // namespace
 
 int32_t ExtensionMethods::PickIndex(const std::vector<int32_t>& All, int num) {
     if (All.empty()) throw std::out_of_range("PickIndex on an empty list");
@@ -33,13 +30,16 @@ int ExtensionMethods::detail::ArenaPickIndex(size_t count) {
     ArenaData* road = hub->ArenaData->Data.get();
     if (!road) return 0;
     if (road->IsEndArena()) return static_cast<int>(count < static_cast<size_t>(INT32_MAX) ? count : INT32_MAX);
-    return road->GetIndexArena() - 1;
+    // The arena number comes from the remote configuration: taking 1 off the lowest integer stays there.
+    const int32_t arena = road->GetIndexArena();
+    return arena == INT32_MIN ? INT32_MIN : arena - 1;
 }
 
-int ExtensionMethods::detail::RandomIndex(size_t count) {
-    int n = count > static_cast<size_t>(INT32_MAX) ? INT32_MAX : static_cast<int>(count);
-    return engine::Random::Range(0, n);
+int ExtensionMethods::detail::RandomIndexBound(size_t count) {
+    return count > static_cast<size_t>(INT32_MAX) ? INT32_MAX : static_cast<int>(count);
 }
+
+int ExtensionMethods::detail::RandomIndex(size_t count) { return engine::Random::Range(0, RandomIndexBound(count)); }
 
 void ExtensionMethods::detail::LogEnumParseError(std::string_view text) {
     engine::Log::Error("Enum Parse: " + std::string(text));
@@ -112,6 +112,33 @@ std::vector<int32_t> ExtensionMethods::GetJsonValue(const JsonNode& node, const 
     for (size_t i = 0; i < node.Count(); ++i) out.push_back(ParseInt(node[i].Text()).value_or(0));
     return out;
 }
+
+// ---- List and random helpers -----------------------------------------------------------------
+
+bool ExtensionMethods::RandomeSelect(std::vector<bool>& X, int32_t TurnCount) {
+    if (X.empty()) return false;
+    const int n = detail::RandomIndexBound(X.size());
+    for (int32_t turn = 0; turn < TurnCount; ++turn) {
+        const auto a = static_cast<size_t>(engine::Random::Range(0, n));
+        const auto b = static_cast<size_t>(engine::Random::Range(0, n));
+        const bool held = X[a];
+        X[a] = X[b];
+        X[b] = held;
+    }
+    return X[static_cast<size_t>(engine::Random::Range(0, n))];
+}
+
+int32_t ExtensionMethods::RangeRandomNumber(int32_t X, float percent) {
+    const float product = static_cast<float>(X) * percent;
+    // Truncated toward zero and kept within 32 bits (a NaN product spreads nothing).
+    const int64_t a = std::isfinite(product) ? static_cast<int64_t>(std::clamp(product, -4.0e9f, 4.0e9f)) : 0;
+    const int64_t spread = a < 0 ? -a : a;
+    if (spread == 0) return X;
+    auto clamp32 = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+    return engine::Random::Range(clamp32(int64_t{X} - spread), clamp32(int64_t{X} + spread));
+}
+
+// ---- Numbers ----------------------------------------------------------------------------------
 
 Decimal ExtensionMethods::GetAttackIntervalIncrese(const Decimal& _number, const Decimal& _percent) {
     if (_number.IsZero()) return Decimal();

@@ -1,10 +1,10 @@
 #pragma once
 // Shared helpers of the game data, one namespace over three headers so that a file includes only
 // what it calls: here clamped list access (Pick, PickIndex, the per-arena Pick), the lenient JSON
-// readers (GetJsonValue, ToEnum, CreateInstance), random picks and the attack-interval formula;
-// ExtensionMethodsText.h the number, currency and time texts; ExtensionMethodsUi.h localisation,
-// pictures, layout, scrolling and vibration. Lists beyond either end and missing or malformed JSON
-// fields never make them fail.
+// readers (GetJsonValue, ToEnum, CreateInstance), list and random helpers and the attack-interval
+// formula; ExtensionMethodsText.h the number, currency and time texts; ExtensionMethodsUi.h
+// localisation, pictures, layout, scrolling and vibration. Lists beyond either end and missing or
+// malformed JSON fields never make them fail.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -29,6 +29,7 @@ inline size_t ClampIndex(size_t count, int index) {
 }
 int ArenaPickIndex(size_t count);
 int RandomIndex(size_t count);
+int RandomIndexBound(size_t count);  // the count as an exclusive int bound
 void LogEnumParseError(std::string_view text);
 }  // namespace detail
 
@@ -101,6 +102,27 @@ template <class T>
 T CreateInstance(const JsonNode& node) {
     return T(node);
 }
+// A new T built through its constructor without arguments.
+template <class T>
+T CreateInstances() {
+    return T();
+}
+
+// ---- List and random helpers ---------------------------------------------------------
+// Appends `count` copies of `W` to `X` (none for a count of 0 or below) and returns `X`.
+template <class T>
+std::vector<T>& AddCount(std::vector<T>& X, int32_t count, const T& W) {
+    if (count > 0) X.insert(X.end(), static_cast<size_t>(count), W);
+    return X;
+}
+// `TurnCount` swaps of two uniformly drawn positions of `X`, then the element at a uniformly
+// drawn position; false for an empty list.
+bool RandomeSelect(std::vector<bool>& X, int32_t TurnCount);
+// A uniformly random integer in [X - a, X + a) with a = |X x percent| truncated toward zero
+// (bounds kept within 32 bits); X itself when a is 0.
+int32_t RangeRandomNumber(int32_t X, float percent);
+// Does nothing.
+inline void ResetTransformation(const std::vector<int32_t>& /*list*/) {}
 
 // ---- Numbers --------------------------------------------------------------------------
 // 0 when `_number` is 0 (at any scale), else `_number` / (1 + `_percent`). `_percent` must be

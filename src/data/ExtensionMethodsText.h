@@ -40,8 +40,11 @@ std::string IntToLongTime(int32_t total);
 
 // Seconds to the next full minute (60 - second) or hour (3600 - 60 x minute); 1 for any other unit.
 int32_t GetSecond(const std::tm& date, TypeSecend unit);
-// 1970-01-01 00:00:00 UTC plus the seconds.
+// 1970-01-01 00:00:00 UTC plus the seconds; the form with a date ignores the date.
 std::chrono::sys_seconds UnixTimeStampToDateTime(int64_t unixTimeStamp);
+inline std::chrono::sys_seconds UnixTimeStampToDateTime(int64_t unixTimeStamp, std::chrono::sys_seconds /*date*/) {
+    return UnixTimeStampToDateTime(unixTimeStamp);
+}
 // X / 600 + 1.
 inline int32_t FinishNowCost(int32_t X) { return X / 600 + 1; }
 // True unless the squared distance of the two colours (r, g, b, a) is below 1e-10.

@@ -25,7 +25,9 @@ UnitData::UnitData(const JsonNode& js) {
         for (size_t i = 0; merges.IsArray() && i < merges.Count(); ++i) _mergeData.emplace_back(merges[i]);
         JsonNode manas = js["manaData"];
         for (size_t i = 0; manas.IsArray() && i < manas.Count(); ++i) _manaData.emplace_back(manas[i]);
-        _description = ExtensionMethods::GetJsonValue(js["description"], kNoDescription);
+        // The placeholder stands in for an absent key only; a present text is kept, even empty.
+        JsonNode description = js["description"];
+        _description = description.IsNull() ? std::string(kNoDescription) : std::string(description.Text());
         JsonNode color = js["color"];
         if (!color.IsNull()) _color = std::make_shared<const UnitColor>(color);
     } catch (const DataError& e) {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -80,9 +81,11 @@ private:
             top.push_back(std::move(v));
             return &top.values().back();
         }
-        // Duplicate keys: the last one wins, as most readers do.
-        top.Set(pendingKey_, std::move(v));
-        return top.find(pendingKey_);
+        // One lookup: a new key is appended, a duplicate takes the last value in the first place,
+        // as most readers do.
+        Json& slot = top[pendingKey_];
+        slot = std::move(v);
+        return &slot;
     }
     bool Put(Json v) {
         Slot(std::move(v));
@@ -136,6 +139,12 @@ Json Json::FromNumberText(std::string_view text) {
 }
 
 std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
+    // The underlying reader takes a NUL byte for the end of the input and would accept what comes
+    // before it; a NUL is never part of a JSON text (inside a string it must be escaped).
+    if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        if (error) *error = "JSON parse error at byte " + std::to_string(nul + 1) + ": NUL byte in the text";
+        return std::nullopt;
+    }
     TreeBuilder builder;
     bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder,
                                         nlohmann::json::input_format_t::json, true);
@@ -180,11 +189,82 @@ void Json::push_back(Json v) {
     values_.push_back(std::move(v));
 }
 
+namespace {
+
+uint32_t KeyHash(std::string_view key) {
+    const size_t h = std::hash<std::string_view>{}(key);
+    return static_cast<uint32_t>(h ^ (static_cast<uint64_t>(h) >> 32));
+}
+
+constexpr uint64_t Slot(uint32_t hash, size_t position) {
+    return (static_cast<uint64_t>(hash) << 32) | static_cast<uint32_t>(position + 1);
+}
+
+// Puts `entry` in the first free slot from its hash on.
+void PlaceSlot(std::vector<uint64_t>& slots, uint64_t entry) {
+    const size_t mask = slots.size() - 1;
+    size_t at = static_cast<size_t>(entry >> 32) & mask;
+    while (slots[at] != 0) at = (at + 1) & mask;
+    slots[at] = entry;
+}
+
+}  // namespace
+
+size_t Json::FindMember(std::string_view key, Probe* probe) const {
+    if (index_.empty()) {
+        for (size_t i = 0; i < keys_.size(); ++i)
+            if (keys_[i] == key) return i;
+        return keys_.size();
+    }
+    const uint32_t hash = KeyHash(key);
+    const size_t mask = index_.size() - 1;
+    for (size_t at = hash & mask;; at = (at + 1) & mask) {
+        const uint64_t entry = index_[at];
+        if (entry == 0) {
+            if (probe) *probe = {hash, at};
+            return keys_.size();
+        }
+        // The stored hash spares reading the keys of other members.
+        const size_t position = static_cast<uint32_t>(entry) - 1;
+        if (static_cast<uint32_t>(entry >> 32) == hash && keys_[position] == key) return position;
+    }
+}
+
+void Json::IndexAddedMember(const Probe& probe) {
+    const size_t count = keys_.size();
+    if (count < kIndexFrom) return;
+    if (index_.empty() || probe.slot == SIZE_MAX) {
+        RebuildIndex();
+        return;
+    }
+    if (count * 2 <= index_.size()) {
+        index_[probe.slot] = Slot(probe.hash, count - 1);
+        return;
+    }
+    // Twice the size, placed by the stored hashes.
+    std::vector<uint64_t> grown(index_.size() * 2, 0);
+    for (uint64_t entry : index_)
+        if (entry) PlaceSlot(grown, entry);
+    PlaceSlot(grown, Slot(probe.hash, count - 1));
+    index_ = std::move(grown);
+}
+
+void Json::RebuildIndex() {
+    index_.clear();
+    if (keys_.size() < kIndexFrom) {
+        index_.shrink_to_fit();
+        return;
+    }
+    size_t size = 64;
+    while (size < keys_.size() * 4) size *= 2;
+    index_.assign(size, 0);
+    for (size_t i = 0; i < keys_.size(); ++i) PlaceSlot(index_, Slot(KeyHash(keys_[i]), i));
+}
+
 const Json* Json::find(std::string_view key) const {
     if (type_ != Type::Object) return nullptr;
-    for (size_t i = 0; i < keys_.size(); ++i)
-        if (keys_[i] == key) return &values_[i];
-    return nullptr;
+    const size_t i = FindMember(key);
+    return i < keys_.size() ? &values_[i] : nullptr;
 }
 
 Json* Json::find(std::string_view key) {
@@ -198,14 +278,17 @@ const Json& Json::operator[](std::string_view key) const {
 
 Json& Json::operator[](std::string_view key) {
     if (type_ == Type::Null) type_ = Type::Object;
-    if (Json* j = find(key)) return *j;
     if (type_ != Type::Object) {
         static thread_local Json scratch;
         scratch = Json();
         return scratch;
     }
+    Probe probe;
+    const size_t i = FindMember(key, &probe);
+    if (i < keys_.size()) return values_[i];
     keys_.emplace_back(key);
     values_.emplace_back();
+    IndexAddedMember(probe);
     return values_.back();
 }
 
@@ -216,14 +299,13 @@ Json& Json::Set(std::string_view key, Json value) {
 
 bool Json::erase(std::string_view key) {
     if (type_ != Type::Object) return false;
-    for (size_t i = 0; i < keys_.size(); ++i) {
-        if (keys_[i] == key) {
-            keys_.erase(keys_.begin() + static_cast<long>(i));
-            values_.erase(values_.begin() + static_cast<long>(i));
-            return true;
-        }
-    }
-    return false;
+    const size_t i = FindMember(key);
+    if (i == keys_.size()) return false;
+    keys_.erase(keys_.begin() + static_cast<long>(i));
+    values_.erase(values_.begin() + static_cast<long>(i));
+    // Later members moved down one place.
+    if (!index_.empty()) RebuildIndex();
+    return true;
 }
 
 namespace {

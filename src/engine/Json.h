@@ -2,6 +2,8 @@
 // A JSON tree that keeps every number's source text, so that decimal readers see the digits as
 // written ("0.1" stays 0.1, "2.5" is never taken for an integer), and keeps object members in
 // insertion order, so that request bodies go out with their keys in the order they were added.
+// Large objects keep a hash index beside their ordered members: reading, building and member
+// lookup take time linear in the document.
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -86,12 +88,25 @@ public:
 private:
     Json(double v, bool fromFloat);
     void DumpTo(std::string& out, int indent, int depth) const;
+    // Member lookup and the index of large objects.
+    static constexpr size_t kIndexFrom = 16;  // members from which an object keeps an index
+    struct Probe {                            // where a missing key would go in the index
+        uint32_t hash = 0;
+        size_t slot = SIZE_MAX;
+    };
+    // Position of `key` in keys_, or keys_.size() when absent (then `probe`, when given, is filled).
+    size_t FindMember(std::string_view key, Probe* probe = nullptr) const;
+    void IndexAddedMember(const Probe& probe);  // after appending the key that `probe` missed
+    void RebuildIndex();
 
     Type type_ = Type::Null;
     bool bool_ = false;
     std::string text_;                // string value or number source text
     std::vector<std::string> keys_;   // object member names, parallel to values_
     std::vector<Json> values_;        // array items or object member values
+    // Open-addressed hash slots, each the key's 32-bit hash above the member's position + 1 (0: an
+    // empty slot); a power of two in size and at most half full; empty while the object is small.
+    std::vector<uint64_t> index_;
 };
 
 // Escapes a string as a JSON string literal with quotes.

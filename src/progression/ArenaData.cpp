@@ -1,6 +1,7 @@
 #include "progression/ArenaData.h"
 
 #include "backend/profile.h"
+#include "data/UnitDataCTRL.h"
 #include "shell/Authorization.h"
 
 namespace game {
@@ -26,6 +27,21 @@ int32_t ArenaData::GetIndexArena() const {
 bool ArenaData::IsEndArena() const {
     if (ArenaStepCollection.empty()) return false;
     return MaxCup() == ArenaStepCollection.back().NeedCup;
+}
+
+std::vector<UnitName> ArenaData::GetUnitLockCollection(Rarity _rarity) const {
+    std::vector<UnitName> units;
+    const int32_t current = GetIndexArena();
+    const UnitDataCTRL* table = UnitDataCTRL::ins;
+    const profile* user = Authorization::Instance ? &Authorization::Instance->user : nullptr;
+    for (const ArenaStepData& arena : ArenaStepCollection) {
+        if (arena.Index > current) break;
+        for (UnitName unit : arena.Unlock.unitCollection) {
+            const Rarity rarity = table ? table->GetRarity(unit) : Rarity::None;
+            if (rarity == _rarity && !(user && user->CheckMyUnits(unit))) units.push_back(unit);
+        }
+    }
+    return units;
 }
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "data/JsonNode.h"
+#include "data/Rarity.h"
+#include "data/UnitName.h"
 #include "progression/ArenaStepData.h"
 
 namespace game {
@@ -20,6 +22,11 @@ public:
     int32_t GetIndexArena() const;
     // True exactly when the player's best cups equal the NeedCup of the last arena.
     bool IsEndArena() const;
+    // The units of that rarity that the road has unlocked up to the current arena (arenas in table
+    // order up to the first whose Index is above GetIndexArena) and that the player does not own,
+    // in road order; a unit that two arenas list is there twice. A unit the unit table does not
+    // know has rarity None.
+    std::vector<UnitName> GetUnitLockCollection(Rarity _rarity) const;
 
     std::vector<ArenaStepData> ArenaStepCollection;
 

@@ -1,17 +1,45 @@
 #pragma once
 // The trophy road page. Holds the player's current league season record, whose season-pass
-// state the profile passes through.
+// state the profile passes through, and docks a copy of the league status in the bottom bar
+// while the list's own league status is scrolled out of view.
 #include <memory>
+#include <optional>
 
 #include "backend/SeasionProfile.h"
+#include "data/JsonNode.h"
 #include "engine/Behaviour.h"
+#include "engine/Object.h"
+
+namespace engine {
+class GameObject;
+}
+namespace engine::ui {
+class RectTransform;
+}
 
 namespace game {
 
+class LeagueStatus;
+
 class RoadTrophy : public engine::Behaviour {
 public:
+    // Called by the scroll component while the content moves: shows the docked league status
+    // when the list's league status has gone below the bottom bar, hides it otherwise (only when
+    // that changes), and fills it with the season's points each time it is shown.
+    void ChangeScroll();
+    // Season-pass points from a quest prize answer ("battlepassRes"): creates the season record
+    // when there is none; a season that has a pass record takes only the new "point" and
+    // "currentStep", one without it takes the whole new record.
+    void SetBattlePassPoint(const JsonNode& json);
+
     // The current season; none until the first season answer.
     std::shared_ptr<SeasionProfile> Seasion;
+
+    engine::Ref<engine::ui::RectTransform> statusLeague;  // the league status item inside the list
+    engine::Ref<engine::GameObject> statuLeagueOnDownPage;  // the docked panel in the bottom bar
+    engine::Ref<game::LeagueStatus> LeagueStatusOnDownPage;
+    engine::Ref<engine::ui::RectTransform> DownPage;  // the bottom bar
+    std::optional<float> valueLeague;                 // the league status item's height, taken once
 };
 
 }  // namespace game

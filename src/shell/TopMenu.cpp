@@ -76,28 +76,32 @@ void TopMenu::SetCrystal(int32_t v) {
     RefreshCrystal();
 }
 
-void TopMenu::AddCoin(int32_t n) {
-    SetCoin(Coin() + n);
+int32_t TopMenu::Sum(int32_t amount, int64_t change) {
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{amount} + change, INT32_MIN, INT32_MAX));
+}
+
+void TopMenu::ChangeCoin(int64_t n) {
+    SetCoin(Sum(Coin(), n));
     RefreshCoin();
 }
 
-void TopMenu::AddGem(int32_t n) {
-    SetGem(Gem() + n);
+void TopMenu::ChangeGem(int64_t n) {
+    SetGem(Sum(Gem(), n));
     RefreshGem();
 }
 
 void TopMenu::CoinValue(int32_t n) {
-    if (profile* u = User()) u->coin += n;
+    if (profile* u = User()) u->coin = Sum(u->coin, n);
 }
 
 void TopMenu::GemValue(int32_t n) {
-    if (profile* u = User()) u->gem += n;
+    if (profile* u = User()) u->gem = Sum(u->gem, n);
 }
 
 void TopMenu::XpValue(int32_t n) {
     profile* u = User();
     if (!u) return;
-    u->xp += n;
+    u->xp = Sum(u->xp, n);
     LoadUserLevelsXp();
     SetFill(static_cast<float>(u->xp));
 }

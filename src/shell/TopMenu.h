@@ -21,19 +21,20 @@ class profile;
 class TopMenu : public engine::Behaviour {
 public:
     // The wallet. A write below zero opens the matching not-enough prompt and keeps the amount;
-    // every write refreshes its label.
+    // every write refreshes its label. Sums stop at the 32-bit limits (amounts come from the
+    // server), so a spend below the lowest integer is refused like any other overdraft.
     int32_t Coin() const;
     void SetCoin(int32_t v);
     int32_t Gem() const;
     void SetGem(int32_t v);
     int32_t Crystal() const;
     void SetCrystal(int32_t v);
-    void AddCoin(int32_t n);
-    void DecCoin(int32_t n) { AddCoin(-n); }
-    void AddGem(int32_t n);
-    void DecGem(int32_t n) { AddGem(-n); }
-    void AddCrystal(int32_t n) { SetCrystal(Crystal() + n); }
-    void DecCrystal(int32_t n) { SetCrystal(Crystal() - n); }
+    void AddCoin(int32_t n) { ChangeCoin(n); }
+    void DecCoin(int32_t n) { ChangeCoin(-int64_t{n}); }
+    void AddGem(int32_t n) { ChangeGem(n); }
+    void DecGem(int32_t n) { ChangeGem(-int64_t{n}); }
+    void AddCrystal(int32_t n) { SetCrystal(Sum(Crystal(), n)); }
+    void DecCrystal(int32_t n) { SetCrystal(Sum(Crystal(), -int64_t{n})); }
     bool CheckGem(int32_t n) const { return Gem() >= n; }
     // Fly-in landings: the amount is credited without refreshing the label.
     void CoinValue(int32_t n);
@@ -68,6 +69,10 @@ public:
     static std::string FormatAmount(int64_t amount);
 
 private:
+    // amount + change, kept within 32 bits.
+    static int32_t Sum(int32_t amount, int64_t change);
+    void ChangeCoin(int64_t n);
+    void ChangeGem(int64_t n);
     profile* User() const;
     void LoadUserLevelsXp();
     void SetTxtXP();

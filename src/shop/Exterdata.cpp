@@ -1,6 +1,8 @@
 #include "shop/Exterdata.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "backend/RemoteConfig.h"
@@ -14,10 +16,6 @@ namespace game {
 namespace {
 
 constexpr std::array<const char*, 4> kRarities{"common", "rare", "epic", "Legendary"};
-
-// Bases name chests whose cards may name bases again; a loop among them ends here.
-constexpr int kMaxBaseDepth = 8;
-int baseDepth = 0;
 
 std::vector<CardExterdata> ReadCards(const JsonNode& obj, std::array<bool*, 4> has) {
     std::vector<CardExterdata> out;
@@ -45,6 +43,89 @@ JsonNode RemoteValue(std::string_view key) {
     return rc ? rc->FindConfigJson(key) : JsonNode();
 }
 
+// Where the prizes of a base come from: a chest of the chest table, or a shop entry of the remote
+// configuration (a key, and an element of it when it is a list). `name` tells sources apart.
+struct BaseSource {
+    std::string name;
+    ChestType chest = ChestType::None;
+    std::string key;
+    int element = -1;
+};
+
+BaseSource SourceOf(const std::string& cardBase) {
+    ChestType base = ExtensionMethods::ToEnum(cardBase, ChestType::None, true);
+    int32_t n = static_cast<int32_t>(base);
+    if (n >= static_cast<int32_t>(ChestType::Wood) && n <= static_cast<int32_t>(ChestType::Legend))
+        return {"chest " + std::to_string(n), base, {}, -1};
+    if (n >= static_cast<int32_t>(ChestType::OfferSilver) && n <= static_cast<int32_t>(ChestType::OfferLegend3)) {
+        if (cardBase.find("Legend") != std::string::npos) {
+            std::string rest = cardBase;
+            const std::string prefix = "OfferLegend";
+            if (auto at = rest.find(prefix); at != std::string::npos) rest.erase(at, prefix.size());
+            std::string key = "Legendary" + rest;
+            return {key, ChestType::None, key, -1};
+        }
+        int element = base == ChestType::OfferSilver ? 0 : (base == ChestType::OfferGold ? 1 : 2);
+        return {"RemoteOffer[" + std::to_string(element) + "]", ChestType::None, "RemoteOffer", element};
+    }
+    return {"RemoteOfferV2[3]", ChestType::None, "RemoteOfferV2", 3};
+}
+
+std::vector<Prize> ReadSource(const BaseSource& source, const std::string& cardBase) {
+    if (source.chest != ChestType::None) {
+        DataController* hub = DataController::instance;
+        if (!hub || !hub->ChestData) {
+            engine::Log::Error("Exterdata: no chest table for the base " + cardBase);
+            return {};
+        }
+        return hub->ChestData->GetChestPrize(source.chest);
+    }
+    JsonNode value = RemoteValue(source.key);
+    return ShopEntryPrizes(source.element < 0 ? value : value[static_cast<size_t>(source.element)], source.name);
+}
+
+// The bases met during one outermost base lookup: bases name bundles whose cards may name bases
+// again, so each source is read once per lookup, and one met again while it is still being read
+// is a loop, reported once.
+struct BaseResolution {
+    std::vector<std::string> reading;                                // outermost first
+    std::vector<std::pair<std::string, std::vector<Prize>>> read;   // a handful of sources at most
+    bool loopReported = false;
+};
+thread_local BaseResolution* resolution = nullptr;
+
+// The prizes of the base `cardBase`; `looped` tells that it leads back to a base being read.
+std::vector<Prize> BasePrizes(const std::string& cardBase, bool& looped) {
+    looped = false;
+    std::optional<BaseResolution> own;
+    if (!resolution) resolution = &own.emplace();
+    struct Close {
+        bool owner;
+        ~Close() {
+            if (owner) resolution = nullptr;
+        }
+    } close{own.has_value()};
+    BaseResolution& r = *resolution;
+
+    const BaseSource source = SourceOf(cardBase);
+    for (const auto& [name, prizes] : r.read)
+        if (name == source.name) return prizes;
+    if (std::find(r.reading.begin(), r.reading.end(), source.name) != r.reading.end()) {
+        looped = true;
+        if (!r.loopReported) engine::Log::Error("Exterdata: the bases of " + cardBase + " lead back to themselves");
+        r.loopReported = true;
+        return {};
+    }
+    r.reading.push_back(source.name);
+    struct Done {
+        BaseResolution& r;
+        ~Done() { r.reading.pop_back(); }
+    } done{r};
+    std::vector<Prize> prizes = ReadSource(source, cardBase);
+    r.read.emplace_back(source.name, prizes);
+    return prizes;
+}
+
 }  // namespace
 
 Exterdata::Exterdata(const JsonNode& js) {
@@ -67,16 +148,21 @@ std::vector<Prize> Exterdata::GetPrize() {
     if (!CoinCollection.empty()) out.emplace_back(index++, PrizeType::coin, CoinCollection);
     if (!GemCollection.empty()) out.emplace_back(index++, PrizeType::gem, GemCollection);
     if (!CrystalCollection.empty()) out.emplace_back(index++, PrizeType::Crystal, CrystalCollection);
+    std::optional<std::vector<Prize>> base;  // read on the first entry that needs it
+    bool looped = false;
     for (CardExterdata& entry : CardCollection) {
         if (!entry.HasCount()) {
+            if (!base) base = BasePrizes(CardBase, looped);
             bool found = false;
-            for (const Prize& p : GetPrizes()) {
+            for (const Prize& p : *base) {
                 if (p.Type() != PrizeType::card || p.Data() != entry.data) continue;
                 entry.SetCountCollection(p.GetCountCollection());
                 found = true;
                 break;
             }
-            if (!found) engine::Log::Error("Exterdata: the base " + CardBase + " has no " + entry.data + " cards");
+            // A loop was reported already; the entry stays without amounts.
+            if (!found && !looped)
+                engine::Log::Error("Exterdata: the base " + CardBase + " has no " + entry.data + " cards");
         }
         out.emplace_back(index++, PrizeType::card, entry.Count(), entry.data);
     }
@@ -91,37 +177,8 @@ std::vector<Prize> Exterdata::GetPrize() {
 }
 
 std::vector<Prize> Exterdata::GetPrizes() const {
-    if (baseDepth >= kMaxBaseDepth) {
-        engine::Log::Error("Exterdata: the bases of " + CardBase + " lead back to themselves");
-        return {};
-    }
-    struct Depth {
-        Depth() { ++baseDepth; }
-        ~Depth() { --baseDepth; }
-    } depth;
-
-    ChestType base = ExtensionMethods::ToEnum(CardBase, ChestType::None, true);
-    int32_t n = static_cast<int32_t>(base);
-    if (n >= static_cast<int32_t>(ChestType::Wood) && n <= static_cast<int32_t>(ChestType::Legend)) {
-        DataController* hub = DataController::instance;
-        if (!hub || !hub->ChestData) {
-            engine::Log::Error("Exterdata: no chest table for the base " + CardBase);
-            return {};
-        }
-        return hub->ChestData->GetChestPrize(base);
-    }
-    if (n >= static_cast<int32_t>(ChestType::OfferSilver) && n <= static_cast<int32_t>(ChestType::OfferLegend3)) {
-        if (CardBase.find("Legend") != std::string::npos) {
-            std::string rest = CardBase;
-            const std::string prefix = "OfferLegend";
-            if (auto at = rest.find(prefix); at != std::string::npos) rest.erase(at, prefix.size());
-            std::string key = "Legendary" + rest;
-            return ShopEntryPrizes(RemoteValue(key), key);
-        }
-        int element = base == ChestType::OfferSilver ? 0 : (base == ChestType::OfferGold ? 1 : 2);
-        return ShopEntryPrizes(RemoteValue("RemoteOffer")[element], "RemoteOffer[" + std::to_string(element) + "]");
-    }
-    return ShopEntryPrizes(RemoteValue("RemoteOfferV2")[3], "RemoteOfferV2[3]");
+    bool looped = false;
+    return BasePrizes(CardBase, looped);
 }
 
 }  // namespace game

@@ -26,7 +26,8 @@ public:
     std::vector<Prize> GetPrize();
     // The prize lines of the bundle's base: a chest's list from the chest table for Wood..Legend,
     // the matching remote offer for OfferSilver..OfferLegend3, element 3 of "RemoteOfferV2" for
-    // anything else. Empty (logged) when the remote value is missing or the bases loop.
+    // anything else. Empty (logged) when the remote value is missing or the bases loop. Within one
+    // outermost lookup each base is read once, and a loop is reported once.
     std::vector<Prize> GetPrizes() const;
 
     std::vector<int32_t> CoinCollection;

@@ -16,7 +16,7 @@ namespace {
 class DynamicWeightTest : public test::BoardFixture {};
 
 TEST_F(DynamicWeightTest, SortsTheDeckBySpawnWeightWithTheExchangeSort) {
-    waves->currentWave = 1;
+    waves->_currentWave = 1;
     AIUnitsDynamicWeight weights({});
     std::vector<UnitName> deck = {UnitName::archer, UnitName::Catapult, UnitName::engineer, UnitName::Kurd,
                                   UnitName::Mime};
@@ -31,7 +31,7 @@ TEST_F(DynamicWeightTest, SortsTheDeckBySpawnWeightWithTheExchangeSort) {
 
 TEST_F(DynamicWeightTest, EqualWeightsFollowTheSwaps) {
     // Spawn weights in deck order 5, 5, 10 (Thunderer, Pyrotechnic, archer after the first wave).
-    waves->currentWave = 2;
+    waves->_currentWave = 2;
     AIUnitsDynamicWeight weights({});
     EXPECT_EQ(weights.SortUnitsBySpawnWeight({UnitName::Thunderer, UnitName::Pyrotechnic, UnitName::archer}, true),
               (std::vector<UnitName>{UnitName::archer, UnitName::Pyrotechnic, UnitName::Thunderer}));
@@ -41,10 +41,10 @@ TEST_F(DynamicWeightTest, RulesFollowTheBotsBoardAndTheWave) {
     StartPlayer(kDeck);
     StartOpp({UnitName::archer, UnitName::engineer, UnitName::Stasis, UnitName::Monk, UnitName::portalKeeper});
     AIUnitsDynamicWeight weights({});
-    waves->currentWave = 0;
+    waves->_currentWave = 0;
     EXPECT_EQ(weights.GetWeightByUnit(UnitName::Stasis)->SpawnWeight, 0);
     EXPECT_EQ(weights.GetWeightByUnit(UnitName::archer)->SpawnWeight, 20);
-    waves->currentWave = 3;
+    waves->_currentWave = 3;
     EXPECT_EQ(weights.GetWeightByUnit(UnitName::Stasis)->SpawnWeight, 10);
     EXPECT_EQ(weights.GetWeightByUnit(UnitName::archer)->SpawnWeight, 10);
     EXPECT_EQ(weights.GetWeightByUnit(UnitName::coldMage)->SpawnWeight, -5);

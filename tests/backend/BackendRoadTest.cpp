@@ -382,3 +382,25 @@ TEST_F(BackendRoadTest, LogoutForgetsTheAccountAndEveryPreferenceAndReloadsTheSc
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("SelectedLanguage"));
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("LikeSystem"));
 }
+
+TEST_F(BackendRoadTest, AnAccountAnswerQueuedWhenLogoutStartsIsDroppedAndTheReloadStartsWithoutAnAccount) {
+    scene->SetBuilder([](engine::Scene& s) { s.CreateObject("OrvexBackEnd")->AddComponent<OrvexBackEnd>(); });
+    auto held = HeldHttp();
+    engine::Http::SetDefault(held);
+    bool answered = false;
+    auto guest = std::make_shared<OrvexBackEnd::OrvexUser>();
+    guest->LoginAsGuestInBackground([&](const engine::HttpResponse&) { answered = true; });
+    ASSERT_EQ(held->All().size(), 1u);
+    // The answer reaches the queue before the player confirms the logout, in the same frame.
+    held->Release(0, Ok(R"({"data":{"api_token":"tok-late","userId":"u-1"}})"));
+
+    backend->LogoutInBackground();
+    scene->Step(1.0f / 60);
+    scene->Step(1.0f / 60);
+
+    EXPECT_FALSE(answered);
+    ASSERT_NE(OrvexBackEnd::Ins, nullptr);
+    EXPECT_FALSE(OrvexBackEnd::Ins->CurrentUser->islogin);
+    EXPECT_EQ(OrvexBackEnd::Ins->CurrentUser->token, "");
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("CurrentUser"));
+}

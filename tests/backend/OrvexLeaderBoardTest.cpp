@@ -92,3 +92,21 @@ TEST(OrvexLeaderBoardRank, ReadsTheNewerRowForm) {
     EXPECT_EQ(made.userid, "");
     EXPECT_EQ(made.rank, 0);
 }
+
+TEST_F(OrvexLeaderBoardTest, WithoutABackendObjectAQueryFailsAtOnceAndOnce) {
+    scene.reset();
+    backend = nullptr;
+    Board board("weekly");
+    int calls = 0;
+    Rows got;
+    board.GetTopPlayersInBackground([&](const Rows& rows) {
+        ++calls;
+        got = rows;
+    });
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(got.Response.status, 0);
+    EXPECT_TRUE(got.AllRank.empty());
+    StartScene();
+    scene->Step(1.0f / 60);
+    EXPECT_EQ(calls, 1);
+}

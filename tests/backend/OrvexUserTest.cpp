@@ -279,3 +279,26 @@ TEST(OrvexUserRecord, SavedFormKeepsItsOrderAndNeverThePassword) {
     EXPECT_EQ(back.token, "tok");
     EXPECT_EQ(back.PhoneNumber, "0912");
 }
+
+TEST_F(OrvexUserTest, WithoutABackendObjectEveryAccountRequestFailsAtOnceAndOnce) {
+    StopApp();
+    using Send = void (OrvexBackEnd::OrvexUser::*)(OrvexBackEnd::ResponseCallback);
+    for (Send send : {&OrvexBackEnd::OrvexUser::LoginAsGuestInBackground, &OrvexBackEnd::OrvexUser::LoginInBackground,
+                      &OrvexBackEnd::OrvexUser::CompleteRegistrationInBackgrond,
+                      &OrvexBackEnd::OrvexUser::UpdateUserInBackground}) {
+        auto user = std::make_shared<OrvexBackEnd::OrvexUser>();
+        int calls = 0;
+        int status = -1;
+        ((*user).*send)([&](const engine::HttpResponse& r) {
+            ++calls;
+            status = r.status;
+        });
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(status, 0);
+        StartScene();  // a later scene drains the queue: the answer must not come twice
+        scene->Step(1.0f / 60);
+        EXPECT_EQ(calls, 1);
+        EXPECT_FALSE(user->islogin);
+        StopApp();
+    }
+}

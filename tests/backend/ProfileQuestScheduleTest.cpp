@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/ProfileTestSupport.h"
+#include "progression/QuestFixture.h"
 #include "backend/profile.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
@@ -14,20 +15,10 @@ using namespace game;
 
 namespace {
 
-class ProfileQuestScheduleTest : public profile_test::ProfileFixture {
+class ProfileQuestScheduleTest : public quest_test::QuestFixture {
 protected:
-    void SetUp() override {
-        ProfileFixture::SetUp();
-        BuildScene(profile_test::kSmallUnitTable);
-        scene->CreateObject("QuestDetaController")->AddComponent<QuestDetaController>();
-    }
-    // Quest draws asked of the generator so far.
-    size_t Draws() const {
-        size_t n = 0;
-        for (const auto& line : log->Lines())
-            if (line.second.find("Quest draw") != std::string::npos) ++n;
-        return n;
-    }
+    // Quest sets the generator has sent so far.
+    size_t Draws() const { return http->Requests("QuestSetCurrent").size(); }
     // A profile created at `createdUnix`, logged in `logins` times, with the given "quest" object.
     bool ReadAccount(int64_t createdUnix, int logins, const std::string& quest) {
         return Read(R"({"myHero":[{"hero":"Trainer","lvl":1}],"meta":{"creationDate":")" +
@@ -78,11 +69,16 @@ TEST_F(ProfileQuestScheduleTest, QuestDayStartsAtThreeUtc) {
     };
     const Case cases[] = {
         {1714903200, 1714953540, false},  // 10:00, 23:59 the same day
-        {1714903200, 1714954200, true},   // 10:00, 00:10 the next day
+        {1714903200, 1714954200, false},  // 10:00, 00:10 the next day: the quest day has not ended
+        {1714903200, 1714964399, false},  // 10:00, 02:59:59 the next day
+        {1714903200, 1714964400, true},   // 10:00, 03:00 the next day
         {1714872600, 1714877940, false},  // 01:30, 02:59
         {1714872600, 1714878000, true},   // 01:30, 03:00 the same day
-        {1714872600, 1715047200, false},  // 01:30, 02:00 two days later: only the hour counts
+        {1714872600, 1715047200, true},   // 01:30, 02:00 two days later: long due
+        {1714878000, 1714964399, false},  // 03:00 exactly, 02:59:59 the next day
+        {1714878000, 1714964400, true},   // 03:00 exactly, 03:00 the next day
         {0, 1714878000, true},            // no set yet, now at 03:00
+        {0, 1714962000, true},            // no set yet, now at 02:20
     };
     for (const Case& c : cases) {
         size_t before = Draws();

@@ -100,7 +100,7 @@ TEST_F(ProfileReadingTest, RealisticAnswerGivesEveryQuery) {
 
     // Decks and stickers.
     EXPECT_EQ(p.activeDeckIndex, 1);
-    EXPECT_EQ(user().GetActiveDeck().GetUnitCollection().front(), UnitName::Hex);
+    EXPECT_EQ(user().GetActiveDeck()->GetUnitCollection().front(), UnitName::Hex);
     EXPECT_EQ(p.myDeck.size(), 2u);
     EXPECT_EQ(p.DeckSticker, (std::array<StickerName, 4>{StickerName::WitcherAngry, StickerName::JokerCry,
                                                         StickerName::TeamaCup, StickerName::WitcherWink}));
@@ -342,11 +342,13 @@ TEST_F(ProfileReadingTest, EndOfSeasonPopupOncePerSeason) {
     EXPECT_FALSE(endLeague->gameObject()->activeSelf());
 }
 
-TEST_F(ProfileReadingTest, LeagueWelcomeMarkAtTheLastArena) {
+TEST_F(ProfileReadingTest, LeagueWelcomeMarkAtTheEndOfTheLastArenasRoad) {
     BuildScene(profile_test::kSmallUnitTable);
-    ASSERT_TRUE(Read(Minimal(R"("arena":{"maxAmaturePoint":2999})")));
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey("IsFirstShow"));
-    ASSERT_TRUE(Read(Minimal(R"("arena":{"maxAmaturePoint":3000})")));
+    for (const char* cups : {"2999", "3000", "3499", "3501"}) {
+        ASSERT_TRUE(Read(Minimal(std::string(R"("arena":{"maxAmaturePoint":)") + cups + "}")));
+        EXPECT_FALSE(engine::PlayerPrefs::HasKey("IsFirstShow")) << cups;
+    }
+    ASSERT_TRUE(Read(Minimal(R"("arena":{"maxAmaturePoint":3500})")));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("IsFirstShow", 0), 1);
 }
 

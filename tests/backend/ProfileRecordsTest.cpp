@@ -151,14 +151,16 @@ TEST_F(ProfileRecordsTest, ArenaRecordSortsTheLeagueListAndMarksTheLeagueWelcome
     EXPECT_EQ(arena.MaxCup, 1850);
     EXPECT_EQ(arena.CurrentLeagueSteps, 3);
     EXPECT_TRUE(arena.IsEndLeagueSteps);
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey("IsFirstShow"));  // 1850 is not the last arena's 3000
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("IsFirstShow"));
 
-    // At the last arena's trophy need the welcome page is marked; the end-of-match refill does not.
-    ArenaProfile refilled;
-    refilled.InitWithJson(Node(R"({"maxAmaturePoint":3000})"));
+    // Entering the last arena (3000) is not the end of the road: its last step (3500) is.
+    ArenaProfile entering(Node(R"({"maxAmaturePoint":3000})"));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("IsFirstShow"));
+    ArenaProfile refilled;  // the end-of-match refill never marks
+    refilled.InitWithJson(Node(R"({"maxAmaturePoint":3500})"));
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("IsFirstShow"));
     EXPECT_TRUE(refilled.takedPrizeLeague.empty());
-    ArenaProfile atEnd(Node(R"({"maxAmaturePoint":3000})"));
+    ArenaProfile atEnd(Node(R"({"maxAmaturePoint":3500})"));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("IsFirstShow", 0), 1);
 }
 

@@ -316,10 +316,11 @@ TEST_F(ProfileRequestsTest, HeroGrantsAreLocal) {
 
 TEST_F(ProfileRequestsTest, ActiveDeckIsFoundOrMadeOnce) {
     user().activeDeckIndex = 3;
-    Deck& made = user().GetActiveDeck();
+    std::shared_ptr<Deck> held = user().GetActiveDeck();
+    Deck& made = *held;
     EXPECT_EQ(made.index, 3);
     EXPECT_EQ(user().myDeck.size(), 3u);
-    EXPECT_EQ(&user().GetActiveDeck(), &user().myDeck.back());
+    EXPECT_EQ(user().GetActiveDeck(), user().myDeck.back());
     EXPECT_EQ(user().myDeck.size(), 3u);
     EXPECT_EQ(made.allDeck.at(4)._unit, UnitName::poisoner);
     EXPECT_EQ(made.allDeck.at(4).lvl, 0);
@@ -335,8 +336,29 @@ TEST_F(ProfileRequestsTest, ActiveDeckIsFoundOrMadeOnce) {
               R"({"index":4,"unit":"lightningMage"},{"index":5,"unit":"poisoner"}])");
     Pump();
     EXPECT_TRUE(log->Contains("Cancel Change Deck"));
-    EXPECT_EQ(user().GetActiveDeck().allDeck[0]._unit, UnitName::Hex);
+    EXPECT_EQ(user().GetActiveDeck()->allDeck[0]._unit, UnitName::Hex);
     EXPECT_FALSE(loading->activeSelf());
+}
+
+TEST_F(ProfileRequestsTest, AHeldActiveDeckStaysUsableThroughAppendsAndProfileReadings) {
+    // The cards page and the deck strip hold the active deck while other decks are made and while
+    // a later profile answer replaces every deck.
+    user().activeDeckIndex = 1;
+    std::shared_ptr<Deck> held = user().GetActiveDeck();
+    for (int32_t index = 4; index < 40; ++index) {
+        user().activeDeckIndex = index;
+        user().GetActiveDeck();
+    }
+    held->allDeck[0]._unit = UnitName::Hex;
+    user().activeDeckIndex = 1;
+    EXPECT_EQ(user().GetActiveDeck(), held);
+    EXPECT_EQ(user().GetActiveDeck()->allDeck[0]._unit, UnitName::Hex);
+
+    ASSERT_TRUE(Read(R"({"level":2,"myHero":[{"hero":"Trainer","lvl":1}],"myDeck":[{"index":1}]})"));
+    ASSERT_EQ(held->allDeck.size(), 5u);
+    EXPECT_EQ(held->index, 1);
+    EXPECT_EQ(held->allDeck[0]._unit, UnitName::Hex);
+    EXPECT_NE(user().GetActiveDeck(), held);  // the reading stored the server's decks
 }
 
 TEST_F(ProfileRequestsTest, ActiveDeckIndexChangesOnSuccessOnly) {

@@ -97,6 +97,12 @@ TEST_F(ProfileSlotsTest, PurchaseHistory) {
     EXPECT_EQ(p.buy_goods.back().Price, 49000);
     EXPECT_EQ(p.buy_goods.back().Count, 3);
     EXPECT_EQ(p.buy_goods.back().Token, "tok-1");
+
+    // A purchase made in this run is stamped with the server clock: bought today.
+    user().buy_goods.clear();
+    p.AddToBuyGods(ShopData("gem_pack_1", 1, 99000));
+    EXPECT_EQ(p.buy_goods.back().Time, kNow);
+    EXPECT_EQ(p.GetEndTimeBuy(), 1);
 }
 
 TEST_F(ProfileSlotsTest, PurchaseCurrencies) {

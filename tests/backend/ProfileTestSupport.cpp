@@ -40,7 +40,7 @@ const char* kSmallUnitTable = R"([
 ])";
 
 std::string Fixture(const std::string& name) {
-    std::filesystem::path path = std::filesystem::path(__FILE__).parent_path() / "fixtures" / name;
+    std::filesystem::path path = std::filesystem::path(MD_SOURCE_DIR) / "tests" / "backend" / "fixtures" / name;
     std::ifstream in(path);
     EXPECT_TRUE(in.good()) << "missing fixture " << path;
     std::stringstream text;
@@ -73,7 +73,11 @@ void ProfileFixture::BuildScene(const std::string& unitTable) {
     setup.remoteConfig = Parse(R"({"UserLevelsXp": [100, 200, 400, 700, 1100], "baceCriticalDamage": 0,
                                    "unitLvlCrystalNeed_Legendary": [5, 10, 20]})");
     setup.arenaData = Parse(
-        R"({"arenaSteps": [{"index": 1, "needCup": 0}, {"index": 2, "needCup": 400}, {"index": 3, "needCup": 3000}]})");
+        R"({"arenaSteps": [{"index": 1, "needCup": 0}, {"index": 2, "needCup": 400},
+                           {"index": 3, "needCup": 3000, "step": [
+                               {"index": 1, "needCup": 3200, "prizes": [{"index": 0, "type": "coin", "count": [500]}]},
+                               {"index": 2, "needCup": 3500,
+                                "prizes": [{"index": 0, "type": "Chest", "data": "Gold"}]}]}]})");
     game::MenuObjects m = game::MenuScene::Build(*scene, setup);
     ASSERT_TRUE(m.ok);
     backend = m.backend.get();

@@ -103,7 +103,7 @@ TEST_F(CellBoardTest, OfSeveralBuffsOfOneKindOnlyTheStrongestCountsAndKindsAddUp
     // The unit standing there took the combined record into its statistics.
     EXPECT_EQ(archer->baseData.AtkSpeedInc(), Decimal::Parse("0.3"));
     EXPECT_EQ(archer->baseData.InstantKillChance(), Decimal::Parse("0.05"));
-    EXPECT_EQ(archer->baseData.AtkInr(), baseInterval);
+    EXPECT_EQ(archer->baseData.AtkInr(), baseInterval / Decimal::Parse("1.3"));  // the attack-speed increase
 
     // A buffer that applies again replaces its own buff.
     cell->ApplyCellEffectData(drumB, Speed("0.05"));

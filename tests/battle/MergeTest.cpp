@@ -105,7 +105,7 @@ TEST_F(MergeTest, AtOtherDifficultiesTheNewKindIsUniformOverTheDeck) {
 
 TEST_F(MergeTest, AgainstAHardBotBothSidesDrawTheNewKindWithTheMergeWeights) {
     opp->difficulty = Difficulty::hard;
-    waves->currentWave = 2;
+    waves->_currentWave = 2;
     std::vector<UnitInfo> weights = creator->GetManualPossibilityToMerge(kDeck);
     ASSERT_EQ(weights.size(), 5u);
     std::vector<int> counts;

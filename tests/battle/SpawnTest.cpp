@@ -59,10 +59,12 @@ TEST_F(SpawnTest, TheButtonFollowsTheManaAndTheFreeCells) {
     EXPECT_NE(creator->CreateUnit(), nullptr);
     EXPECT_FALSE(creator->isActive);  // 0 mana for a price of 20
 
-    for (int c = 1; c <= 15; ++c)
+    for (int c = 1; c <= 14; ++c)
         if (!creator->GetUnit(c)) creator->SpawnUnit(UnitName::archer, board->GetCell(c), 0, ActionCell::Create);
     match->SetEnergy(1000);
-    EXPECT_FALSE(creator->isActive);  // a full board
+    EXPECT_TRUE(creator->isActive);
+    EXPECT_NE(creator->CreateUnit(), nullptr);  // onto the last free cell
+    EXPECT_FALSE(creator->isActive);            // a full board, at once
     EXPECT_EQ(creator->CreateUnit(), nullptr);
 }
 
@@ -96,7 +98,7 @@ TEST_F(SpawnTest, AtOtherDifficultiesEachDeckKindComesAFifthOfTheTime) {
 
 TEST_F(SpawnTest, AgainstAHardBotTheTwoWeakestKindsComeMostOften) {
     opp->difficulty = Difficulty::hard;
-    waves->currentWave = 2;
+    waves->_currentWave = 2;
     // Spawn weights with an empty bot board after the first wave: archer 10, coldMage -5,
     // fireMage 4, lightningMage -5, poisoner -5; lowest first: coldMage, lightningMage, poisoner,
     // fireMage, archer.

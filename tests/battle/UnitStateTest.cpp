@@ -7,6 +7,7 @@
 #include "battle/BoardFixture.h"
 #include "battle/actors/UnitAttack.h"
 #include "engine/GameObject.h"
+#include "engine/SpriteRenderer.h"
 #include "progression/FactionBlessingWindowController.h"
 
 using namespace game;
@@ -40,6 +41,14 @@ protected:
             r._manaData.emplace_back(JsonNode(*js));
         }
         return r;
+    }
+    // The faction booster running for the archer's faction, with its refunds per merge level.
+    void FavourPast(const char* cashBackConfig) {
+        auto* config = scene.CreateObject("Config")->AddComponent<RemoteConfig>();
+        config->SetConfig(*engine::Json::Parse(cashBackConfig));
+        auto* booster = scene.CreateObject("Booster")->AddComponent<FactionBlessingWindowController>();
+        booster->boosterRunning = true;
+        booster->boosterGrouping = Grouping::Past;
     }
     Unit* Loose(int card, int mana, int merge) {
         auto* u = scene.CreateObject("Loose")->AddComponent<UnitAttack>();
@@ -177,12 +186,37 @@ TEST_F(UnitStateTest, APulseIsIgnoredWhileOneRuns) {
     EXPECT_EQ(u->lvlMana, 2);
 }
 
+TEST_F(UnitStateTest, ASwapDuringAPulseOrADropInLeavesThePulseFlagAndTheDrawOrderAsAfterwards) {
+    Unit* a = Spawn(UnitName::archer, 5);
+    Unit* b = Spawn(UnitName::archer, 6);
+    Settle();
+    ASSERT_FALSE(a->SpriteRendererCollection.empty());
+    auto order = [](Unit* u) { return u->SpriteRendererCollection.front()->sortingOrder(); };
+    const int resting = order(a);
+
+    // The swap's drop-in ends the running pulse; the unit can pulse again afterwards.
+    a->ManaLvlUp(1);
+    scene.Run(0.05f, 0.02f);
+    a->ChangePosition(b);
+    Settle();
+    EXPECT_TRUE(a->canAnimManaUp);
+    EXPECT_NEAR(a->transform().localScale().x, 1, 1e-4);
+    a->ManaLvlUp(2);
+    EXPECT_FALSE(a->canAnimManaUp);  // a new pulse runs
+    Settle();
+
+    // A swap while a spawn still drops in: once both have landed, both draw at their resting order.
+    Unit* c = Spawn(UnitName::archer, 7);
+    scene.Run(0.1f, 0.02f);
+    c->ChangePosition(a);
+    Settle();
+    EXPECT_EQ(order(c), resting);
+    EXPECT_EQ(order(a), resting);
+    EXPECT_EQ(order(b), resting);
+}
+
 TEST_F(UnitStateTest, TheBoosterRefundsItsFactionsUnitsOnBothSides) {
-    auto* config = scene.CreateObject("Config")->AddComponent<RemoteConfig>();
-    config->SetConfig(*engine::Json::Parse(R"({"BoosterCashBack":[1,3,5,7,9,11,13]})"));
-    auto* booster = scene.CreateObject("Booster")->AddComponent<FactionBlessingWindowController>();
-    booster->boosterRunning = true;
-    booster->boosterGrouping = Grouping::Past;  // the archer's faction
+    FavourPast(R"({"BoosterCashBack":[1,3,5,7,9,11,13]})");
 
     Unit* archer = Spawn(UnitName::archer, 5, 2);
     int before = mana->GetEnergy();
@@ -198,6 +232,26 @@ TEST_F(UnitStateTest, TheBoosterRefundsItsFactionsUnitsOnBothSides) {
     before = mana->GetEnergy();
     cold->Destroy(ActionCell::Destroy);
     EXPECT_EQ(mana->GetEnergy(), before);
+}
+
+TEST_F(UnitStateTest, AUnitAlreadyTakenOffTheBoardIsNotTakenOffAgain) {
+    FavourPast(R"({"BoosterCashBack":[1,3,5,7,9,11,13]})");
+    Unit* stale = Spawn(UnitName::archer, 5, 2);
+    stale->Destroy(ActionCell::Destroy);
+    Unit* newcomer = Spawn(UnitName::coldMage, 5);
+    const int before = mana->GetEnergy();
+    const size_t removed = creator->pollUnitCollection.size();
+
+    // A timed kind or a boss still holding the old unit acts on it after a wait.
+    stale->Destroy(ActionCell::Destroy);
+    stale->DicMerge(5);
+    stale->DownMerge(5);
+
+    EXPECT_EQ(mana->GetEnergy(), before);  // no second refund
+    EXPECT_EQ(creator->pollUnitCollection.size(), removed);
+    EXPECT_EQ(board->GetCell(5)->MyUnit(), newcomer);
+    EXPECT_FALSE(newcomer->IsDestroy);
+    EXPECT_EQ(stale->lvlMerge, 2);
 }
 
 TEST_F(UnitStateTest, DpsUsesTheActivationIntervalFirst) {

@@ -89,6 +89,10 @@ TEST(ChanceTest, SlotsHoldTheTrueCountAfterShaking) {
     int frontTrues = 0;
     for (size_t i = 0; i < 250; ++i) frontTrues += c.Slots()[i];
     EXPECT_LT(frontTrues, 250);
+
+    c.Clear();
+    EXPECT_TRUE(c.Slots().empty());
+    EXPECT_FALSE(c.Rnddom());
 }
 
 }  // namespace

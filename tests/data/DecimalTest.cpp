@@ -142,6 +142,15 @@ TEST(DecimalTest, MultiplicationAddsScales) {
         {"0.000000000000001", "0.000000000000001", "0.0000000000000000000000000000"},
         {"0.0000000000000000000000000015", "0.1", "0.0000000000000000000000000002"},
         {"0.0000000000000000000000000025", "0.1", "0.0000000000000000000000000002"},
+        {"0.00000000000000000001", "0.000000000000000000000000001", "0.0000000000000000000000000000"},
+        // A zero product keeps its scale while both mantissas fit in 32 bits; past scale 47, or with a
+        // wider mantissa, it is a plain 0.
+        {"0.00", "5", "0.00"},
+        {"0.000", "-4294967295", "0.000"},
+        {"0.000", "4294967296", "0"},
+        {kMax, "-0.0", "0"},
+        {"0.000000000000000000000001", "0.000000000000000000000001", "0"},
+        {"0.0000000000000000000000000000", "0.0000000000000000000000000000", "0"},
         // Mantissas beyond 64 bits.
         {kMax, "0.0000000000000000000000000001", "7.9228162514264337593543950335"},
         {kMax, "0.1", "7922816251426433759354395033.5"},
@@ -169,8 +178,14 @@ TEST(DecimalTest, DivisionIsExactWhenItCanBeAndRoundedOtherwise) {
         {"1000", "3", "333.33333333333333333333333333"},
         {kMax, "1", kMax},
         {kMax, kMax, "1"},
-        {"0.0000000000000000000000000001", "3", "0.0000000000000000000000000000"},
-        {"0.0000000000000000000000000005", "10", "0.0000000000000000000000000000"},
+        {"1.000", "8", "0.125"},
+        {"1.0000", "8", "0.1250"},
+        // A rounded quotient drops its trailing zeros, down to a plain 0.
+        {"1", "186", "0.005376344086021505376344086"},
+        {"-1", "186", "-0.005376344086021505376344086"},
+        {"1.00", "186", "0.005376344086021505376344086"},
+        {"0.0000000000000000000000000001", "3", "0"},
+        {"0.0000000000000000000000000005", "10", "0"},
         {"0.0000000000000000000000000015", "10", "0.0000000000000000000000000002"},
         {kMax, "0.1", nullptr},
         {kMax, "0.5", nullptr},
@@ -247,6 +262,13 @@ TEST(DecimalTest, ToInt32TruncatesAndRoundToInt32GoesHalfToEven) {
     EXPECT_EQ((D("0.135") * Decimal(100)).RoundToInt32(), 14);
 }
 
+TEST(DecimalTest, ARoundedQuotientCarriesItsShortScaleIntoLaterResults) {
+    Decimal q = D("1") / D("186");
+    EXPECT_EQ(q.Scale(), 27);
+    EXPECT_EQ((q * D("186")).ToString(), "0.999999999999999999999999996");
+    EXPECT_EQ((q + D("1")).ToString(), "1.005376344086021505376344086");
+}
+
 TEST(DecimalTest, FromFloatKeepsSevenDigitsAndFromDoubleFifteen) {
     struct FloatCase {
         float value;
@@ -257,6 +279,13 @@ TEST(DecimalTest, FromFloatKeepsSevenDigitsAndFromDoubleFifteen) {
         {-0.3f, "-0.3"},       {0.0f, "0"},          {-0.0f, "0"},          {123456789.0f, "123456800"},
         {1.0f / 3.0f, "0.3333333"}, {2.5e-7f, "0.00000025"}, {1e-30f, "0"},
         {1.2345678e-27f, "0.0000000000000000000000000012"},
+        // Just below a power of ten, the seven digits round up to it and one trailing zero stays.
+        {0.01f, "0.010"},     {0.0001f, "0.00010"},   {0.001f, "0.001"},     {1e-5f, "0.000010"},
+        // Where scale 28 cuts the seven digits, one rounding: 1.49999994e-28 is nearer 1e-28.
+        {1.5e-28f, "0.0000000000000000000000000001"},
+        {2.5e-27f, "0.0000000000000000000000000025"},
+        // The largest float below 2^96.
+        {std::nextafter(79228162514264337593543950336.0f, 0.0f), "79228160000000000000000000000"},
     };
     for (const auto& c : floats) EXPECT_EQ(Decimal::FromFloat(c.value).ToString(), c.printed) << c.value;
 
@@ -266,7 +295,9 @@ TEST(DecimalTest, FromFloatKeepsSevenDigitsAndFromDoubleFifteen) {
     };
     const DoubleCase doubles[] = {
         {0.1, "0.1"}, {2.5, "2.5"}, {1.0 / 3.0, "0.333333333333333"}, {123456789012345678.0, "123456789012346000"},
-        {-1e-5, "-0.00001"},
+        {-1e-5, "-0.00001"}, {1e-7, "0.00000010"},
+        {2.5e-28, "0.0000000000000000000000000003"}, {6.5e-28, "0.0000000000000000000000000007"},
+        {std::nextafter(79228162514264337593543950336.0, 0.0), "79228162514264300000000000000"},
     };
     for (const auto& c : doubles) EXPECT_EQ(Decimal::FromDouble(c.value).ToString(), c.printed) << c.value;
 
@@ -274,6 +305,11 @@ TEST(DecimalTest, FromFloatKeepsSevenDigitsAndFromDoubleFifteen) {
     EXPECT_THROW(Decimal::FromFloat(std::nanf("")), DecimalOverflow);
     EXPECT_THROW(Decimal::FromDouble(std::numeric_limits<double>::infinity()), DecimalOverflow);
     EXPECT_THROW(Decimal::FromDouble(1e29), DecimalOverflow);
+    // 2^96 itself, and anything above, overflows however it would round.
+    EXPECT_THROW(Decimal::FromFloat(79228162514264337593543950336.0f), DecimalOverflow);
+    EXPECT_THROW(Decimal::FromFloat(-79228162514264337593543950336.0f), DecimalOverflow);
+    EXPECT_THROW(Decimal::FromDouble(79228162514264337593543950336.0), DecimalOverflow);
+    EXPECT_THROW(Decimal::FromDouble(std::nextafter(79228162514264337593543950336.0, 1e30)), DecimalOverflow);
 }
 
 TEST(DecimalTest, BackToFloatAndDoubleIsTheNearestValue) {

@@ -2,6 +2,8 @@
 // and the optional error line.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -10,9 +12,16 @@
 #include "data/EnumText.h"
 #include "data/ExtensionMethods.h"
 #include "data/Grouping.h"
+#include "data/PrizeType.h"
 #include "data/Rarity.h"
+#include "data/StickerUseType.h"
+#include "data/Target.h"
+#include "data/TypeNumber.h"
+#include "data/TypeSecend.h"
+#include "data/TypeUnitGamePlay.h"
 #include "data/UnitName.h"
 #include "data/UnitType.h"
+#include "data/When.h"
 #include "support/LogCapture.h"
 
 using namespace game;
@@ -33,6 +42,51 @@ TEST(EnumTextTest, MemberNumbersFollowTheDeclaredOrder) {
     EXPECT_EQ(EnumText::Name(UnitName::portalKeeper), "portalKeeper");
     // A number that names no member prints as its digits.
     EXPECT_EQ(EnumText::Name(static_cast<Rarity>(9)), "9");
+}
+
+// The member table of E is exactly `names`, numbered from 0: each number prints as its name and
+// each name parses back to its number.
+template <class E>
+void ExpectMembers(const char* what, std::initializer_list<std::string_view> names) {
+    ASSERT_EQ(EnumInfo<E>::members.size(), names.size()) << what;
+    int32_t value = 0;
+    for (std::string_view name : names) {
+        EXPECT_EQ(EnumInfo<E>::members[static_cast<size_t>(value)].value, value) << what << " " << name;
+        EXPECT_EQ(EnumText::Name(static_cast<E>(value)), name) << what << " " << value;
+        EXPECT_EQ(EnumText::TryParse<E>(name), std::optional<E>(static_cast<E>(value))) << what << " " << name;
+        ++value;
+    }
+}
+
+TEST(EnumTextTest, MemberTablesOfTheGameDataAreExactlyTheseNamesInThisOrder) {
+    ExpectMembers<UnitName>(
+        "UnitName",
+        {"None",         "archer",  "coldMage",      "fireMage",  "poisoner",     "engineer",      "reaper",
+         "portalKeeper", "drum",    "magicCauldron", "alchemist", "plagueDoctor", "lightningMage", "hunter",
+         "chemist",      "Rogue",   "Tesla",         "Hex",       "Executioner",  "Sentry",        "Zealot",
+         "Joker",        "Thrower", "Mime",          "Catapult",  "Piestess",     "Thunderer",     "Daryad",
+         "Shaman",       "Stasis",  "Kurd",          "Ninja",     "Demonologist", "Vampire",       "Pyrotechnic",
+         "Bruiser",      "Trapper", "Monk"});
+    ExpectMembers<UnitType>("UnitType", {"Damage", "Debuff", "Special", "Support", "summon"});
+    ExpectMembers<Target>("Target", {"none", "first", "rnd", "MaxHealth"});
+    ExpectMembers<Rarity>("Rarity", {"common", "rare", "epic", "Legendary", "None"});
+    ExpectMembers<Grouping>("Grouping", {"All", "Past", "Present", "Future", "Myth", "None"});
+    ExpectMembers<When>("When", {"eachHit", "firstHit", "mrg", "Merge", "OneUseForMerge", "des", "killMonster",
+                                 "afterMove", "beSideCell", "connectedCell", "FirstInit", "ChangeCount", "Destroy"});
+    ExpectMembers<Ability>(
+        "Ability",
+        {"slow", "stun", "RandomDmg", "killHit", "moreDmg", "venom", "incPoison", "armorDestruction", "addMana",
+         "first3Enemy", "aoe", "rndRouteSelection", "KillHitPercent", "CalculationMana", "bossDmgInc",
+         "CantMoveTargetInAttack", "LightningEnemyWithRank", "TimeKeepingArea", "PlusDmgIncLimit", "BufAttackSpeed",
+         "TakeMana", "OddActive", "changePos", "takeShield", "ChargeCell", "DmgPerCharge",
+         "MergeWithOtherTypeOneWay", "MergeWithOtherTypeTwoWay", "ChangeType", "UnChangeType", "IncMerge",
+         "DestroyUnitOPP", "CreateEnemy", "CritDmgInc", "atkSpeedInc", "CritKillHit", "PlusDmgInc"});
+    ExpectMembers<PrizeType>("PrizeType",
+                             {"None", "coin", "gem", "card", "Crystal", "Chest", "Sticker", "BattlePassPoint", "Hero"});
+    ExpectMembers<TypeUnitGamePlay>("TypeUnitGamePlay", {"Attack", "NoAttack", "Support"});
+    ExpectMembers<StickerUseType>("StickerUseType", {"None", "Happy", "Sad", "Angry", "StartGame"});
+    ExpectMembers<TypeNumber>("TypeNumber", {"Count"});
+    ExpectMembers<TypeSecend>("TypeSecend", {"Hour", "Minute"});
 }
 
 struct ParseCase {

@@ -2,7 +2,10 @@
 // and the attack-interval formula.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,6 +21,7 @@
 #include "engine/Scene.h"
 #include "shell/Authorization.h"
 #include "support/JsonText.h"
+#include "support/LogCapture.h"
 
 using namespace game;
 using engine::Json;
@@ -160,6 +164,13 @@ TEST_F(ArenaPickTest, PerArenaPickFollowsTheCurrentArena) {
     EXPECT_THROW(ExtensionMethods::Pick(std::vector<int>{}), std::out_of_range);
 }
 
+TEST_F(ArenaPickTest, AnArenaNumberAtTheLowestIntegerReadsTheFirstAmount) {
+    Json road = Parse(R"({"arenaSteps": [{"index": -2147483648, "needCup": 0}, {"index": 2, "needCup": 100}]})");
+    hub->ArenaData->SetData(JsonNode(road));
+    auth->user.Arena.MaxCup = 50;
+    EXPECT_EQ(ExtensionMethods::Pick(std::vector<int>{4, 5, 6}), 4);
+}
+
 TEST(ExtensionMethodsTest, PerArenaPickWithoutADataHubReadsTheFirstArena) {
     ASSERT_EQ(DataController::instance, nullptr);
     EXPECT_EQ(ExtensionMethods::Pick(std::vector<int>{4, 5}), 4);
@@ -206,6 +217,97 @@ TEST(ExtensionMethodsTest, OperatorAndFloatHelpers) {
     EXPECT_THROW(ThornwakeTools::MinMaxFloat(none, true), std::out_of_range);
     EXPECT_EQ(ThornwakeTools::GetDelta(3, -2), 5);
     EXPECT_EQ(ThornwakeTools::GetDelta(-2, 3), 5);
+}
+
+TEST(ExtensionMethodsTest, IntegerComparisonsAndTheirTestLog) {
+    struct Case {
+        int32_t value, input;
+        bool greater, less, greaterOrEqual, lessOrEqual;
+    };
+    for (Case c : {Case{3, 2, true, false, true, false}, Case{2, 3, false, true, false, true},
+                   Case{-5, -5, false, false, true, true}, Case{INT32_MIN, INT32_MAX, false, true, false, true}}) {
+        EXPECT_EQ(OperatorHandler::IsGreater(c.value, c.input), c.greater) << c.value << " " << c.input;
+        EXPECT_EQ(OperatorHandler::IsLess(c.value, c.input), c.less) << c.value << " " << c.input;
+        EXPECT_EQ(OperatorHandler::IsGreaterOrEqual(c.value, c.input), c.greaterOrEqual) << c.value;
+        EXPECT_EQ(OperatorHandler::IsLessOrEqual(c.value, c.input), c.lessOrEqual) << c.value;
+    }
+    test::LogCapture log(true);
+    OperatorHandler::Test();
+    std::vector<std::string> lines;
+    for (const auto& [level, text] : log.Lines()) lines.push_back(text);
+    EXPECT_EQ(lines, (std::vector<std::string>{"IsEqual: True", "IsNotEqual: False", "IsGreater: False",
+                                               "IsLess: False", "IsGreaterOrEqual: True", "IsLessOrEqual: True"}));
+}
+
+TEST(ExtensionMethodsTest, MinMaxSortsIntegerListsAndLeavesOtherListsAlone) {
+    std::vector<int32_t> ints{2, 7, -5, 7};
+    EXPECT_EQ(ThornwakeTools::MinMax(ints, true), 7);
+    EXPECT_EQ(ints, (std::vector<int32_t>{7, 7, 2, -5}));
+    EXPECT_EQ(ThornwakeTools::MinMax(ints, false), -5);
+    EXPECT_EQ(ints, (std::vector<int32_t>{-5, 2, 7, 7}));
+    std::vector<std::string> words{"b", "c", "a"};
+    EXPECT_EQ(ThornwakeTools::MinMax(words, true), "b");
+    EXPECT_EQ(words, (std::vector<std::string>{"b", "c", "a"}));
+    std::vector<int32_t> none;
+    EXPECT_THROW(ThornwakeTools::MinMax(none, true), std::out_of_range);
+}
+
+TEST(ExtensionMethodsTest, AddCountAppendsCopiesAndReturnsTheSameList) {
+    std::vector<bool> flags{true};
+    EXPECT_EQ(&ExtensionMethods::AddCount(flags, 3, false), &flags);
+    EXPECT_EQ(flags, (std::vector<bool>{true, false, false, false}));
+    ExtensionMethods::AddCount(flags, 0, true);
+    ExtensionMethods::AddCount(flags, -2, true);
+    EXPECT_EQ(flags.size(), 4u);
+    std::vector<std::string> texts;
+    EXPECT_EQ(ExtensionMethods::AddCount(texts, 2, std::string("x")), (std::vector<std::string>{"x", "x"}));
+    EXPECT_EQ(ExtensionMethods::CreateInstances<std::vector<int>>().size(), 0u);
+}
+
+TEST(ExtensionMethodsTest, RandomeSelectShufflesThenDrawsAndAnEmptyListGivesFalse) {
+    engine::Random::InitState(11);
+    std::vector<bool> none;
+    EXPECT_FALSE(ExtensionMethods::RandomeSelect(none, 10));
+    std::vector<bool> one{true};
+    EXPECT_TRUE(ExtensionMethods::RandomeSelect(one, 5));
+
+    std::vector<bool> slots(100, false);
+    std::fill(slots.begin(), slots.begin() + 30, true);
+    int hits = 0;
+    for (int i = 0; i < 2000; ++i) hits += ExtensionMethods::RandomeSelect(slots, 3);
+    EXPECT_EQ(std::count(slots.begin(), slots.end(), true), 30);  // swaps keep the values
+    EXPECT_LT(std::count(slots.begin(), slots.begin() + 30, true), 30);  // and moved some
+    EXPECT_NEAR(hits, 600, 90);
+}
+
+TEST(ExtensionMethodsTest, RangeRandomNumberStaysWithinItsPercentOfX) {
+    engine::Random::InitState(5);
+    struct Case {
+        int32_t x;
+        float percent;
+        int32_t lo, hi;  // [lo, hi)
+    };
+    const Case cases[] = {
+        {100, 0.2f, 80, 120},
+        {-100, 0.1f, -110, -90},  // a spread from a negative X counts by its size
+        {100, -0.1f, 90, 110},
+        {7, 0.1f, 7, 8},          // a spread of 0.7 truncates to none: X itself
+        {0, 5.0f, 0, 1},
+        {INT32_MAX, 1.0f, -1, INT32_MAX},  // the float spread is 2^31; bounds stay within 32 bits
+        {INT32_MIN, 1.0f, INT32_MIN, 0},
+        {50, std::numeric_limits<float>::quiet_NaN(), 50, 51},
+    };
+    for (const Case& c : cases) {
+        bool low = false, high = false;
+        for (int i = 0; i < 400; ++i) {
+            int32_t r = ExtensionMethods::RangeRandomNumber(c.x, c.percent);
+            ASSERT_GE(r, c.lo) << c.x << " " << c.percent;
+            ASSERT_LT(int64_t{r}, int64_t{c.hi}) << c.x << " " << c.percent;
+            low |= r < c.x;
+            high |= r > c.x;
+        }
+        if (c.lo < c.x && int64_t{c.x} + 1 < c.hi) EXPECT_TRUE(low && high) << c.x << " " << c.percent;
+    }
 }
 
 }  // namespace

@@ -292,6 +292,41 @@ TEST_F(PrizeSceneTest, ChestBasesThatLoopEndWithAnError) {
     EXPECT_TRUE(log.Contains("lead back to themselves"));
 }
 
+TEST_F(PrizeSceneTest, ABaseThatNamesItselfIsReadOnceAndItsLoopReportedOnce) {
+    // Four entries without amounts whose base (none given) is this same offer: each level of the
+    // loop used to read the base once per entry.
+    const std::string text =
+        R"({"RemoteOfferV2":[0,0,0,{"Extradata":{"Card":{"common":[],"rare":[],"epic":[],"Legendary":[]}}}]})";
+    auto* config = scene.CreateObject("RemoteConfig")->AddComponent<RemoteConfig>();
+    config->SetConfig(Parse(text));
+    Json offer = Parse(text)["RemoteOfferV2"][3]["Extradata"];
+    Exterdata bundle{JsonNode(offer)};
+    std::vector<Prize> lines = bundle.GetPrize();
+    ASSERT_EQ(lines.size(), 4u);
+    for (const Prize& line : lines) EXPECT_EQ(line.Count(), 0) << line.Data();
+    EXPECT_EQ(log.Count(engine::Log::Level::Error), 1u) << log.Text();
+    EXPECT_TRUE(log.Contains("lead back to themselves"));
+    // A later lookup starts afresh and reports the loop again.
+    EXPECT_EQ(Exterdata{JsonNode(offer)}.GetPrizes().size(), 4u);
+    EXPECT_EQ(log.Count(engine::Log::Level::Error), 2u) << log.Text();
+}
+
+TEST_F(PrizeSceneTest, BasesSharedAlongAChainAreReadOnce) {
+    // Legendary1's entries take amounts from Gold, which takes them from Legendary2 for rare and
+    // reports that it has no epic cards: once, though two entries of Legendary1 reach it.
+    SetChests(R"([{"chestType": "Gold", "prize": {"Card": {"Base": "OfferLegend2", "rare": [], "epic": []}}}])");
+    auto* config = scene.CreateObject("RemoteConfig")->AddComponent<RemoteConfig>();
+    config->SetConfig(Parse(R"({"Legendary2": {"Extradata": {"Card": {"rare": [7]}}}})"));
+    Json bundle = Parse(R"({"Card": {"Base": "Gold", "common": [1], "rare": [], "epic": []}})");
+    std::vector<Prize> lines = Exterdata{JsonNode(bundle)}.GetPrize();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].Count(), 1);
+    EXPECT_EQ(lines[1].Count(), 7);
+    EXPECT_EQ(lines[2].Count(), 0);
+    EXPECT_EQ(log.Count(engine::Log::Level::Error), 1u) << log.Text();
+    EXPECT_TRUE(log.Contains("the base OfferLegend2 has no epic cards"));
+}
+
 TEST_F(PrizeSceneTest, ChestTableSkipsBadEntriesAndAnswersMissingKindsEmpty) {
     SetChests(R"([{"chestType": "Silver", "prize": {"Coin": [1]}}, {"chestType": "Wood", "prize": {"Coin": [2]}}])");
     ASSERT_EQ(hub->ChestData->data.size(), 1u);

@@ -109,6 +109,8 @@ TEST(TextHelpersTest, TimeCalculations) {
     EXPECT_EQ(EM::GetSecond(date, TypeSecend::Hour), 1560);
     EXPECT_EQ(EM::GetSecond(date, static_cast<TypeSecend>(9)), 1);
     EXPECT_EQ(EM::UnixTimeStampToDateTime(86400).time_since_epoch().count(), 86400);
+    const std::chrono::sys_seconds ignored{std::chrono::seconds(1700000000)};
+    EXPECT_EQ(EM::UnixTimeStampToDateTime(-3600, ignored).time_since_epoch().count(), -3600);
     EXPECT_EQ(EM::FinishNowCost(0), 1);
     EXPECT_EQ(EM::FinishNowCost(1300), 3);
     EXPECT_FALSE(EM::ChangeColor(engine::Color(0.1f, 0.2f, 0.3f, 1), engine::Color(0.1f, 0.2f, 0.3f, 1)));

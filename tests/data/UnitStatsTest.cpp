@@ -62,6 +62,151 @@ TEST(UnitStatsTest, EntriesReadTheirOwnKeys) {
     EXPECT_EQ(p.SlowTarget(), D("0.1"));
 }
 
+// Every statistic with its keys and composition steps, as the unit table's entries define them.
+enum class LevelStep { Add, Replace, Kept };           // a second card-level entry: added, replaces, or ignored
+enum class MergeStep { Multiply, IntFactor, Ignored }; // a factor: multiplies (decimal), multiplies (integer), none
+enum class PowerUpStep { Add, IntAdd, Ignored };       // a power-up value: added (decimal), added (integer), none
+struct Stat {
+    const char* name;
+    Decimal (*get)(const LevelData&);
+    const char* levelKey;
+    const char* mergeKey;  // null: the merge record has no such key
+    const char* manaKey;   // null: the power-up record has no such key
+    LevelStep level;
+    MergeStep merge;
+    PowerUpStep powerUp;
+};
+#define STAT(NAME) #NAME, [](const LevelData& d) { return Decimal(d.NAME()); }
+const Stat kStats[] = {
+    {STAT(VenomDmg), "venomDmg", "venomDmg", "venomDmg", LevelStep::Add, MergeStep::Multiply, PowerUpStep::Add},
+    {STAT(GenerateMana), "generateMana", "generateMana", "generateMana", LevelStep::Add, MergeStep::Multiply,
+     PowerUpStep::Add},
+    {STAT(TrapDmg), "trapDmg", "trapDmg", "trapDmg", LevelStep::Add, MergeStep::Multiply, PowerUpStep::Add},
+    {STAT(LightningDmg), "lightningDmg", "lightningDmg", "lightningDmg", LevelStep::Add, MergeStep::IntFactor,
+     PowerUpStep::IntAdd},
+    {STAT(AtkInr), "atkInr", "atkInr", "atkInr", LevelStep::Add, MergeStep::Multiply, PowerUpStep::Add},
+    {STAT(AtkInrIsActive), "atkInrIsActive", "atkInrIsActive", "atkInrIsActive", LevelStep::Add, MergeStep::Multiply,
+     PowerUpStep::Add},
+    {STAT(InstantKillChance), "instantKillChance", "instantKillChance", "instantKillChance", LevelStep::Add,
+     MergeStep::Multiply, PowerUpStep::Add},
+    {STAT(DmgInc), "dmgInc", "dmgInc", "dmgInc", LevelStep::Add, MergeStep::Multiply, PowerUpStep::Add},
+    {STAT(DmgIncPerIntersection), "dmgIncPerIntersection", "dmgIncPerIntersection", nullptr, LevelStep::Add,
+     MergeStep::Multiply, PowerUpStep::Ignored},
+    {STAT(AtkSpeedInc), "atkSpeedInc", "atkSpeedInc", "atkSpeedInc", LevelStep::Add, MergeStep::Multiply,
+     PowerUpStep::Add},
+    {STAT(ActivationInr), "activationInr", "activationInr", nullptr, LevelStep::Add, MergeStep::Multiply,
+     PowerUpStep::Ignored},
+    {STAT(ArmorDestruction), "armorDestruction", "armorDestruction", "armorDestruction", LevelStep::Add,
+     MergeStep::Multiply, PowerUpStep::Add},
+    {STAT(HunterMode), "hunterMode", "hunterMode", nullptr, LevelStep::Add, MergeStep::Multiply, PowerUpStep::Ignored},
+    {STAT(CritDmgChance), "critDmgChance", "critDmgChance", "critDmgChance", LevelStep::Add, MergeStep::Multiply,
+     PowerUpStep::Add},
+    {STAT(HealthLvlForFinishingOff), "healthLvlForFinishingOff", "healthLvlForFinishingOff", "healthLvlForFinishingOff",
+     LevelStep::Add, MergeStep::Ignored, PowerUpStep::Add},
+    {STAT(HealthLvlForFinishingOffBosses), "healthLvlForFinishingOffBosses", "healthLvlForFinishingOffBosses",
+     "healthLvlForFinishingOffBosses", LevelStep::Add, MergeStep::Ignored, PowerUpStep::Add},
+    {STAT(DamagePerCharge), "dmgPerCharge", "damagePerCharge", "dmgPerCharge", LevelStep::Add, MergeStep::IntFactor,
+     PowerUpStep::IntAdd},
+    {STAT(MaximumCharges), "maxCharge", "maxCharge", nullptr, LevelStep::Add, MergeStep::IntFactor,
+     PowerUpStep::Ignored},
+    {STAT(StunDur), "stunDur", "stunDur", "stunDur", LevelStep::Add, MergeStep::Multiply, PowerUpStep::Add},
+    {STAT(MonsterHealth), "monsterHealth", "monsterHealth", "monsterHealth", LevelStep::Add, MergeStep::Multiply,
+     PowerUpStep::Add},
+    {STAT(BuffDuration), "buffDuration", nullptr, "buffDuration", LevelStep::Add, MergeStep::Ignored, PowerUpStep::Add},
+    {STAT(DmgIncPerRank), "dmgIncPerRank", "dmgIncPerRank", "dmgIncPerRank", LevelStep::Add, MergeStep::Multiply,
+     PowerUpStep::Add},
+    {STAT(EnrageChance), "enrageChance", nullptr, nullptr, LevelStep::Add, MergeStep::Ignored, PowerUpStep::Ignored},
+    {STAT(CardLvl), "cardLvl", nullptr, nullptr, LevelStep::Replace, MergeStep::Ignored, PowerUpStep::Ignored},
+    {STAT(Dmg), "dmg", "dmg", "dmg", LevelStep::Add, MergeStep::Multiply, PowerUpStep::IntAdd},
+    {STAT(AreaDmg), "areaDmg", nullptr, "areaDmg", LevelStep::Add, MergeStep::Ignored, PowerUpStep::IntAdd},
+    {STAT(Morale), "morale", nullptr, nullptr, LevelStep::Add, MergeStep::Ignored, PowerUpStep::Ignored},
+    {STAT(SlowTarget), "slowTarget", nullptr, "slowTarget", LevelStep::Add, MergeStep::Ignored, PowerUpStep::Add},
+    {STAT(MaxSlow), "maxSlow", nullptr, nullptr, LevelStep::Add, MergeStep::Ignored, PowerUpStep::Ignored},
+    {STAT(MaxArmorDestruction), "maxArmorDestruction", nullptr, nullptr, LevelStep::Add, MergeStep::Ignored,
+     PowerUpStep::Ignored},
+    {STAT(Sword), "sword", nullptr, nullptr, LevelStep::Add, MergeStep::Ignored, PowerUpStep::Ignored},
+    {STAT(DmgIncHorizontal), "dmgIncHorizontal", nullptr, nullptr, LevelStep::Add, MergeStep::Ignored,
+     PowerUpStep::Ignored},
+    {STAT(AtkSpeedIncVertical), "atkSpeedIncVertical", nullptr, nullptr, LevelStep::Add, MergeStep::Ignored,
+     PowerUpStep::Ignored},
+    {STAT(DmgIncLimit), "dmgIncLimit", nullptr, nullptr, LevelStep::Add, MergeStep::Ignored, PowerUpStep::Ignored},
+    {STAT(StunChance), "stunChance", nullptr, "stunChance", LevelStep::Add, MergeStep::Ignored, PowerUpStep::Add},
+    {STAT(ShieldDur), "shieldDur", nullptr, nullptr, LevelStep::Add, MergeStep::Ignored, PowerUpStep::Ignored},
+    {STAT(Recharge), "recharge", nullptr, nullptr, LevelStep::Add, MergeStep::Ignored, PowerUpStep::Ignored},
+    {STAT(TrapDur), "trapDur", nullptr, "trapDur", LevelStep::Add, MergeStep::Ignored, PowerUpStep::Add},
+    {STAT(CritChance), "critChance", nullptr, nullptr, LevelStep::Kept, MergeStep::Ignored, PowerUpStep::Ignored},
+    {STAT(AtkSpeedReduction), "atkSpeedReduction", nullptr, nullptr, LevelStep::Add, MergeStep::Ignored,
+     PowerUpStep::Ignored},
+    {STAT(NegativeEffectDur), "negativeEffectDur", nullptr, nullptr, LevelStep::Add, MergeStep::Ignored,
+     PowerUpStep::Ignored},
+    {STAT(DoubleTriggering), "doubleTriggering", nullptr, nullptr, LevelStep::Add, MergeStep::Ignored,
+     PowerUpStep::Ignored},
+    {STAT(DmgIncAgaintsBosses), "dmgIncAgaintsBosses", nullptr, nullptr, LevelStep::Add, MergeStep::Ignored,
+     PowerUpStep::Ignored},
+    {STAT(DmgIncWithPowerUp), "dmgIncWithPowerUp", nullptr, nullptr, LevelStep::Add, MergeStep::Ignored,
+     PowerUpStep::Ignored},
+};
+#undef STAT
+
+std::string Entry(const char* key, const char* value) { return std::string("{\"") + key + "\": " + value + "}"; }
+
+// Every statistic of `d` equals `expected`, except `changed`, which equals `value`.
+void ExpectAllBut(const LevelData& d, const Stat* changed, const Decimal& value, const Decimal& expected,
+                  const std::string& what) {
+    for (const Stat& other : kStats)
+        EXPECT_EQ(other.get(d), &other == changed ? value : expected) << what << ": " << other.name;
+}
+
+TEST(UnitStatsTest, EveryKeyReadsItsStatisticAndComposesByItsRule) {
+    // An accumulator in which every statistic is 3.
+    std::string all = "{";
+    for (const Stat& s : kStats) all += std::string(all.size() > 1 ? ", \"" : "\"") + s.levelKey + "\": 3";
+    const LevelData full = Level(all + "}");
+    ExpectAllBut(full, nullptr, Decimal(), Decimal(3), "all keys");
+
+    for (const Stat& s : kStats) {
+        // The card-level key sets its statistic and nothing else.
+        const LevelData one = Level(Entry(s.levelKey, "3"));
+        ExpectAllBut(one, &s, Decimal(3), Decimal(0), std::string("level ") + s.levelKey);
+
+        // A second card-level entry of 2 (a kept statistic stays as the first entry brought it).
+        LevelData summed = one;
+        summed.AddData(Level(Entry(s.levelKey, "2")));
+        const Decimal levelStep = s.level == LevelStep::Add       ? Decimal(5)
+                                  : s.level == LevelStep::Replace ? Decimal(2)
+                                                                  : Decimal(3);
+        ExpectAllBut(summed, &s, levelStep, Decimal(0), std::string("level step ") + s.levelKey);
+
+        // A merge factor of 2, then of 1.5 (an integer factor reads 1.5 as 0: no change; Dmg truncates).
+        const char* mergeKey = s.mergeKey ? s.mergeKey : s.levelKey;
+        LevelData merged = full;
+        merged.AddData(Merge(Entry(mergeKey, "2")));
+        ExpectAllBut(merged, &s, s.merge == MergeStep::Ignored ? Decimal(3) : Decimal(6), Decimal(3),
+                     std::string("merge ") + mergeKey);
+        LevelData halved = full;
+        halved.AddData(Merge(Entry(mergeKey, "1.5")));
+        Decimal byHalf = s.merge == MergeStep::Multiply ? Decimal::Parse("4.5") : Decimal(3);
+        if (std::string(s.name) == "Dmg") byHalf = Decimal(4);
+        ExpectAllBut(halved, &s, byHalf, Decimal(3), std::string("merge 1.5 ") + mergeKey);
+
+        // A power-up value of 2, then of 2.5 (an integer value reads 2.5 as 0: no change).
+        const char* manaKey = s.manaKey ? s.manaKey : s.levelKey;
+        LevelData powered = full;
+        powered.AddData(Mana(Entry(manaKey, "2")));
+        ExpectAllBut(powered, &s, s.powerUp == PowerUpStep::Ignored ? Decimal(3) : Decimal(5), Decimal(3),
+                     std::string("power-up ") + manaKey);
+        LevelData poweredHalf = full;
+        poweredHalf.AddData(Mana(Entry(manaKey, "2.5")));
+        ExpectAllBut(poweredHalf, &s, s.powerUp == PowerUpStep::Add ? Decimal::Parse("5.5") : Decimal(3), Decimal(3),
+                     std::string("power-up 2.5 ") + manaKey);
+    }
+
+    // The merge record reads the two finishing-off shares although no merge step multiplies them.
+    const MergeData finishing = Merge(R"({"healthLvlForFinishingOff": 2, "healthLvlForFinishingOffBosses": 4})");
+    EXPECT_EQ(finishing.HealthLvlForFinishingOff(), Decimal(2));
+    EXPECT_EQ(finishing.HealthLvlForFinishingOffBosses(), Decimal(4));
+}
+
 TEST(UnitStatsTest, LevelsAddMergesMultiplyPowerUpsAddOnTop) {
     LevelData acc;
     for (auto* t : {R"({"cardLvl": 1, "dmg": 10, "atkInr": 1.0, "buffDuration": 1, "enrageChance": 0.1})",

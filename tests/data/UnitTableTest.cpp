@@ -103,6 +103,9 @@ TEST(UnitDataTest, AnErrorKeepsWhatWasReadBeforeIt) {
 TEST(UnitDataTest, DescriptionAndColourDefaults) {
     const char* head = R"("unit": "Hex", "unitType": "Debuff", "target": "rnd", "rarity": "epic", "grouping": "Myth")";
     EXPECT_EQ(Record(std::string("{") + head + "}")._description, "بدون توضیحات!!!");
+    // Only an absent key stands for no description: a present text is kept as it is, empty or not.
+    EXPECT_EQ(Record(std::string("{") + head + R"(, "description": ""})")._description, "");
+    EXPECT_EQ(Record(std::string("{") + head + R"(, "description": "{}"})")._description, "{}");
     EXPECT_EQ(Record(std::string("{") + head + "}").Color(), nullptr);
 
     test::LogCapture log;
@@ -342,6 +345,39 @@ TEST_F(UnitTableTest, OldUnitComposesTheEffectiveStatistics) {
     OldUnit* other = scene.CreateObject("Card2")->AddComponent<OldUnit>();
     other->Init(UnitName::Hex, 5);
     EXPECT_FLOAT_EQ(service->GetMorale(std::vector<OldUnit*>{card, other}), 2 + 12);
+}
+
+TEST_F(UnitTableTest, AnOpponentsCardTakesItsLevelsFromTheOpponentSide) {
+    Load(kTable);
+    const UnitData& archer = *service->NodeUnitData->GetData(UnitName::archer);
+    auth->user.myUnits = {myUnit(UnitName::archer, 1)};  // the player's own card must not count
+    OldUnit* card = scene.CreateObject("Card")->AddComponent<OldUnit>();
+
+    // Without an opponent side yet: the kind's first card level.
+    card->Init(archer, false, 0, 0);
+    EXPECT_EQ(card->CardLvl, 1);
+    EXPECT_EQ(card->indexLvl, 0);
+    EXPECT_EQ(card->baseData.Dmg(), 10);
+
+    OppCTRL* opp = scene.CreateObject("Opp")->AddComponent<OppCTRL>();
+    opp->myUnits = {myUnit(UnitName::archer, 3)};
+    test::LogCapture log(true);
+    card->Init(archer, false, 1, 1);
+    EXPECT_EQ(card->CardLvl, 3);
+    EXPECT_EQ(card->indexLvl, 2);
+    EXPECT_EQ(card->mergeLevel, 1);
+    EXPECT_EQ(card->manaLevel, 1);
+    EXPECT_EQ(card->maxLvlMerge, 2);
+    EXPECT_EQ(card->baseData.Dmg(), (10 + 5 + 5) * 3 / 2 + 4);
+    EXPECT_FALSE(log.Contains("Max Cart"));
+
+    opp->myUnits = {myUnit(UnitName::archer, 15)};
+    card->Init(archer, false, 0, 0);
+    EXPECT_EQ(card->CardLvl, 15);
+    EXPECT_TRUE(log.Contains("Max Cart: archer"));
+    card->Init(archer, true, 0, 0);  // the player's side never writes it
+    EXPECT_EQ(card->CardLvl, 1);
+    EXPECT_EQ(log.Text().find("Max Cart"), log.Text().rfind("Max Cart"));
 }
 
 TEST(DescriptionTableTest, BadNameKeepsTheEntriesBefore) {

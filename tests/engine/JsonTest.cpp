@@ -53,6 +53,88 @@ TEST(Json, MalformedInputReportsError) {
     }
 }
 
+TEST(Json, ANulByteAnywhereIsAnError) {
+    using namespace std::string_literals;
+    for (const std::string& bad : {"{}\0"s, "{}\0garbage"s, "[1]\0 [2]"s, "\"a\"\0"s, "1\0"s, "{\"a\":\"b\0c\"}"s,
+                                   "\0{}"s, "{\"a\":1\0}"s}) {
+        std::string err;
+        EXPECT_FALSE(Json::Parse(bad, &err)) << bad.size();
+        EXPECT_NE(err.find("NUL"), std::string::npos) << err;
+    }
+    EXPECT_TRUE(Json::Parse("{} \n"));
+    EXPECT_FALSE(Json::Parse("{} x"));
+}
+
+// Members "k0": 0, "k1": 1, ... in that order.
+std::string ObjectOfMembers(size_t n) {
+    std::string text = "{";
+    for (size_t i = 0; i < n; ++i) {
+        if (i) text += ',';
+        text += "\"k" + std::to_string(i) + "\":" + std::to_string(i);
+    }
+    return text + "}";
+}
+
+TEST(Json, LargeObjectsKeepOrderAndFindEveryMember) {
+    for (size_t n : {size_t{4000}, size_t{100000}}) {
+        const std::string text = ObjectOfMembers(n);
+        auto j = Json::Parse(text);
+        ASSERT_TRUE(j) << n;
+        ASSERT_EQ(j->size(), n);
+        for (size_t i = 0; i < n; ++i) {
+            ASSERT_EQ(j->keys()[i], "k" + std::to_string(i));
+            ASSERT_EQ((*j)["k" + std::to_string(i)].AsInt64(), static_cast<long long>(i));
+        }
+        EXPECT_FALSE(j->contains("k" + std::to_string(n)));
+        EXPECT_FALSE(j->contains("k"));
+        EXPECT_EQ(j->Dump(), text);
+    }
+}
+
+TEST(Json, DuplicateKeysKeepTheFirstPlaceAndTheLastValue) {
+    for (size_t n : {size_t{3}, size_t{1000}}) {
+        std::string text = ObjectOfMembers(n);
+        text.insert(text.size() - 1, R"(,"k1":"again","k0":"last")");
+        auto j = Json::Parse(text);
+        ASSERT_TRUE(j) << n;
+        EXPECT_EQ(j->size(), n);
+        EXPECT_EQ(j->keys()[0], "k0");
+        EXPECT_EQ((*j)["k0"].Text(), "last");
+        EXPECT_EQ(j->values()[1].Text(), "again");
+    }
+}
+
+TEST(Json, EditsOfALargeObjectKeepLookupsRight) {
+    Json obj;
+    for (int i = 0; i < 1000; ++i) obj.Set("m" + std::to_string(i), i);
+    for (int i = 0; i < 1000; i += 3) ASSERT_TRUE(obj.erase("m" + std::to_string(i)));
+    obj.Set("m0", "back");  // appended at the end
+    obj.Set("m1", "kept");  // keeps its place
+    Json copy = obj;
+    copy.Set("only-in-copy", true);
+    for (int i = 1; i < 1000; ++i) {
+        const std::string key = "m" + std::to_string(i);
+        if (i % 3 == 0) {
+            EXPECT_FALSE(obj.contains(key)) << key;
+        } else if (i > 1) {
+            ASSERT_EQ(obj[key].AsInt64(), i) << key;
+            ASSERT_EQ(copy[key].AsInt64(), i) << key;
+        }
+    }
+    EXPECT_EQ(obj.keys().front(), "m1");
+    EXPECT_EQ(obj["m1"].Text(), "kept");
+    EXPECT_EQ(obj.keys().back(), "m0");
+    EXPECT_EQ(obj["m0"].Text(), "back");
+    EXPECT_FALSE(obj.contains("only-in-copy"));
+    EXPECT_TRUE(copy.contains("only-in-copy"));
+    // Shrinking below the indexed size and growing again.
+    for (int i = 1; i < 1000; ++i) obj.erase("m" + std::to_string(i));
+    EXPECT_EQ(obj.size(), 1u);
+    EXPECT_EQ(obj["m0"].Text(), "back");
+    for (int i = 0; i < 40; ++i) obj["n" + std::to_string(i)] = i;
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(obj["n" + std::to_string(i)].AsInt64(), i);
+}
+
 TEST(Json, VeryDeepNestingIsRefusedAndModestNestingReads) {
     std::string err;
     const std::string deep = std::string(200000, '[') + std::string(200000, ']');

@@ -74,8 +74,21 @@ TEST_F(LocalizationTest, FormatPutsArgumentsInAndLeavesTheRestAlone) {
         {"{0} / {1}", "a / b"}, {"{1}{0}", "ba"},      {"{{0}} {0}", "{0} a"}, {"{2}", "{2}"},
         {"{0:N0}", "a"},        {"{x}", "{x}"},        {"{", "{"},             {"}", "}"},
         {"{0", "{0"},           {"{-1}", "{-1}"},      {"no args", "no args"}, {"{99999999999}", "{99999999999}"},
+        {"{0,5}", "a"},         {"{1:}", "b"},         {"{{{0}}}", "{a}"},     {"{ {0}", "{ a"},
+        {"{0 }", "{0 }"},       {"{0}{", "a{"},        {"{:0}", "{:0}"},       {"{000001}", "b"},
+        {"{0000001}", "{0000001}"}, {"{x{0}", "{xa"},  {"{0:{1}", "a"},     {"{0}}", "a}"},
     };
     for (const Case& c : cases) EXPECT_EQ(Localization::Format(c.pattern, {"a", "b"}), c.expected) << c.pattern;
+}
+
+TEST_F(LocalizationTest, FormatReadsAPatternOfManyOpenBracesInOnePass) {
+    std::string open;
+    for (int i = 0; i < 300000; ++i) open += "{a";
+    EXPECT_EQ(Localization::Format(open + "{0}", {"x"}), open + "x");
+    EXPECT_EQ(Localization::Format(open, {"x"}), open);
+    std::string unclosed;
+    for (int i = 0; i < 300000; ++i) unclosed += "{0:";
+    EXPECT_EQ(Localization::Format(unclosed, {"x"}), unclosed);
 }
 
 TEST_F(LocalizationTest, NumberArgumentsAreWrittenInPlainDigits) {

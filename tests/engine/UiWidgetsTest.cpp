@@ -104,6 +104,12 @@ TEST_F(UiWidgetsTest, TypingRespectsTheLimitAndTheContentType) {
         {InputField::ContentType::EmailAddress, 0, "a@@b..c d", "a@b.cd"},
         {InputField::ContentType::Name, 0, " Ali  Reza", "Ali Reza"},
         {InputField::ContentType::Standard, 0, "line\nbreak\x01", "line"},  // Enter ends a single-line edit
+        // Persian and Arabic-Indic digits count as the digits they are where only digits are taken.
+        {InputField::ContentType::IntegerNumber, 0, "-۱۲۳", "-123"},
+        {InputField::ContentType::DecimalNumber, 0, "٤.٥٦", "4.56"},
+        {InputField::ContentType::Pin, 4, "۹۸٧٦۵", "9876"},
+        {InputField::ContentType::Alphanumeric, 0, "AB۰۷", "AB07"},
+        {InputField::ContentType::Standard, 0, "کد ۱۲", "کد ۱۲"},  // free text keeps what was typed
     };
     for (const Case& c : cases) {
         InputField* f = UiFactory::CreateInputField("Field", root, "hint");

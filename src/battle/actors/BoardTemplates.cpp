@@ -1,13 +1,12 @@
 #include "battle/actors/BoardTemplates.h"
 
 #include <memory>
-#include <type_traits>
 
 #include "battle/UnitManaLevel.h"
 #include "battle/UnitManaPower.h"
+#include "battle/actors/AttackTemplates.h"
 #include "battle/actors/Drum.h"
-#include "battle/actors/EffectStatic.h"
-#include "battle/actors/EffectTimeHideController.h"
+#include "battle/actors/EffectTemplates.h"
 #include "battle/actors/Engineer.h"
 #include "battle/actors/Hex.h"
 #include "battle/actors/UnitAttack.h"
@@ -50,26 +49,6 @@ Unit* AddUnitFor(engine::GameObject& root, UnitName kind) {
         case UnitName::Hex: return root.AddComponent<Hex>();
         default: return root.AddComponent<UnitAttack>();
     }
-}
-
-template <class Effect>
-engine::Prefab EffectTemplate(EffectOnCell kind, float seconds, float offsetY, float scale) {
-    std::string key = EnumText::Name(kind);
-    return engine::Prefab("Effect_" + key, [kind, key, seconds, offsetY, scale](engine::GameObject& root) {
-        if constexpr (std::is_same_v<Effect, EffectTimeHideController>)
-            root.AddComponent<EffectTimeHideController>(seconds);
-        else
-            root.AddComponent<Effect>();
-        engine::GameObject* pic = engine::GameObject::Create("Picture", &root.transform());
-        pic->transform().SetLocalPosition({0, offsetY, 0});
-        pic->transform().SetLocalScale({scale, scale, 1});
-        auto* r = pic->AddComponent<engine::SpriteRenderer>();
-        r->SetSortingOrder(10);
-        r->SetSprite(Scaled(engine::SpriteLibrary::Resolve("Battle/CellEffect[" + key + "]"), 400));
-        r->SetColor({1, 1, 1, 0.85f});
-        root.SetActive(false);
-        (void)kind;
-    });
 }
 
 engine::Prefab ButtonTemplate(const char* name, bool timedPower) {
@@ -134,6 +113,7 @@ engine::Prefab BoardTemplates::UnitTemplate(const std::string& name) {
         engine::SpriteRenderer* body = AddRenderer(*visual, kBody, 2);
         body->SetSprite(Scaled(engine::SpriteLibrary::Resolve("Unit/Body[" + name + "]"), kBodyPixelsPerUnit));
         unit->myBody = body->gameObject();
+        if (auto* attacker = dynamic_cast<UnitAttack*>(unit)) AttackTemplates::AddAttackRig(*attacker, kind, *unit->myBody);
     });
 }
 
@@ -144,20 +124,7 @@ void BoardTemplates::RegisterUnitTemplates(const NodeUnitData& table) {
     }
 }
 
-NodeParticleObject BoardTemplates::EffectTable() {
-    NodeParticleObject table;
-    // States: shown while they last, a small mark above the unit.
-    for (EffectOnCell k : {EffectOnCell::SentryDmgInc, EffectOnCell::HexInSide, EffectOnCell::AttackSpeedReduction,
-                           EffectOnCell::AttackSpeedInc, EffectOnCell::ShamanPetOnUnit, EffectOnCell::StunUnit,
-                           EffectOnCell::Sleep, EffectOnCell::MonkManaUp})
-        table.effectCollectio.emplace_back(k, EffectTemplate<EffectStatic>(k, 0, 0.42f, 1));
-    // Events: a short flash over the cell.
-    for (EffectOnCell k : {EffectOnCell::ManaPowerUp, EffectOnCell::DestroyUnit, EffectOnCell::DecUnitWithShaman,
-                           EffectOnCell::IncMana, EffectOnCell::PlantingUnit, EffectOnCell::SpawnUnit,
-                           EffectOnCell::Merge})
-        table.effectCollectio.emplace_back(k, EffectTemplate<EffectTimeHideController>(k, 0.45f, 0, 2.2f));
-    return table;
-}
+NodeParticleObject BoardTemplates::EffectTable() { return EffectTemplates::EffectTable(); }
 
 engine::Prefab BoardTemplates::ManaLevelButton() { return ButtonTemplate("UnitManaLevel", false); }
 engine::Prefab BoardTemplates::ManaPowerButton() { return ButtonTemplate("UnitManaPower", true); }

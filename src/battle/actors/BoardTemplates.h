@@ -1,7 +1,7 @@
 #pragma once
 // The object templates of the boards: one battle template per unit kind (a placeholder body per
-// kind over a merge-level frame tinted with the card's colours, and a touch area), the cell-effect
-// table and the deck-button templates.
+// kind over a merge-level frame tinted with the card's colours, a touch area and, for attacking
+// kinds, the attack rig), the cell-effect table and the deck-button templates.
 #include "battle/actors/NodeParticleObject.h"
 #include "engine/Prefab.h"
 

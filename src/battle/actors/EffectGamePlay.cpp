@@ -3,21 +3,26 @@
 #include "battle/Cell.h"
 #include "battle/actors/EffectParticalController.h"
 #include "battle/actors/EffectStatic.h"
+#include "battle/actors/EffectTextTween.h"
 #include "battle/actors/EffectTimeHideController.h"
 #include "engine/GameObject.h"
 
 namespace game {
 
-void EffectGamePlay::Init(EffectOnCell kind, Cell* c, int /*value*/) {
+void EffectGamePlay::Init(EffectOnCell kind, Cell* c, int value) {
     if (!cell || cell.get() != c) cell = c;
     if (gameObject()) gameObject()->SetActive(true);
     effectOnCell = kind;
-    if (auto* p = dynamic_cast<EffectParticalController*>(this))
-        p->Init();
-    else if (auto* t = dynamic_cast<EffectTimeHideController*>(this))
-        t->Init();
-    else if (auto* s = dynamic_cast<EffectStatic*>(this))
-        s->Init();
+    if (auto* particles = dynamic_cast<EffectParticalController*>(this)) {
+        particles->Init();
+    } else if (auto* text = dynamic_cast<EffectTextTween*>(this)) {
+        engine::Vector3 at = c ? c->transform().position() : transform().position();
+        text->Init(value, {at.x, at.y});
+    } else if (auto* timed = dynamic_cast<EffectTimeHideController*>(this)) {
+        timed->Init();
+    } else if (auto* still = dynamic_cast<EffectStatic*>(this)) {
+        still->Init();
+    }
 }
 
 void EffectGamePlay::DeActive() {

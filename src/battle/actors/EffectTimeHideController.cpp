@@ -3,7 +3,9 @@
 namespace game {
 
 void EffectTimeHideController::Init() {
-    if (duration > 0) StartCoroutine(Hide());
+    if (duration <= 0) return;
+    if (IsRunning(hide_)) StopCoroutine(hide_);
+    hide_ = StartCoroutine(Hide());
 }
 
 engine::Routine EffectTimeHideController::Hide() {

@@ -1,6 +1,6 @@
 #pragma once
 // A cell effect that hides itself after `duration` seconds of game time (0 or less: it stays
-// until its cell switches it off).
+// until its cell switches it off). Showing it again while it is shown starts its time again.
 #include "battle/actors/EffectGamePlay.h"
 #include "engine/Routine.h"
 
@@ -18,6 +18,7 @@ public:
 
 private:
     engine::Routine Hide();
+    engine::Coroutine hide_;
 };
 
 }  // namespace game

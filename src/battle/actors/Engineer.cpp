@@ -11,7 +11,7 @@ void Engineer::SetConectedUnit(int32_t count) {
 }
 
 void Engineer::SetData() {
-    Unit::SetData();
+    UnitAttack::SetData();
     try {
         damageInc = (Decimal(CountConnect) * baseData.DmgInc() * Decimal(baseData.Dmg())).ToInt32();
     } catch (const std::exception& e) {
@@ -46,12 +46,13 @@ void Engineer::Merged(Unit* target) {
 }
 
 void Engineer::Destroy(ActionCell action) {
+    if (IsDestroy) return;
     Unit::Destroy(action);
     Rescan();
 }
 
 void Engineer::DestroyUnit() {
-    Unit::DestroyUnit();
+    UnitAttack::DestroyUnit();
     Rescan();
 }
 

@@ -34,6 +34,7 @@ void UnitBuf::ChangeCell(Cell* cell) {
 }
 
 void UnitBuf::Destroy(ActionCell action) {
+    if (IsDestroy) return;  // already off the board: its buffs went with it
     RemoveEffectOnSide();
     Unit::Destroy(action);
 }

@@ -22,7 +22,10 @@ Json ToJson(const IEventLog::Parameters& parameters) {
 
 DesktopEventLog::DesktopEventLog(std::shared_ptr<AnalyticsLog> log) : log_(std::move(log)) {}
 
-void DesktopEventLog::Start(const std::string&) { started_ = true; }
+void DesktopEventLog::Start(const std::string&, const EventLogOptions& options) {
+    options_ = options;
+    started_ = true;
+}
 
 void DesktopEventLog::LogEvent(const std::string& name, const Parameters& parameters) {
     Json e = Event("event");

@@ -18,7 +18,7 @@ class DesktopEventLog final : public IEventLog {
 public:
     explicit DesktopEventLog(std::shared_ptr<AnalyticsLog> log = nullptr);
 
-    void Start(const std::string& apiKey) override;
+    void Start(const std::string& apiKey, const EventLogOptions& options = {}) override;
     void LogEvent(const std::string& name, const Parameters& parameters = {}) override;
     void LogPredefinedEvent(PredefinedEvent kind, const Parameters& parameters = {}) override;
     void LogError(const std::string& id, const std::string& message, const std::string& className) override;
@@ -27,12 +27,15 @@ public:
     // and "parameters", a predefined one "kind" and "parameters", an error "id", "message", "class".
     const std::vector<Json>& events() const { return events_; }
     bool started() const { return started_; }
+    // The options of the last Start.
+    const EventLogOptions& options() const { return options_; }
 
 private:
     void Record(Json event);
 
     std::shared_ptr<AnalyticsLog> log_;
     std::vector<Json> events_;
+    EventLogOptions options_;
     bool started_ = false;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // The install-attribution service: revenue events per product, and listeners for this install's
-// id and its attribution. The service calls the listeners when it learns them.
+// id and its attribution. The service calls the listeners when it learns them, on the main
+// thread (a face whose library reports on another thread hands the call over first).
 #include <functional>
 #include <string>
 

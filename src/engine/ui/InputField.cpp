@@ -11,7 +11,25 @@ namespace {
 bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 bool IsAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
 bool IsControl(char32_t c) { return c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0); }
+// The ASCII digit of an Arabic-Indic (U+0660..) or Persian (U+06F0..) digit; other text as it is.
+char32_t AsciiDigit(char32_t c) {
+    if (c >= 0x0660 && c <= 0x0669) return U'0' + (c - 0x0660);
+    if (c >= 0x06F0 && c <= 0x06F9) return U'0' + (c - 0x06F0);
+    return c;
+}
 }  // namespace
+
+char32_t InputField::Normalize(char32_t c) const {
+    switch (contentType_) {
+        case ContentType::IntegerNumber:
+        case ContentType::DecimalNumber:
+        case ContentType::Alphanumeric:
+        case ContentType::Pin:
+            return AsciiDigit(c);  // a code typed on a Persian keyboard keeps its digits
+        default:
+            return c;
+    }
+}
 
 void InputField::OnEnable() {
     Selectable::OnEnable();
@@ -57,6 +75,7 @@ std::string InputField::Filter(std::string_view text) const {
     for (char32_t c : in) {
         if (c == U'\r') continue;
         if (characterLimit_ > 0 && static_cast<int>(out.size()) >= characterLimit_) break;
+        c = Normalize(c);
         if (IsAllowed(out, c)) out.push_back(c);
     }
     return text::EncodeUtf8(out);
@@ -144,6 +163,7 @@ bool InputField::OnTextInput(std::string_view utf8) {
             return true;
         }
         if (characterLimit_ > 0 && static_cast<int>(current.size()) >= characterLimit_) break;
+        c = Normalize(c);
         if (IsAllowed(current, c)) current.push_back(c);
     }
     Apply(text::EncodeUtf8(current), true);

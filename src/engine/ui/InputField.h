@@ -48,6 +48,8 @@ public:
 
     // True when `c` may follow `before` in a field of this content type.
     bool IsAllowed(const std::u32string& before, char32_t c) const;
+    // Where only ASCII digits are taken, Persian and Arabic-Indic digits become those digits.
+    char32_t Normalize(char32_t c) const;
 
     void OnPointerClick(PointerEventData& data) override;
     void OnSelect() override;

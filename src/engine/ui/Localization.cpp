@@ -155,6 +155,9 @@ void Localization::SetTable(std::string_view table, std::string_view locale, Str
 std::string Localization::Format(std::string_view pattern, const std::vector<std::string>& arguments) {
     std::string out;
     out.reserve(pattern.size());
+    // One pass: the next '}' is found once and reused until the scan passes it, and a placeholder's
+    // number is at most 6 digits, so no character is looked at more than a few times.
+    size_t nextClose = 0;
     for (size_t i = 0; i < pattern.size(); ++i) {
         char c = pattern[i];
         if (c == '{' && i + 1 < pattern.size() && pattern[i + 1] == '{') {
@@ -168,24 +171,17 @@ std::string Localization::Format(std::string_view pattern, const std::vector<std
             continue;
         }
         if (c == '{') {
-            size_t close = pattern.find('}', i);
-            if (close != std::string_view::npos) {
-                std::string_view inner = pattern.substr(i + 1, close - i - 1);
-                std::string_view number = inner.substr(0, inner.find_first_of(":,"));
-                bool digits = !number.empty() && number.size() <= 6;
-                size_t index = 0;
-                for (char d : number) {
-                    if (d < '0' || d > '9') {
-                        digits = false;
-                        break;
-                    }
-                    index = index * 10 + static_cast<size_t>(d - '0');
-                }
-                if (digits && index < arguments.size()) {
-                    out += arguments[index];
-                    i = close;
-                    continue;
-                }
+            if (nextClose != std::string_view::npos && nextClose <= i) nextClose = pattern.find('}', i + 1);
+            // "{N}", "{N:format}" or "{N,width}" with N of 1 to 6 digits naming an argument.
+            size_t j = i + 1, index = 0;
+            while (j < pattern.size() && j - i <= 6 && pattern[j] >= '0' && pattern[j] <= '9')
+                index = index * 10 + static_cast<size_t>(pattern[j++] - '0');
+            const bool number = j > i + 1 && j < pattern.size() &&
+                                (pattern[j] == '}' || pattern[j] == ':' || pattern[j] == ',');
+            if (number && nextClose != std::string_view::npos && index < arguments.size()) {
+                out += arguments[index];
+                i = nextClose;
+                continue;
             }
         }
         out.push_back(c);

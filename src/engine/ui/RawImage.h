@@ -1,6 +1,6 @@
 #pragma once
 // A whole picture (a downloaded banner, a render) drawn over the rectangle, with the part of it
-// to show as a 0..1 rectangle.
+// to show as a 0..1 rectangle; beyond 0..1 the picture repeats (a scrolling or tiled background).
 #include "engine/Sprite.h"
 #include "engine/ui/Graphic.h"
 

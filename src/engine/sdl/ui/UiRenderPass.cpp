@@ -53,6 +53,35 @@ std::vector<SDL_Rect> ClipRects(const UiClip& clip, int width, int height) {
     return out;
 }
 
+// One piece of a quad along one axis: from a0 to a1 of the way across it, showing the picture
+// from u0 to u1 (both inside 0..1).
+struct Span {
+    float a0, a1, u0, u1;
+};
+
+// Cuts the picture range ua..ub of one axis where it crosses a whole number, so a range beyond
+// 0..1 repeats the picture (SDL takes texture coordinates inside 0..1 only). A range too long to
+// repeat sensibly shows its ends clamped instead.
+std::vector<Span> RepeatSpans(float ua, float ub) {
+    constexpr float kMaxRepeats = 64;
+    if (!std::isfinite(ua) || !std::isfinite(ub)) return {};
+    const float lo = std::min(ua, ub), hi = std::max(ua, ub);
+    if (lo >= 0 && hi <= 1) return {{0, 1, ua, ub}};
+    if (hi - lo > kMaxRepeats) return {{0, 1, std::clamp(ua, 0.0f, 1.0f), std::clamp(ub, 0.0f, 1.0f)}};
+    if (hi == lo) {
+        const float f = ua - std::floor(ua);
+        return {{0, 1, f, f}};
+    }
+    std::vector<Span> spans;
+    for (float k = std::floor(lo); k < hi; k += 1) {
+        const float s = std::max(lo, k), e = std::min(hi, k + 1);
+        if (e <= s) continue;
+        spans.push_back({(s - ua) / (ub - ua), (e - ua) / (ub - ua), std::clamp(s - k, 0.0f, 1.0f),
+                         std::clamp(e - k, 0.0f, 1.0f)});
+    }
+    return spans;
+}
+
 // Sees every event as SDL queues it (on the thread that pumps events, the main one).
 int WatchKeyboard(void* /*self*/, SDL_Event* e) {
     if (e && (e->type == SDL_TEXTINPUT || e->type == SDL_KEYDOWN)) SdlUiInput::Handle(*e);
@@ -178,14 +207,24 @@ void UiRenderPass::Draw(SDL_Renderer* r, const RenderContext& c, const UiDrawCom
     };
     if (cmd.kind == UiDrawCommand::Kind::Quad) {
         const Rect& uv = cmd.uv;
-        SDL_Vertex v[4] = {
-            vertex(cmd.corners[0], {uv.xMin(), uv.yMin()}),
-            vertex(cmd.corners[1], {uv.xMin(), uv.yMax()}),
-            vertex(cmd.corners[2], {uv.xMax(), uv.yMax()}),
-            vertex(cmd.corners[3], {uv.xMax(), uv.yMin()}),
-        };
-        const int idx[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(r, tex, v, 4, idx, 6);
+        // A picture range beyond 0..1 repeats: one piece of the quad per whole picture crossed.
+        const std::vector<Span> xs = RepeatSpans(uv.xMin(), uv.xMax()), ys = RepeatSpans(uv.yMin(), uv.yMax());
+        const Vector2 origin = cmd.corners[0], across = cmd.corners[3] - cmd.corners[0],
+                      up = cmd.corners[1] - cmd.corners[0];
+        auto at = [&](float a, float b) { return origin + across * a + up * b; };
+        std::vector<SDL_Vertex> v;
+        std::vector<int> idx;
+        v.reserve(xs.size() * ys.size() * 4);
+        idx.reserve(xs.size() * ys.size() * 6);
+        for (const Span& x : xs)
+            for (const Span& y : ys) {
+                const int first = static_cast<int>(v.size());
+                v.insert(v.end(), {vertex(at(x.a0, y.a0), {x.u0, y.u0}), vertex(at(x.a0, y.a1), {x.u0, y.u1}),
+                                   vertex(at(x.a1, y.a1), {x.u1, y.u1}), vertex(at(x.a1, y.a0), {x.u1, y.u0})});
+                idx.insert(idx.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+            }
+        if (!v.empty())
+            SDL_RenderGeometry(r, tex, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
         return;
     }
     std::vector<SDL_Vertex> v;

@@ -1,0 +1,52 @@
+#include "UiSamplePages.h"
+
+#include "LayoutSamplePages.h"
+#include "MessageSamplePages.h"
+#include "UiSampleAnimationPages.h"
+#include "UiSampleScreen.h"
+#include "UiSampleWidgetPages.h"
+
+namespace game {
+
+namespace {
+
+struct Page {
+    const char* name;
+    UiSamplePages::Builder build;
+};
+
+constexpr Page kPages[] = {
+    {"widgets", &UiSampleScreen::Build},
+    {"msgbox-info", &MessageSamplePages::BuildInfo},
+    {"msgbox-question", &MessageSamplePages::BuildQuestion},
+    {"toast", &MessageSamplePages::BuildToast},
+    {"theme", &LayoutSamplePages::BuildTheme},
+    {"direction-fa", &LayoutSamplePages::BuildDirectionFa},
+    {"direction-en", &LayoutSamplePages::BuildDirectionEn},
+    {"countdown", &UiSampleWidgetPages::BuildCountdown},
+    {"tips", &UiSampleWidgetPages::BuildTips},
+    {"scroll", &UiSampleWidgetPages::BuildScroll},
+    {"progress", &UiSampleWidgetPages::BuildProgress},
+    {"anim-press", &UiSampleAnimationPages::BuildPress},
+    {"anim-idle", &UiSampleAnimationPages::BuildIdle},
+    {"anim-stagger", &UiSampleAnimationPages::BuildStagger},
+    {"anim-slide", &UiSampleAnimationPages::BuildSlide},
+    {"anim-background", &UiSampleAnimationPages::BuildBackground},
+};
+
+}  // namespace
+
+UiSamplePages::Builder UiSamplePages::Find(std::string_view name) {
+    if (name.empty()) return &UiSampleScreen::Build;
+    for (const Page& page : kPages)
+        if (name == page.name) return page.build;
+    return nullptr;
+}
+
+std::string UiSamplePages::Names() {
+    std::string names;
+    for (const Page& page : kPages) names += (names.empty() ? "" : " ") + std::string(page.name);
+    return names;
+}
+
+}  // namespace game

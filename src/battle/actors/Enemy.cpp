@@ -1,0 +1,354 @@
+#include "battle/actors/Enemy.h"
+
+#include <algorithm>
+
+#include "battle/EnemyCollectionHandler.h"
+#include "battle/GameCTRL.h"
+#include "battle/ObjectPooler.h"
+#include "battle/OppCTRL.h"
+#include "battle/WaveCTRL.h"
+#include "battle/actors/AUDGanerate.h"
+#include "battle/actors/Bullet.h"
+#include "battle/actors/DelTxtHit.h"
+#include "battle/actors/EffectLight.h"
+#include "battle/actors/EffectTextTween.h"
+#include "battle/actors/EnemyAttackCtrl.h"
+#include "battle/actors/FaildController.h"
+#include "battle/actors/ObjectGamePlayController.h"
+#include "battle/actors/TrapPoisonPlague.h"
+#include "battle/actors/TxtHealthEnemy.h"
+#include "data/ChanceV2.h"
+#include "data/NodeBaseGamePlay.h"
+#include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
+
+namespace game {
+
+namespace {
+constexpr float kTextAbove = 0.4f;
+
+void Show(const engine::Ref<engine::GameObject>& o, bool on) {
+    if (engine::GameObject* g = o.get())
+        if (g->activeSelf() != on) g->SetActive(on);
+}
+
+void StopParticles(const engine::Ref<engine::ParticleSystem>& ps) {
+    if (engine::ParticleSystem* p = ps.get()) p->Stop();
+}
+}  // namespace
+
+// ---- Life ---------------------------------------------------------------------------------------
+
+void Enemy::Link() {
+    if (!objectPooler) objectPooler = ObjectPooler::ins;
+    if (!_GameCTRL) _GameCTRL = GameCTRL::ins;
+    if (!waveCTRL) waveCTRL = WaveCTRL::instance;
+    if (!OppCTRL) OppCTRL = game::OppCTRL::ins;
+    if (!enemyAttackCtrl && _GameCTRL) enemyAttackCtrl = _GameCTRL->_enemyAttackCtrl;
+}
+
+void Enemy::Init(const EnemyDate& record, bool isPlayer, bool /*isBoss*/, int32_t numHealth, int32_t mana,
+                 int32_t addHealth) {
+    NextLife();
+    Link();
+    IsPlayer = isPlayer;
+    if (TxtHealthEnemy* label = healthUi.get()) label->gameObject()->SetActive(true);
+    Show(objBody, true);
+    _enemyDate.Clone(record);
+    _enemyDate._health = (numHealth != 0 ? numHealth : record.Health()) + addHealth;
+    tmpHealth = _enemyDate._health;
+    _enemyDate.SetMana(mana);
+    curpointindex = 0;
+    if (TxtHealthEnemy* label = healthUi.get()) label->init(_enemyDate._health);
+    SetDefult();
+    trapSlow = Decimal{};  // a new life carries no slow of a trap that held the last one
+    IsDead = false;
+    Move::Init();
+    if (gameObject()) gameObject()->SetActive(true);
+}
+
+void Enemy::Init(const EnemyDate& record, bool isPlayer, int32_t numHealth, int32_t mana) {
+    Init(record, isPlayer, false, numHealth, mana, 0);
+}
+
+void Enemy::Init(const EnemyDate& record, bool isPlayer, bool isBoss, int32_t numHealth, int32_t mana) {
+    Init(record, isPlayer, isBoss, numHealth, mana, 0);
+}
+
+void Enemy::Init(const EnemyDate& record, bool isPlayer) {
+    Init(record, isPlayer, false, record.Health(), record.Mana(), 0);
+}
+
+void Enemy::SetDefult() {
+    speed = _enemyDate.Speed();
+    StopParticles(PS_Venom);
+    Show(breakShield, false);
+    Show(objTakeMana, false);
+    Show(manaOnHead, false);
+    IsTakedMana = false;
+    canShowHit = true;
+    EndVenom();
+    isPoison = false;
+    IsFreaz = false;
+    CanCritDmg = true;
+    IsArmorDestruction = false;
+    FactorArmorDestruction = Decimal{};
+    StopLifeRoutines();
+    if (game::EffectLight* light = lightningEffect.get()) light->EndEffect();
+}
+
+engine::Vector3 Enemy::GetPosition() const {
+    engine::Vector3 p = transform().position();
+    p.z -= 1;
+    return p;
+}
+
+void Enemy::SetBullet(Bullet* bullet) {
+    if (bullet) bullets.emplace_back(bullet);
+}
+
+void Enemy::RemBullet(Bullet* bullet) {
+    auto it = std::find_if(bullets.begin(), bullets.end(), [bullet](const auto& b) { return b.get() == bullet; });
+    if (it != bullets.end()) bullets.erase(it);
+}
+
+engine::GameObject* Enemy::FromPool(const std::string& name, const engine::Prefab& prefab, int32_t count,
+                                    engine::Vector3 at) {
+    Link();
+    ObjectPooler* pooler = objectPooler.get();
+    if (!pooler || name.empty()) return nullptr;
+    if (!pooler->IsHasKey(name)) ObjectPooler::CreateObjectPool(name, prefab, count);
+    if (!pooler->IsHasKey(name)) return nullptr;
+    return pooler->SpawnFromPool(name, at);
+}
+
+EnemyCollectionHandler* Enemy::Registry() const {
+    if (IsPlayer) return _GameCTRL ? _GameCTRL->EnemyCollectionHandler.get() : nullptr;
+    return OppCTRL ? OppCTRL->EnemyCollectionHandler.get() : nullptr;
+}
+
+// ---- Damage -------------------------------------------------------------------------------------
+
+void Enemy::ShowHitText(const char* pool, int32_t count, int32_t amount, bool crit) {
+    engine::GameObject* text = FromPool(pool, txtHit, count, transform().position() + engine::Vector3{0, kTextAbove, 0});
+    if (!text) return;
+    if (DelTxtHit* hit = text->GetComponent<DelTxtHit>()) hit->Init(amount, crit);
+}
+
+void Enemy::Hit(int32_t damage) { Hit(damage, ChanceV2::Dice(kCritChance)); }
+
+void Enemy::Hit(int32_t damage, bool isCritDmg) {
+    if (IsDead) return;
+    tmpDmg = damage;
+    const bool crit = isCritDmg && CanCritDmg;
+    if (crit && _GameCTRL) tmpDmg = _GameCTRL->CritDmg(IsPlayer, tmpDmg);
+    if (IsArmorDestruction) tmpDmg = (Decimal(tmpDmg) + FactorArmorDestruction * Decimal(tmpDmg)).ToInt32();
+    if (crit)
+        ShowHitText(KEYCRITICALHITTEXT, 100, tmpDmg, true);
+    else
+        ShowHitText(KEYHITTEXT, 25, tmpDmg, false);
+    _enemyDate._health -= tmpDmg;
+    if (TxtHealthEnemy* label = healthUi.get()) label->SetText(_enemyDate._health);
+    if (_enemyDate._health <= 0) Dead(true);
+}
+
+bool Enemy::KillHit() {
+    if (IsDead) return false;
+    tmpDmg = _enemyDate._health;
+    _enemyDate._health = 0;
+    ShowHitText(KEYHITTEXT, 25, tmpDmg, false);
+    if (engine::GameObject* effect = FromPool(KEYINSTANCEKILL, InstanceKill, 10, transform().position()))
+        effect->SetActive(true);
+    canShowHit = false;
+    Dead(true);
+    return true;
+}
+
+bool Enemy::isCanKillHit() const { return Type() == EnemyType::common || Type() == EnemyType::faster; }
+
+// ---- Status effects -------------------------------------------------------------------------------
+
+void Enemy::SetVenome(int32_t venomDmg) {
+    if (isVenom || IsDead) return;
+    isVenom = true;
+    Show(objVenom, true);
+    if (engine::ParticleSystem* p = PS_Venom.get()) p->Play();
+    venomRoutine_ = StartCoroutine(Venom(venomDmg));
+}
+
+engine::Routine Enemy::Venom(int32_t venomDmg) {
+    while (isVenom) {
+        co_await engine::WaitForSeconds(kVenomTick);
+        if (!isVenom) break;
+        Hit(venomDmg);
+    }
+}
+
+void Enemy::EndVenom() {
+    isVenom = false;
+    Show(objVenom, false);
+    StopParticles(PS_Venom);
+    if (venomRoutine_) StopCoroutine(venomRoutine_);
+    venomRoutine_ = {};
+}
+
+void Enemy::SetPotion(int32_t dmg, float duration) {
+    if (isPoison || IsDead) return;
+    poisonDmg = dmg;
+    poisonDuration = duration;
+    isPoison = true;
+}
+
+void Enemy::SetArmorDestruction(Decimal amount) {
+    if (!IsArmorDestruction) SetArmorDestruction(amount, amount);
+}
+
+void Enemy::SetArmorDestruction(Decimal amount, Decimal max) {
+    if (IsDead || FactorArmorDestruction == max) return;
+    if (!IsArmorDestruction) {
+        Show(breakShield, true);
+        IsArmorDestruction = true;
+    }
+    FactorArmorDestruction += amount;
+    if (FactorArmorDestruction > max) FactorArmorDestruction = max;
+}
+
+void Enemy::TakedMana(int32_t valueMana, float plantedDuration) {
+    if (IsDead || IsTakedMana) return;
+    IsTakedMana = true;
+    lifeRoutines_.push_back(StartCoroutine(StealMana(valueMana, plantedDuration)));
+}
+
+engine::Routine Enemy::StealMana(int32_t valueMana, float plantedDuration) {
+    Show(objTakeMana, true);
+    float delay = 0;
+    if (_GameCTRL && _GameCTRL->CoreGamePlayData) delay = _GameCTRL->CoreGamePlayData->CoreAnimationData.dilayGiveMana;
+    co_await engine::WaitForSeconds(delay);
+    Show(objTakeMana, false);
+    if (engine::ParticleSystem* p = particleGiveMana.get()) {
+        if (!p->gameObject()->activeSelf()) p->gameObject()->SetActive(true);
+        p->Play();
+    }
+    Show(manaOnHead, true);
+    while (IsTakedMana) {
+        GiveMana(IsPlayer, true, valueMana);
+        co_await engine::WaitForSeconds(plantedDuration);
+    }
+}
+
+void Enemy::EffectLight(EffectType type, int32_t dmg, float delay, bool canStun) {
+    if (IsDead) return;
+    lifeRoutines_.push_back(StartCoroutine(DelayedLightning(type, dmg, delay, canStun)));
+}
+
+engine::Routine Enemy::DelayedLightning(EffectType type, int32_t dmg, float delay, bool canStun) {
+    co_await engine::WaitForSeconds(delay);
+    if (IsDead) co_return;
+    if (game::EffectLight* light = lightningEffect.get()) light->Init(type);
+    if (canStun) StunLight();
+    Hit(dmg);
+}
+
+void Enemy::StopLifeRoutines() {
+    for (engine::Coroutine c : lifeRoutines_) StopCoroutine(c);
+    lifeRoutines_.clear();
+}
+
+void Enemy::GiveMana(bool toPlayer, bool showText, int32_t amount) {
+    Link();
+    if (toPlayer) {
+        if (_GameCTRL) _GameCTRL->IncEnergy(amount);
+    } else if (OppCTRL) {
+        OppCTRL->IncEnergy(amount);
+    }
+    if (!showText) return;
+    engine::Vector3 at = transform().position();
+    engine::GameObject* text = nullptr;
+    if (objectPooler && objectPooler->IsHasKey(KEYINCMANA)) {
+        text = objectPooler->SpawnFromPool(KEYINCMANA, at);
+        if (text) text->SetActive(true);
+    } else if (ObjectGamePlayController* front = ObjectGamePlayController::Instance) {
+        text = front->GetObject(TypeObject::IncMana, 10, true);
+        if (text) text->transform().SetPosition(at);
+    }
+    if (!text) return;
+    if (EffectTextTween* tween = text->GetComponent<EffectTextTween>()) tween->Init(amount, at);
+}
+
+// ---- Death ----------------------------------------------------------------------------------------
+
+void Enemy::Dead(bool isKill) {
+    if (IsDead) return;
+    Link();
+    IsDead = true;
+    distance = 0;
+    if (isKill) {
+        GiveMana(IsPlayer != isIncManaToOpposite, isIncManaToOpposite, _enemyDate.Mana());
+        if (waveCTRL) waveCTRL->AddToCountKill(IsPlayer);
+        if (IsPlayer && _GameCTRL) _GameCTRL->AddToCountKill(Type());
+        if (EnemyCollectionHandler* registry = Registry()) registry->Remove(this);
+        if (!IsBoss && enemyAttackCtrl) enemyAttackCtrl->ChangeCountEnemy(false, IsPlayer);
+        nameFaild = faildController.name();
+        if (engine::GameObject* burst = FromPool(nameFaild, faildController, 10, transform().position()))
+            if (FaildController* f = burst->GetComponent<FaildController>()) f->Init();
+        if (AUDGanerate* audio = AUDGanerate::ins) audio->SoundKilledEnemy();
+        if (waveCTRL) waveCTRL->AddEnemyToQueue(!IsPlayer);
+    }
+    StopLifeRoutines();
+    std::vector<engine::Ref<Bullet>> flying;
+    flying.swap(bullets);
+    for (const auto& b : flying)
+        if (Bullet* bullet = b.get())
+            if (bullet->gameObject() && bullet->gameObject()->activeSelf()) bullet->Faild();
+    ResetUnitAttack();
+    std::vector<Listener> dead;
+    dead.swap(DeadCallback);
+    for (const Listener& l : dead)
+        if (l.call) l.call();
+    canMove = false;
+    LeavePoison();
+    EndVenom();
+    if (gameObject()) gameObject()->SetActive(false);
+}
+
+void Enemy::ResetUnitAttack() {
+    std::vector<Listener> before;
+    before.swap(ForBeforDead);
+    for (const Listener& l : before)
+        if (l.call) l.call();
+}
+
+void Enemy::LeavePoison() {
+    if (!isPoison) return;
+    isPoison = false;
+    engine::GameObject* cloud = FromPool(keyPoison, objIncPoison, 10, transform().position());
+    if (!cloud) return;
+    TrapPoisonPlague = cloud->GetComponent<game::TrapPoisonPlague>();
+    if (TrapPoisonPlague) TrapPoisonPlague->Init(IsPlayer, poisonDuration, poisonDmg);
+}
+
+void Enemy::ResetEffect() {
+    if (game::TrapPoisonPlague* cloud = TrapPoisonPlague.get())
+        if (cloud->gameObject()->activeSelf()) cloud->DeActive();
+    isPoison = false;
+    EndVenom();
+}
+
+bool Enemy::CheckLose() const {
+    GameCTRL* match = _GameCTRL ? _GameCTRL.get() : GameCTRL::ins;
+    return match && IsPlayer != match->winPlayer;
+}
+
+void Enemy::EffectEndMatchDie() {
+    if (!CheckLose()) return;
+    canMove = false;
+    if (TxtHealthEnemy* label = healthUi.get()) label->gameObject()->SetActive(false);
+    Show(objBody, false);
+    if (engine::ParticleSystem* p = PS_EndmatchDie.get()) {
+        if (!p->gameObject()->activeSelf()) p->gameObject()->SetActive(true);
+        p->Play();
+    }
+    ResetEffect();
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+// A timed area on a route that acts on one side's enemies; its lifetime runs on the real-time
+// clock and it acts in the fixed step. Deactivates (back to its pool) when its time is over.
+#include <vector>
+
+#include "engine/Behaviour.h"
+
+namespace game {
+
+class Enemy;
+
+class Trap : public engine::Behaviour {
+public:
+    // Activates the trap for the side's enemies for `trapDuration` seconds.
+    virtual void Init(bool isPlayer, float trapDuration);
+    // trapDuration = real time now + seconds.
+    virtual void SetDuration(float seconds);
+    virtual void SetDefult() {}
+    // Ends the trap once its time is over.
+    void FixedUpdate() override;
+    // The side's enemies within Area of the trap.
+    virtual std::vector<Enemy*> GetAreaToCollision() const;
+    virtual bool CheckEndDuration() const;
+    virtual void DeActive();
+    virtual void ResetTrap() {}
+
+    bool IsPlayer = false;
+    bool IsAction = false;
+    float trapDuration = 0;  // the real time at which the trap ends
+    float Area = 0.55f;
+};
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+// The main menu's quest button: its badge counts the complete quests whose prize is not claimed.
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+
+namespace engine {
+class GameObject;
+namespace ui {
+class Label;
+}
+}  // namespace engine
+
+namespace game {
+
+class ButtonQuest : public engine::Behaviour {
+public:
+    // With complete unclaimed quests the badge shows their number; with none it is hidden once
+    // the new-quests marker ("TakedNewQuest") reads True, and left as it is while it reads False.
+    void Init();
+
+    engine::Ref<engine::ui::Label> txtCountEndQuest;
+    engine::Ref<engine::GameObject> parentNotife;
+};
+
+}  // namespace game

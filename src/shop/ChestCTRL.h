@@ -1,0 +1,38 @@
+#pragma once
+// The chest service: rolls designed prize lists into concrete lines (cards of a rarity dealt to
+// units, heroes drawn) and grants rolled lines to the in-memory profile.
+#include <optional>
+#include <vector>
+
+#include "data/Prize.h"
+#include "engine/Behaviour.h"
+#include "shop/ChestType.h"
+
+namespace game {
+
+class ChestCTRL : public engine::Behaviour {
+public:
+    static inline ChestCTRL* ins = nullptr;
+
+    void Awake() override { ins = this; }
+    void OnDestroy() override {
+        if (ins == this) ins = nullptr;
+    }
+
+    // The roll, line by line: a "Chest" coin line gets the Steel chest's coin amount as Factor;
+    // gems, crystals, stickers, pass points and None stay; a card line of a rarity becomes the
+    // lines of UnitChooser (unchanged in a preview), one naming a unit a new line of that unit
+    // with the resolved amount; chest lines are dropped; a hero line becomes one card of a drawn
+    // hero (Trainer twice as likely as Arash or Hadi). Every line's index is then its position.
+    // The input is not changed. A card line naming neither a rarity nor a unit fails the roll:
+    // nothing is returned and an error is logged.
+    static std::optional<std::vector<Prize>> CalcPrize(const std::vector<Prize>& prizes, ChestType type,
+                                                       bool isPreview = false);
+
+    // Grants rolled lines: coins and gems as fly-ins held until the fly-in layer is activated
+    // again (it is deactivated first), cards to units, crystals through the top bar, stickers and
+    // hero cards to the profile; chests, pass points and None give nothing here.
+    void TakePrize(const std::vector<Prize>& prizes);
+};
+
+}  // namespace game

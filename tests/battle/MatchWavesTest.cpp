@@ -1,0 +1,165 @@
+// A match headless with the shipped wave table: both routes run their waves with ramps and bosses,
+// kills cross to the other side's queue, a scripted opponent spawns, merges and powers up through
+// action records, and the side that loses its hearts ends the match.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "backend/RemoteConfig.h"
+#include "battle/NetworkData.h"
+#include "battle/WaveDataCTRL.h"
+#include "battle/actors/EnemyFixture.h"
+#include "battle/actors/WaveSetup.h"
+#include "data/EnumText.h"
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+#include "engine/Time.h"
+
+using namespace game;
+
+namespace {
+
+// Stands in for a side's units: hits the leading enemy of its route on a fixed beat.
+class RouteGuard : public engine::Behaviour {
+public:
+    void Update() override {
+        if (!registry) return;
+        wait -= engine::Time::deltaTime();
+        if (wait > 0) return;
+        wait = beat;
+        if (Enemy* first = registry->GetFirst()) first->Hit(damage, false);
+    }
+    EnemyCollectionHandler* registry = nullptr;
+    int32_t damage = 150;
+    float beat = 0.1f;
+    float wait = 0;
+};
+
+// Plays the opponent the way the bot does: every move is an action record with a running id.
+class ScriptedOpponent : public engine::Behaviour {
+public:
+    void Start() override { StartCoroutine(Play()); }
+
+    engine::Routine Play() {
+        int beat = 0;
+        while (true) {
+            co_await engine::WaitForSeconds(1.5f);
+            ++beat;
+            OppCTRL* opp = OppCTRL::ins;
+            const int cell = opp->_CellCTRL->GetNumCellRnd();
+            if (cell != -1 && opp->GetEnergy() >= opp->GetEnergyNeedSpawn()) {
+                const UnitName kind = opp->GetUnitsDeck()[static_cast<size_t>(beat % 2)]._unit;
+                Send(TaskNwtworkType::UnitSpawn, EnumText::Name(kind), std::to_string(cell));
+            }
+            if (beat % 2 == 0) SendMerge(*opp);
+            if (beat % 3 == 0) {
+                const UnitName kind = opp->GetUnitsDeck()[1]._unit;
+                const std::optional<int32_t> price = opp->GetEnergyNeedPowerup(kind);
+                if (price && opp->GetEnergy() >= *price) Send(TaskNwtworkType::UnitPowerup, EnumText::Name(kind), {});
+            }
+        }
+    }
+    void SendMerge(OppCTRL& opp) {
+        const std::vector<Unit*> units = opp.unitInstantiate();
+        for (Unit* a : units)
+            for (Unit* b : units)
+                if (a != b && a->CanMerge(b)) {
+                    Send(TaskNwtworkType::UnitMerge, std::to_string(a->CurrentCell->GetNum()),
+                         std::to_string(b->CurrentCell->GetNum()));
+                    ++merges;
+                    return;
+                }
+    }
+    void Send(TaskNwtworkType type, NetworkData::Text data, NetworkData::Text value) {
+        OppCTRL::ins->RunNetworkTask(NetworkData::GetData(++id, type, std::move(data), std::move(value)));
+        ++sent;
+    }
+
+    int32_t id = 0;
+    int sent = 0;
+    int merges = 0;
+};
+
+class MatchWavesTest : public test::EnemyFixture {
+protected:
+    void SetUp() override {
+        EnemyFixture::SetUp();
+        config = scene.CreateObject("RemoteConfig")->AddComponent<RemoteConfig>();
+        config->SetConfig(*engine::Json::Parse(R"({"lvlUpInGameMana": [30, 60, 120]})"));
+        StartOpp(kDeck);  // the deck buttons again, with their costs
+        WaveSetup::Build(scene, *match, *opp, {0, -3}, {0, 3});
+        engine::GameObject* guards = scene.CreateObject("Guards");
+        playerGuard = guards->AddComponent<RouteGuard>();
+        playerGuard->registry = &PlayerRegistry();
+        oppGuard = guards->AddComponent<RouteGuard>();
+        oppGuard->registry = &OppRegistry();
+        bot = scene.CreateObject("Bot")->AddComponent<ScriptedOpponent>();
+    }
+
+    RemoteConfig* config = nullptr;
+    RouteGuard* playerGuard = nullptr;
+    RouteGuard* oppGuard = nullptr;
+    ScriptedOpponent* bot = nullptr;
+};
+
+TEST_F(MatchWavesTest, TwoRoutesRunTheirWavesAndTheSideThatLosesItsHeartsEndsTheMatch) {
+    const float start = engine::Time::time();
+    auto elapsed = [start] { return engine::Time::time() - start; };
+    match->StartWave();
+    size_t longestOppQueue = 0, longestPlayerQueue = 0;
+    int bossPhases = 0;
+    bool wasBoss = false;
+    int32_t highestCommon = 0;
+    int32_t firstCommon = 0;
+    // Two waves with both routes defended.
+    while (waves->CurrentWave() < 3 && elapsed() < 300) {
+        scene.Step(0.02f);
+        longestOppQueue = std::max(longestOppQueue, waves->enemyCollectionOPP.size());
+        longestPlayerQueue = std::max(longestPlayerQueue, waves->enemyCollectionPlayer.size());
+        if (waves->HasBoss && !wasBoss) {
+            ++bossPhases;
+            EXPECT_EQ(opp->GetCountEnemy(), 1) << "the route holds its boss alone";
+        }
+        wasBoss = waves->HasBoss;
+        if (waves->CurrentWave() == 1 && !waves->isEndTime) {
+            if (firstCommon == 0) firstCommon = waves->healthCommon;
+            highestCommon = std::max(highestCommon, waves->healthCommon);
+        }
+    }
+    ASSERT_EQ(waves->CurrentWave(), 3) << log.Text();
+    EXPECT_EQ(bossPhases, 2);
+    EXPECT_GT(highestCommon, firstCommon) << "wave 1's ramp raised the common health";
+    EXPECT_GT(waves->GetCountKill(true), 20);
+    EXPECT_GT(waves->GetCountKill(false), 20);
+    EXPECT_GT(longestOppQueue, 0u) << "the player's kills reached the opponent's queue";
+    EXPECT_GT(longestPlayerQueue, 0u);
+    EXPECT_EQ(match->heart, 3);
+    EXPECT_EQ(opp->heart, 3);
+
+    // The opponent played through its records.
+    EXPECT_GT(bot->sent, 15);
+    EXPECT_GT(bot->merges, 0);
+    EXPECT_GE(OppUnits().size(), 3u);
+    const std::vector<Unit*> units = OppUnits();
+    const auto merged = std::count_if(units.begin(), units.end(), [](Unit* u) { return u->lvlMerge > 0; });
+    EXPECT_GT(merged, 0);
+    EXPECT_GE(opp->GetUnitManaLvl(opp->GetUnitsDeck()[1]._unit), 1);
+    EXPECT_TRUE(PlayerUnits().empty());
+
+    // The opponent's defence falls: its route's enemies reach the end until its hearts are gone.
+    oppGuard->registry = nullptr;
+    while (match->isGamePlay && elapsed() < 500) scene.Step(0.02f);
+    EXPECT_EQ(opp->heart, 0);
+    EXPECT_TRUE(match->isEndGamePlay);
+    EXPECT_TRUE(match->winPlayer);
+    EXPECT_TRUE(waves->isEndTime);
+    playerGuard->registry = nullptr;
+    const int onRoutes = PlayerRegistry().GetCount() + OppRegistry().GetCount();
+    const int32_t wave = waves->CurrentWave();
+    Run(20);
+    EXPECT_EQ(PlayerRegistry().GetCount() + OppRegistry().GetCount(), onRoutes) << "no enemy comes after the end";
+    EXPECT_EQ(waves->CurrentWave(), wave);
+    EXPECT_FALSE(log.Contains("WaveCTRL")) << log.Text();
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#pragma once
+// The client's side against the stand-in: a scene with the backend client (real libcurl HTTP to
+// the in-process stand-in) and the services the player profile reads and changes itself with,
+// stepped frame by frame until an answer has been handled.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "StandInFixture.h"
+#include "engine/Http.h"
+#include "engine/Json.h"
+#include "engine/Scene.h"
+#include "engine/platform/DesktopGameAnalytics.h"
+#include "support/LogCapture.h"
+
+namespace game {
+class Authorization;
+class DataController;
+class OrvexBackEnd;
+class RemoteConfig;
+class TopMenu;
+class UnitDataCTRL;
+class UnixTimeCtrl;
+class profile;
+}  // namespace game
+
+namespace standin_test {
+
+// Counts answers the client's HTTP workers completed, so a test waits for them, not for time.
+class AnswerCounter;
+
+class ClientFixture : public StandInFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A new scene, as at start-up (the preferences, and with them a saved account, stay).
+    void StartClient();
+    // Steps frames until `done` holds; false when it still does not after a bounded number.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 120);
+    // Steps until every request the client sent has been answered and handled, also those that
+    // answers send in turn.
+    void Settle();
+    // Sends a server function through the client's road and steps until its answer is handled.
+    engine::HttpResponse Run(const std::string& name, engine::Json body = engine::Json::MakeObject());
+    // The start-up chain's server half: the configuration into RemoteConfig and the arena road
+    // and the quest designs into the data hub, then the profile answer into the clock, the
+    // profile and the top bar.
+    void LoadConfigAndProfile();
+
+    game::profile& user();
+
+    std::unique_ptr<test::LogCapture> log;
+    std::shared_ptr<AnswerCounter> counter;
+    std::shared_ptr<engine::DesktopGameAnalytics> analytics;
+    std::unique_ptr<engine::Scene> scene;
+    game::OrvexBackEnd* backend = nullptr;
+    game::RemoteConfig* remote = nullptr;
+    game::DataController* hub = nullptr;
+    game::UnixTimeCtrl* clock = nullptr;
+    game::Authorization* auth = nullptr;
+    game::TopMenu* top = nullptr;
+    game::UnitDataCTRL* units = nullptr;
+};
+
+}  // namespace standin_test

@@ -1,0 +1,46 @@
+// The end of start-up: a player who has played a match gets the menu, a new player the tutorial.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "backend/MetaData.h"
+#include "data/JsonNode.h"
+#include "engine/GameObject.h"
+#include "engine/Json.h"
+#include "engine/Scene.h"
+#include "shell/Authorization.h"
+#include "shell/UiCtrl.h"
+
+using namespace game;
+
+namespace {
+
+TEST(UiCtrlInit, PlayedMatchesChooseTheMenuOrTheTutorial) {
+    struct Case {
+        const char* meta;
+        bool menu;
+    } cases[] = {{R"({"play": 0})", false}, {R"({})", false}, {R"({"play": 1})", true}, {R"({"play": 250})", true}};
+    for (const Case& c : cases) {
+        engine::Scene scene("Beta Game");
+        auto* auth = scene.CreateObject("Authorization")->AddComponent<Authorization>();
+        auto doc = engine::Json::Parse(c.meta);
+        ASSERT_TRUE(doc);
+        auth->user.myMetaData = MetaData(JsonNode(*doc));
+        auto* hub = scene.CreateObject("UiCtrl")->AddComponent<UiCtrl>();
+        engine::GameObject* ui = scene.CreateObject("ui");
+        engine::GameObject* tutorial = scene.CreateObject("tutorial");
+        ui->SetActive(false);
+        tutorial->SetActive(false);
+        hub->ui = ui;
+        hub->tutorial = tutorial;
+        hub->isTutorial = c.menu;  // the opposite of what Init must leave
+
+        hub->Init();
+        EXPECT_EQ(ui->activeSelf(), c.menu) << c.meta;
+        EXPECT_EQ(tutorial->activeSelf(), !c.menu) << c.meta;
+        EXPECT_EQ(hub->isTutorial, !c.menu) << c.meta;
+    }
+}
+
+}  // namespace

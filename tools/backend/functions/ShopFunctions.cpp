@@ -1,0 +1,231 @@
+// The shop: packs and offers paid in gems, crystals or coins at the configured prices, the daily
+// and group offers, gift codes, the video reward and the one-time social-network reward.
+#include <algorithm>
+#include <cctype>
+
+#include "../AuthoredData.h"
+#include "../GameNames.h"
+#include "Common.h"
+#include "Functions.h"
+
+namespace standin::functions {
+namespace {
+
+bool SkuIn(const std::string& sku, const char* stem, int first, int last) {
+    for (int n = first; n <= last; ++n)
+        if (sku == stem + std::to_string(n)) return true;
+    return false;
+}
+
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+
+std::string Trim(const std::string& text) {
+    size_t from = text.find_first_not_of(" \t\r\n"), to = text.find_last_not_of(" \t\r\n");
+    return from == std::string::npos ? "" : text.substr(from, to - from + 1);
+}
+
+void RecordPurchase(Call& call, const std::string& sku, const std::string& nameOffer, int64_t price) {
+    call.me().profile()["buy_item"].push_back(
+        {{"Sku", sku}, {"nameOffer", nameOffer}, {"count", 1}, {"price", price}, {"time", call.now}});
+}
+
+// "coin1".."coin5" for gems: the entry's coins.
+Reply ApplayCoin(Backend&, Call& call) {
+    std::string sku = Str(call.body, "sku");
+    const Json& entry = call.config.ShopEntry(sku);
+    if (!SkuIn(sku, "coin", 1, 5) || !entry.is_object()) return Refused("notValid");
+    Json& profile = call.me().profile();
+    if (!rules::Pay(profile, "Gem", Int(entry, "price"))) return Refused("notValid");
+    profile["coin"] = Int(profile, "coin") + Int(entry, "count");
+    call.changed = true;
+    return Reply::Ok();
+}
+
+// "Crystal1".."Crystal3" for gems: the entry's crystals; the answer holds the new total.
+Reply ApplayCrystal(Backend&, Call& call) {
+    std::string sku = Str(call.body, "sku");
+    const Json& entry = call.config.ShopEntry(sku);
+    if (!SkuIn(sku, "Crystal", 1, 3) || !entry.is_object()) return Reply::Word("notValid");
+    Json& profile = call.me().profile();
+    if (!rules::Pay(profile, "Gem", Int(entry, "price"))) return Reply::Word("notValid");
+    profile["crystal"] = Int(profile, "crystal") + Int(entry, "count");
+    call.changed = true;
+    return Reply::Of({{"crystal", Int(profile, "crystal")}});
+}
+
+// "Legendary1".."Legendary3" for crystals: legendary cards (and the pack's hero).
+Reply ApplayLegendery(Backend&, Call& call) {
+    std::string sku = Str(call.body, "sku");
+    const Json& entry = call.config.ShopEntry(sku);
+    if (!SkuIn(sku, "Legendary", 1, 3) || !entry.is_object() || Int(call.body, "price", -1) != Int(entry, "price"))
+        return Refused("notValid");
+    PrizeBudget budget(call.config);
+    budget.AddLegendaryPack(entry);
+    std::string why;
+    if (!budget.Fits(Member(call.body, "prizes"), &why)) return Reply::Error(409, "notValid: " + why);
+    Json& profile = call.me().profile();
+    if (!rules::Pay(profile, "Crystal", Int(entry, "price"))) return Refused("notValid");
+    Reply refusal;
+    GrantWithin(call, budget, Member(call.body, "prizes"), refusal);
+    return Reply::Of({{"crystal", Int(profile, "crystal")}});
+}
+
+// The price search's snap: a shop entry marked "forOffer" of that currency and price.
+bool OfferPricePoint(const ConfigView& config, const std::string& sku, const std::string& currency, int64_t price) {
+    const Json& entry = config.ShopEntry(sku);
+    return entry.is_object() && Bool(entry, "forOffer") && Str(entry, "currency", "Rial") == currency &&
+           Int(entry, "price") == price;
+}
+
+// A shop-tile offer ("Offer1".."Offer5", "Starter") or a catalogue offer (by its name).
+Reply ApplyOfferSystem(Backend&, Call& call) {
+    std::string sku = Str(call.body, "sku"), nameOffer = Str(call.body, "nameOffer");
+    std::string currency = Str(call.body, "currency");
+    int64_t price = Int(call.body, "price", -1);
+    PrizeBudget budget(call.config);
+    bool known = false;
+
+    if (!nameOffer.empty()) {
+        for (const Json& offer : AsArray(call.config.Get("OfferSystemDataV4"))) {
+            if (Str(offer, "name") != nameOffer) continue;
+            std::string offerSku = Str(offer, "sku", "None");
+            bool priced = Int(offer, "price", -2) == price ||
+                          ((offerSku == "None" || offerSku.empty()) && OfferPricePoint(call.config, sku, currency, price));
+            if (Str(offer, "currency", "None") == currency && priced) {
+                budget.AddBundle(Obj(offer, "content"));
+                known = true;
+            }
+            break;
+        }
+    } else {
+        const Json* entry = nullptr;
+        if (sku == "Starter") {
+            for (const Json& e : AsArray(call.config.Get("RemoteOffer")))
+                if (Str(e, "sku") == "Starter") entry = &e;
+        } else if (const Json& tile = call.config.RemoteOfferTile(sku); tile.is_object()) {
+            entry = &tile;
+        }
+        if (entry && Int(*entry, "price", -2) == price && Str(*entry, "currency", "Rial") == currency) {
+            const Json& bundle = Obj(*entry, "Extradata");
+            budget.AddBundle(bundle);
+            for (const std::string& rarity : names::Rarities())
+                if (Member(Obj(bundle, "Card"), rarity).is_array())
+                    budget.AddCards(rarity, std::max(Int(*entry, "count"), Int(*entry, "countMax")));
+            if (sku == "Offer3") budget.AddHero();
+            known = true;
+        }
+    }
+    std::string why;
+    if (!known || !budget.Fits(Member(call.body, "prizes"), &why)) return Reply::Word("notValid");
+    // A Rial price is a store purchase: the stand-in has no store and takes it as paid.
+    if (!rules::Pay(call.me().profile(), currency, price)) return Reply::Word("notValid");
+    Reply refusal;
+    GrantWithin(call, budget, Member(call.body, "prizes"), refusal);
+    RecordPurchase(call, sku, nameOffer, price);
+    return Reply::Ok();
+}
+
+// One item of a group or daily offer: a card priced by "CardValue" or a sticker priced by
+// "offerStickerData", once a day per item index.
+Reply BuyOfferDaily(Backend&, Call& call) {
+    const Json& prizes = Arr(call.body, "prizes");
+    if (prizes.size() != 1) return Refused("notValid");
+    const Json& item = prizes[0];
+    std::string type = Str(item, "type"), data = Str(item, "data"), currency = Str(call.body, "currency");
+    int64_t price = Int(call.body, "price", -1), count = Int(item, "count", -1);
+    bool priced = false;
+    if (type == "card") {
+        const Json& rule = Obj(call.config.Get("CardValue"), names::UnitRarity(data));
+        const Json& counts = Arr(rule, "count");
+        const Json& prices = Arr(rule, "price");
+        if (Str(rule, "currency", "Coin") == currency)
+            for (size_t i = 0; i < counts.size() && i < prices.size(); ++i)
+                if (ToInt(prices[i]) == price && ToInt(counts[i]) >= count) priced = true;
+    } else if (type == "Sticker") {
+        const Json& offers = AsArray(call.config.Get("offerStickerData"));
+        if (!offers.empty() && Str(offers[0], "currency", "Coin") == currency)
+            for (const Json& p : Arr(offers[0], "prices"))
+                if (ToInt(p) == price) priced = true;
+    }
+    if (!priced || price < 0) return Refused("notValid");
+
+    Json& daily = call.me().server()["dailyOffers"];
+    if (Int(daily, "day", -1) != rules::DayKey(call.now)) daily = Json{{"day", rules::DayKey(call.now)}, {"taken", Json::array()}};
+    int64_t index = Int(call.body, "index", -1);
+    if (Holds(daily["taken"], index)) return Refused("taken");
+
+    PrizeBudget budget(call.config);
+    budget.AddLine(item);
+    std::string why;
+    if (!budget.Fits(prizes, &why)) return Reply::Error(409, "notValid: " + why);
+    if (!rules::Pay(call.me().profile(), currency, price)) return Refused("notValid");
+    Reply refusal;
+    GrantWithin(call, budget, prizes, refusal);
+    daily["taken"].push_back(index);
+    return Reply::Ok();
+}
+
+Reply ApplayGiftCode(Backend&, Call& call) {
+    std::string code = Upper(Trim(Str(call.body, "GiftId")));
+    const Json& gift = authored::GiftCode(code);
+    if (!gift.is_object()) return Reply::Word("NotValid");
+    Json& profile = call.me().profile();
+    Json& used = profile["giftCode"];
+    for (const Json& c : used)
+        if (c.is_string() && Upper(c.get<std::string>()) == code) return Reply::Word("Exist");
+    used.push_back(code);
+    Json answer = Json::object();
+    for (const char* key : {"coin", "gem"})
+        if (gift.contains(key)) {
+            profile[key] = Int(profile, key) + Int(gift, key);
+            answer[key] = Int(gift, key);
+        }
+    call.changed = true;
+    return Reply::Of(answer);
+}
+
+// The coins of a watched video, by level ("VideoAddsCoinReward"), once each "VideoAddsTime".
+// A call inside the cooldown gets "notYet" and nothing: the client sends again at once on a
+// failure, so a refusal must not be one.
+Reply VideoAddsReward(Backend&, Call& call) {
+    Json& server = call.me().server();
+    int64_t wait = std::max<int64_t>(0, call.config.Int("VideoAddsTime", 0));
+    if (server.contains("lastVideoAdds") && call.now < Int(server, "lastVideoAdds") + wait) return Reply::Word("notYet");
+    Json& profile = call.me().profile();
+    int64_t coins = ConfigView::PickIndex(call.config.IntList("VideoAddsCoinReward"), Int(profile, "level", 1));
+    profile["coin"] = Int(profile, "coin") + coins;
+    server["lastVideoAdds"] = call.now;
+    call.changed = true;
+    return Reply::Ok();
+}
+
+Reply JoinToSocialMedia(Backend&, Call& call) {
+    std::string network = Str(call.body, "socialMedia");
+    if (network != "Discord" && network != "Instagram") return BadBody("unknown social network");
+    Json& profile = call.me().profile();
+    Json& joined = profile["onTimePrize"];
+    for (const Json& n : joined)
+        if (n.is_string() && n.get<std::string>() == network) return Reply::Word("taken");
+    joined.push_back(network);
+    profile["coin"] = Int(profile, "coin") + authored::kSocialCoins;
+    call.changed = true;
+    return Reply::Of({{"prize", authored::kSocialCoins}});
+}
+
+}  // namespace
+
+void AddShopFunctions(Backend& backend) {
+    backend.AddFunction("applayCoin", ApplayCoin);
+    backend.AddFunction("applayCrystal", ApplayCrystal);
+    backend.AddFunction("applayLegendery", ApplayLegendery);
+    backend.AddFunction("ApplyOfferSystem", ApplyOfferSystem);
+    backend.AddFunction("buyOfferDaily", BuyOfferDaily);
+    backend.AddFunction("applayGiftCode", ApplayGiftCode);
+    backend.AddFunction("VideoAddsReward", VideoAddsReward);
+    backend.AddFunction("JoinToSocialMedia", JoinToSocialMedia);
+}
+
+}  // namespace standin::functions
