@@ -1,9 +1,13 @@
 #pragma once
 // Assembles a match in a scene from a set-up: the unit table with the unit templates, the cell-effect
-// registry, the deck-button templates, the wave director, the match controller with the player's
-// board, mana, spawner and deck bar, and the opponent (with its bot) with its own. The window, the
-// tests and the benchmarks build their matches here, so a match is wired in one place; later
-// battle parts add their fields to MatchSetup and their managers to MatchObjects.
+// registry, the object pools and the battle effects' templates, the pool front with the deck-button
+// templates and the decoration objects, the theme colours, the wave director, the match controller
+// with the player's board, mana, spawner and deck bar, and the opponent (with its bot) with its own;
+// when asked, the sound-effect generator with the shot pool, the enemies' side (the enemy table,
+// both routes around the boards, the player-side spawner) and the wave side (the wave table and the
+// boss-health labels). The window, the tests and the benchmarks build their matches here, so a
+// match is wired in one place; later battle parts add their fields to MatchSetup and their managers
+// to MatchObjects.
 #include <cstdint>
 #include <vector>
 
@@ -23,14 +27,21 @@ namespace game {
 class AICTRL;
 class AUDGanerate;
 class CellCTRL;
+class ColorCtrl;
+class EndPoint;
+class EnemyAttackCtrl;
+class EnemyDataCTRL;
 class EnergyCTRL;
 class GameCTRL;
 class ObjectGamePlayController;
+class ObjectPooler;
 class OppCTRL;
 class ParticleController;
+class ShootAudioSystem;
 class UnitCreator;
 class UnitDataCTRL;
 class WaveCTRL;
+class WaveDataCTRL;
 class WoodDownController;
 
 // What a match is built from.
@@ -47,8 +58,15 @@ struct MatchSetup {
     // The objects that hold each side's deck buttons; the deck bar's own object when null.
     engine::GameObject* playerDeckRoot = nullptr;
     engine::GameObject* oppDeckRoot = nullptr;
-    // The sound-effect generator (a window or a run that listens to the match).
+    // The sound-effect generator and the shot pool (a window or a run that listens to the match);
+    // the match music starts at the end of the first frame.
     bool withAudio = false;
+    // The enemies' side: the enemy table and templates, both routes around the boards with their
+    // end points, and the player-side spawner. A bare board leaves it out.
+    bool withEnemies = false;
+    // The wave side: the shipped wave table linked to the wave director, and the boss-health
+    // labels over the boards. Takes the enemies' side with it.
+    bool withWaves = false;
     // Decks that start the two sides at the end of the first frame, once the unit table is read,
     // with every card at `cardLevel`; an empty deck leaves that side for the caller to start.
     std::vector<UnitName> playerDeck;
@@ -61,9 +79,19 @@ struct MatchObjects {
     bool ok = false;  // false when the unit table could not be loaded (logged)
     engine::Ref<UnitDataCTRL> units;
     engine::Ref<ParticleController> effects;
+    engine::Ref<ObjectPooler> pooler;
     engine::Ref<ObjectGamePlayController> front;
+    engine::Ref<ColorCtrl> colours;
     engine::Ref<AUDGanerate> audio;
+    engine::Ref<ShootAudioSystem> shots;
     engine::Ref<WaveCTRL> waves;
+    // The enemies' side (withEnemies or withWaves).
+    engine::Ref<EnemyDataCTRL> enemyTable;
+    engine::Ref<EnemyAttackCtrl> spawner;
+    engine::Ref<EndPoint> endPlayer;
+    engine::Ref<EndPoint> endOpp;
+    // The wave side (withWaves).
+    engine::Ref<WaveDataCTRL> waveTable;
     // The player's side.
     engine::Ref<GameCTRL> match;
     engine::Ref<CellCTRL> board;
@@ -80,6 +108,14 @@ struct MatchObjects {
 
 class MatchScene {
 public:
+    // The routes' geometry around each board: half the distance between the two vertical legs,
+    // half the legs' length, and the radius of the end point that takes the enemies arriving.
+    static constexpr float kRouteHalfWidth = 3.4f;
+    static constexpr float kRouteHalfHeight = 2.0f;
+    static constexpr float kRouteEndRadius = 0.4f;
+    // The boss-health labels stand this far above the centre of each board.
+    static constexpr float kBossLabelLift = 0.6f;
+
     // Builds the match's objects in the scene (use from the scene's builder, so a reload builds it
     // again). Object templates of the units are registered by name.
     static MatchObjects Build(engine::Scene& scene, const MatchSetup& setup);

@@ -11,7 +11,7 @@ const std::vector<UnitName> BoardFixture::kDeck = {UnitName::archer, UnitName::c
 
 void BoardFixture::SetUp() {
     engine::Random::InitState(20240601);
-    objects = MatchScene::Build(scene, MatchSetup{});
+    objects = MatchScene::Build(scene, setup);
     ASSERT_TRUE(objects.ok) << log.Text();
     scene.Step(0.02f);  // the unit table reads its records
     units = objects.units.get();

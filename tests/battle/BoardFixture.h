@@ -1,7 +1,8 @@
 #pragma once
 // A match scene built by MatchScene from the shipped unit table (both sides' boards, mana,
-// spawners and deck bars, the wave director, the cell-effect registry, the unit templates), with
-// short names for its managers and spawn helpers that top the mana up. Randomness is seeded.
+// spawners and deck bars, the wave director, the cell-effect registry, the pools and effect
+// templates, the unit templates; more when a derived fixture sets `setup` first), with short names
+// for its managers and spawn helpers that top the mana up. Randomness is seeded.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -48,6 +49,8 @@ protected:
 
     LogCapture log;
     engine::Scene scene;
+    // What SetUp builds: a bare board unless a derived fixture asks for more first.
+    game::MatchSetup setup;
     game::MatchObjects objects;
     game::UnitDataCTRL* units = nullptr;
     game::GameCTRL* match = nullptr;

@@ -9,7 +9,6 @@
 #include "battle/NetworkData.h"
 #include "battle/WaveDataCTRL.h"
 #include "battle/actors/EnemyFixture.h"
-#include "battle/actors/WaveSetup.h"
 #include "data/EnumText.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
@@ -83,11 +82,11 @@ public:
 class MatchWavesTest : public test::EnemyFixture {
 protected:
     void SetUp() override {
+        setup.withWaves = true;
         EnemyFixture::SetUp();
         config = scene.CreateObject("RemoteConfig")->AddComponent<RemoteConfig>();
         config->SetConfig(*engine::Json::Parse(R"({"lvlUpInGameMana": [30, 60, 120]})"));
         StartOpp(kDeck);  // the deck buttons again, with their costs
-        WaveSetup::Build(scene, *match, *opp, {0, -3}, {0, 3});
         engine::GameObject* guards = scene.CreateObject("Guards");
         playerGuard = guards->AddComponent<RouteGuard>();
         playerGuard->registry = &PlayerRegistry();

@@ -145,8 +145,8 @@ TEST(EnemyTableTest, TheShippedTableLoadsCleanWithARecordAndATemplatePerSpawnedK
 class EnemyTableGapTest : public test::EnemyFixture {};
 
 TEST_F(EnemyTableGapTest, AKindMissingFromTheTableIsALoadErrorAndSpawnsNothing) {
-    routes.table->_text = R"([{"type": "common", "speed": 1, "health": 40}])";
-    routes.table->init();
+    objects.enemyTable->_text = R"([{"type": "common", "speed": 1, "health": 40}])";
+    objects.enemyTable->init();
     EXPECT_TRUE(log.Contains("EnemyData: no record of kind faster"));
     EXPECT_TRUE(log.Contains("EnemyData: no record of kind BossTribunal"));
     EXPECT_EQ(spawner->CreateEnemy(EnemyType::faster, 30, 5), nullptr);

@@ -233,7 +233,7 @@ TEST_F(TrapTest, TrapBulletsFlyToTheirPointAndPlantAPooledTrapThere) {
     for (const char* pool : {"VenomTrap", "TrapKeeping", "TrapTrapper"}) {
         SCOPED_TRACE(pool);
         ASSERT_EQ(ActiveIn(pool), 1);
-        for (engine::GameObject* o : routes.pooler->Ring(pool))
+        for (engine::GameObject* o : objects.pooler->Ring(pool))
             if (o->activeSelf()) EXPECT_EQ(o->transform().position(), engine::Vector3(1, 0, 0));
     }
     scene.Step(kFrame);
