@@ -8,34 +8,13 @@
 
 namespace backend_test {
 
-void CountingHttp::Send(engine::HttpRequest request, engine::HttpCallback done) {
-    inner_->Send(std::move(request), [this, done = std::move(done)](engine::HttpResponse response) {
-        done(std::move(response));
-        {
-            std::lock_guard lock(mutex_);
-            ++completed_;
-        }
-        cv_.notify_all();
-    });
-}
-
-size_t CountingHttp::Completed() const {
-    std::lock_guard lock(mutex_);
-    return completed_;
-}
-
-bool CountingHttp::WaitBeyond(size_t seen, std::chrono::milliseconds timeout) const {
-    std::unique_lock lock(mutex_);
-    return cv_.wait_for(lock, timeout, [&] { return completed_ > seen; });
-}
-
 void BackendFixture::SetUp() {
     engine::Settings::Set("server", server.Url("/OrvexKZD/v1"));
     engine::Device::SetDeviceId("device-secret-0042");
     engine::Device::SetAppVersion("1.5");
     analytics = std::make_shared<engine::DesktopGameAnalytics>();
     engine::Platform::SetGameAnalytics(analytics);
-    http = std::make_shared<CountingHttp>(engine::MakeCurlHttpClient());
+    http = std::make_shared<test::CountingHttp>(engine::MakeCurlHttpClient());
     engine::Http::SetDefault(http);
     StartScene();
 }

@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
+#include "support/JsonText.h"
 
 using namespace game;
 
@@ -85,7 +86,7 @@ protected:
         setup.withWaves = true;
         EnemyFixture::SetUp();
         config = scene.CreateObject("RemoteConfig")->AddComponent<RemoteConfig>();
-        config->SetConfig(*engine::Json::Parse(R"({"lvlUpInGameMana": [30, 60, 120]})"));
+        config->SetConfig(test::Parse(R"({"lvlUpInGameMana": [30, 60, 120]})"));
         StartOpp(kDeck);  // the deck buttons again, with their costs
         engine::GameObject* guards = scene.CreateObject("Guards");
         playerGuard = guards->AddComponent<RouteGuard>();

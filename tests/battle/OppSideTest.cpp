@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "shell/Authorization.h"
+#include "support/JsonText.h"
 
 using namespace game;
 
@@ -24,7 +25,7 @@ protected:
         auth = scene.CreateObject("Authorization")->AddComponent<Authorization>();
         auth->user.myMetaData._playCount = 10;
         config = scene.CreateObject("RemoteConfig")->AddComponent<RemoteConfig>();
-        config->SetConfig(*engine::Json::Parse(R"({"lvlUpInGameMana": [20, 40, 80]})"));
+        config->SetConfig(test::Parse(R"({"lvlUpInGameMana": [20, 40, 80]})"));
         StartPlayer(kDeck);
         StartOpp(kDeck);
     }
