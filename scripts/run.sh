@@ -3,8 +3,9 @@
 #   scripts/run.sh [client flags]
 # With no server given (no --server or --serverHost among the flags, no "server" or "serverHost"
 # in the settings file) it first starts the local backend stand-in (scripts/backend.sh), points
-# the game at it (--serverHost, and --imageHost for its pictures) and stops it when the game
-# exits. MD_CLIENT=PATH and MD_BACKEND=PATH run those binaries instead of building them.
+# the game at it (--serverHost, and --imageHost for its pictures; --socketServer, --chatServer and
+# --matchServer for the socket.io stand-in started beside it) and stops both when the game exits.
+# MD_CLIENT=PATH and MD_BACKEND=PATH run those binaries instead of building them.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -62,6 +63,18 @@ fi
 URL="${line##*listening on }"
 echo "run: backend stand-in on $URL (pid $BACKEND_PID), state in $DATA"
 
+# The second line: the socket.io stand-in's addresses, handed to the client as its settings.
+SOCKET_ARGS=()
+IFS= read -r -t 60 -u 3 line || line="md-socket: off (no answer)"
+if [[ "$line" =~ listening\ on\ (http://[^,]+),\ match\ server\ on\ (http://[^[:space:]]+) ]]; then
+  SOCKET="${BASH_REMATCH[1]}" MATCH="${BASH_REMATCH[2]}"
+  SOCKET_ARGS=(--socketServer "ws://${SOCKET#http://}" --chatServer "$SOCKET/word/v1"
+               --matchServer "ws://${MATCH#http://}")
+  echo "run: socket stand-in on $SOCKET, match server on $MATCH"
+else
+  echo "run: socket stand-in ${line#md-socket: }" >&2
+fi
+
 status=0
-"$CLIENT" --assets "$ROOT/assets" --serverHost "$URL" --imageHost "$URL/kzd/" "$@" || status=$?
+"$CLIENT" --assets "$ROOT/assets" --serverHost "$URL" --imageHost "$URL/kzd/" "${SOCKET_ARGS[@]}" "$@" || status=$?
 exit "$status"

@@ -9,6 +9,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libfribidi-dev
   libharfbuzz-dev libfreetype-dev
   libwebsocketpp-dev libasio-dev
+  python3 python3-socketio python3-engineio python3-aiohttp
   fonts-noto-core fonts-noto-ui-core
 )
 

@@ -21,9 +21,11 @@ void AudioSystem::Remove(const AudioSource* s) {
 }
 
 void AudioSystem::OnUpdate() {
-    std::vector<Ref<AudioSource>> list = sources_;
-    for (const auto& r : list)
+    // A copy, as a source may end itself; kept between frames so a frame does not allocate.
+    stepping_.assign(sources_.begin(), sources_.end());
+    for (const auto& r : stepping_)
         if (AudioSource* s = r.get(); s && s->isActiveAndEnabled()) s->Advance(Time::deltaTime(), Time::unscaledDeltaTime());
+    stepping_.clear();
 }
 
 }  // namespace engine

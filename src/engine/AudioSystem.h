@@ -18,6 +18,7 @@ public:
 
 private:
     std::vector<Ref<AudioSource>> sources_;
+    std::vector<Ref<AudioSource>> stepping_;
 };
 
 }  // namespace engine

@@ -24,6 +24,7 @@ bool Behaviour::isActiveAndEnabled() const {
 void Behaviour::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    if (Scene* s = gameObject_ ? gameObject_->scene() : nullptr) s->Relist(this);
     if (!gameObject_ || !awoken_ || !gameObject_->activeInHierarchy()) return;
     if (on && !enabledCalled_) {
         enabledCalled_ = true;

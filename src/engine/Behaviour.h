@@ -2,6 +2,7 @@
 // A component of a game object with the engine's callbacks: Awake at creation, OnEnable, Start
 // before the first update, FixedUpdate, Update, LateUpdate, OnDisable, OnDestroy, application
 // pause and quit. It owns timed routines, delayed calls by name and named messages.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -58,6 +59,13 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    // The object was moved under another parent; the object's list of children changed (a child
+    // came, left or moved in the order).
+    virtual void OnTransformParentChanged() {}
+    virtual void OnTransformChildrenChanged() {}
+
+    // The frame phases a component takes part in: those whose callback its class overrides.
+    enum Phase : uint8_t { kFixedUpdatePhase = 1, kUpdatePhase = 2, kLateUpdatePhase = 4, kAllPhases = 7 };
 
     // Lifecycle bookkeeping, used by GameObject and Scene.
     bool awoken() const { return awoken_; }
@@ -74,6 +82,10 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool destroyPending_ = false;
+    bool listed_ = false;         // in the scene's phase lists (started, enabled, active)
+    bool startQueued_ = false;    // waiting in the scene's queue of starts
+    uint8_t phases_ = kAllPhases;
+    uint64_t serial_ = 0;         // order of registration with the scene
     size_t slot_ = static_cast<size_t>(-1);  // index in the scene's component list
     std::unordered_map<std::string, std::function<void()>> methods_;
 };

@@ -21,6 +21,7 @@ public:
     // Corners in world space, counter-clockwise from the lower left.
     std::array<Vector2, 4> WorldCorners() const;
 
+    Shape shape() const override { return Shape::Box; }
     bool OverlapPoint(Vector2 worldPoint) const override;
     Rect bounds() const override;
 

@@ -14,6 +14,7 @@ public:
     void SetRadius(float r) { radius_ = r > 0 ? r : 0; }
     float WorldRadius() const;
 
+    Shape shape() const override { return Shape::Circle; }
     bool OverlapPoint(Vector2 worldPoint) const override;
     Rect bounds() const override;
 

@@ -18,6 +18,9 @@ public:
     Vector2 offset() const { return offset_; }
     void SetOffset(Vector2 o) { offset_ = o; }
 
+    enum class Shape { Circle, Box, Other };
+    virtual Shape shape() const { return Shape::Other; }
+
     virtual bool OverlapPoint(Vector2 worldPoint) const = 0;
     // World-space bounding box.
     virtual Rect bounds() const = 0;

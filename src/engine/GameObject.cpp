@@ -1,5 +1,7 @@
 #include "engine/GameObject.h"
 
+#include <atomic>
+
 #include "engine/Log.h"
 #include "engine/Scene.h"
 
@@ -8,6 +10,11 @@ namespace engine {
 GameObject::GameObject(Scene* scene, std::string name) : scene_(scene), transform_(this) { name_ = std::move(name); }
 
 GameObject::~GameObject() = default;
+
+uint32_t GameObject::NextLookupSlot() {
+    static std::atomic<uint32_t> next{1};
+    return next++;
+}
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     Scene* s = Scene::Current();
@@ -18,10 +25,12 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return s->CreateObject(std::move(name), parent);
 }
 
-void GameObject::Attach(std::unique_ptr<Behaviour> c, Cloner cloner) {
+void GameObject::Attach(std::unique_ptr<Behaviour> c, Cloner cloner, uint8_t phases) {
     Behaviour* b = c.get();
     b->gameObject_ = this;
-    components_.push_back({std::move(c), std::move(cloner)});
+    b->phases_ = phases;
+    components_.push_back({std::move(c), std::move(cloner), phases});
+    ComponentsChanged();
     if (scene_) scene_->Register(b);
 }
 
@@ -54,10 +63,21 @@ void GameObject::RefreshActivation() {
     for (Transform* c : std::vector<Transform*>(transform_.children())) c->gameObject()->RefreshActivation();
 }
 
+void GameObject::NotifyHierarchy(bool parentChanged) {
+    // By index: a callback may add a component.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Behaviour* b = components_[i].component.get();
+        if (!b->awoken() || b->destroyPending()) continue;
+        if (parentChanged) Scene::SafeCall("OnTransformParentChanged", b, [b] { b->OnTransformParentChanged(); });
+        else Scene::SafeCall("OnTransformChildrenChanged", b, [b] { b->OnTransformChildrenChanged(); });
+    }
+}
+
 void GameObject::Activate(bool nowActive) {
     for (size_t i = 0; i < components_.size(); ++i) {
         Behaviour* b = components_[i].component.get();
         if (b->destroyPending()) continue;
+        if (scene_) scene_->Relist(b);
         if (nowActive) {
             if (scene_) scene_->Wake(b);
         } else {
@@ -122,7 +142,7 @@ GameObject* Instantiate(const GameObject& original, Transform* parent) {
             }
             std::unique_ptr<Behaviour> c = e.cloner(*e.component);
             links.Map(e.component.get(), c.get());
-            to->Attach(std::move(c), e.cloner);
+            to->Attach(std::move(c), e.cloner, e.phases);
         }
     }
     links.RetargetAll();

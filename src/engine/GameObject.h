@@ -1,5 +1,7 @@
 #pragma once
 // A named, tagged object of the scene with a transform, an active flag and components.
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,16 +48,15 @@ public:
             cloner = [](const Behaviour& b) -> std::unique_ptr<Behaviour> {
                 return std::make_unique<T>(static_cast<const T&>(b));
             };
-        Attach(std::move(c), std::move(cloner));
+        Attach(std::move(c), std::move(cloner), PhasesOf<T>());
         return raw;
     }
 
+    // The first live component of type T. Answers are remembered per type until the object's
+    // components change, so asking again each frame does not search.
     template <class T>
     T* GetComponent() const {
-        for (const auto& e : components_)
-            if (!e.component->destroyPending())
-                if (auto* t = dynamic_cast<T*>(e.component.get())) return t;
-        return nullptr;
+        return static_cast<T*>(const_cast<void*>(Find<T>().found));
     }
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -64,6 +65,21 @@ public:
             if (!e.component->destroyPending())
                 if (auto* t = dynamic_cast<T*>(e.component.get())) out.push_back(t);
         return out;
+    }
+    // Calls fn(T*) for every live component of type T in the order added, without building a list
+    // (for per-frame loops; fn must not add or remove components of this object).
+    template <class T, class F>
+    void ForEachComponent(F&& fn) const {
+        // Remembered: most objects have none or one of most kinds.
+        const Lookup& l = Find<T>();
+        if (!l.found) return;
+        if (!l.more) {
+            fn(static_cast<T*>(const_cast<void*>(l.found)));
+            return;
+        }
+        for (const auto& e : components_)
+            if (!e.component->destroyPending())
+                if (auto* t = dynamic_cast<T*>(e.component.get())) fn(t);
     }
     // Depth first, this object included; inactive objects only when asked.
     template <class T>
@@ -101,11 +117,27 @@ private:
     struct Entry {
         std::unique_ptr<Behaviour> component;
         Cloner cloner;
+        uint8_t phases = Behaviour::kAllPhases;
     };
+    // The phases whose callbacks T overrides (a callback still declared by Behaviour is empty).
+    template <class T>
+    static constexpr uint8_t PhasesOf() {
+        using Callback = void (Behaviour::*)();
+        uint8_t m = 0;
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Callback>) m |= Behaviour::kFixedUpdatePhase;
+        if constexpr (!std::is_same_v<decltype(&T::Update), Callback>) m |= Behaviour::kUpdatePhase;
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Callback>) m |= Behaviour::kLateUpdatePhase;
+        return m;
+    }
 
     GameObject(Scene* scene, std::string name);
-    void Attach(std::unique_ptr<Behaviour> c, Cloner cloner);
+    void Attach(std::unique_ptr<Behaviour> c, Cloner cloner, uint8_t phases);
+    // Forgets the remembered lookups (a component came, went or is being destroyed).
+    void ComponentsChanged() const { lookups_ = {}; }
+    static uint32_t NextLookupSlot();
     void RefreshActivation();           // recompute activeInHierarchy for this subtree
+    // Tells the awoken components that the object's parent (or else its children) changed.
+    void NotifyHierarchy(bool parentChanged);
     void Activate(bool nowActive);      // run enable/disable callbacks for this object
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -123,6 +155,35 @@ private:
     bool destroyPending_ = false;
     bool freed_ = false;
     std::vector<Entry> components_;
+    // The last few GetComponent answers, by the type's slot (0: empty).
+    struct Lookup {
+        uint32_t slot = 0;
+        const void* found = nullptr;  // the first live component of the type
+        bool more = false;            // there is another after it
+    };
+    template <class T>
+    const Lookup& Find() const {
+        static const uint32_t slot = NextLookupSlot();
+        for (const Lookup& l : lookups_)
+            if (l.slot == slot) return l;
+        Lookup made{slot, nullptr, false};
+        for (const auto& e : components_)
+            if (!e.component->destroyPending())
+                if (auto* t = dynamic_cast<T*>(e.component.get())) {
+                    if (made.found) {
+                        made.more = true;
+                        break;
+                    }
+                    made.found = t;
+                }
+        Lookup& l = lookups_[nextLookup_];
+        nextLookup_ = static_cast<uint8_t>((nextLookup_ + 1) % kLookups);
+        l = made;
+        return l;
+    }
+    static constexpr size_t kLookups = 8;
+    mutable std::array<Lookup, kLookups> lookups_{};
+    mutable uint8_t nextLookup_ = 0;
 };
 
 // Removes the object (and its children) or the component at the end of the frame.

@@ -15,11 +15,19 @@ Vector3 LineRenderer::GetPosition(int index) const {
 }
 
 std::vector<Vector3> LineRenderer::WorldPositions() const {
-    if (useWorldSpace_) return points_;
     std::vector<Vector3> out;
+    WorldPositions(out);
+    return out;
+}
+
+void LineRenderer::WorldPositions(std::vector<Vector3>& out) const {
+    out.clear();
+    if (useWorldSpace_) {
+        out.assign(points_.begin(), points_.end());
+        return;
+    }
     out.reserve(points_.size());
     for (const auto& p : points_) out.push_back(transform().TransformPoint(p));
-    return out;
 }
 
 }  // namespace engine

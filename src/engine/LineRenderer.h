@@ -23,6 +23,8 @@ public:
     Vector3 GetPosition(int index) const;
     // The points in world space.
     std::vector<Vector3> WorldPositions() const;
+    // The same into `out` (its storage is reused).
+    void WorldPositions(std::vector<Vector3>& out) const;
 
     bool useWorldSpace() const { return useWorldSpace_; }
     void SetUseWorldSpace(bool on) { useWorldSpace_ = on; }

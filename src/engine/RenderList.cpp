@@ -43,14 +43,14 @@ bool RenderList::DrawsBefore(const Renderer& a, const Renderer& b) {
 }
 
 std::vector<Renderer*> RenderList::Sorted() const {
-    struct Keyed {
-        int layer, order;
-        float z;
-        uint64_t serial;
-        Renderer* r;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(renderers_.size());
+    std::vector<Renderer*> out;
+    Sorted(out);
+    return out;
+}
+
+void RenderList::Sorted(std::vector<Renderer*>& out) const {
+    std::vector<Keyed>& keyed = keyed_;
+    keyed.clear();
     for (const auto& e : renderers_)
         if (Renderer* r = e.get(); r && r->isActiveAndEnabled())
             keyed.push_back({SortingLayer::GetLayerValueFromName(r->sortingLayerName()), r->sortingOrder(),
@@ -61,10 +61,8 @@ std::vector<Renderer*> RenderList::Sorted() const {
         if (a.z != b.z) return a.z > b.z;
         return a.serial < b.serial;
     });
-    std::vector<Renderer*> out;
-    out.reserve(keyed.size());
+    out.clear();
     for (const auto& k : keyed) out.push_back(k.r);
-    return out;
 }
 
 }  // namespace engine

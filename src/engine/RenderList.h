@@ -18,6 +18,8 @@ public:
     void Remove(const Renderer* r);
     // Back to front.
     std::vector<Renderer*> Sorted() const;
+    // The same into `out` (its storage is reused, so a frame does not allocate).
+    void Sorted(std::vector<Renderer*>& out) const;
     size_t size() const { return renderers_.size(); }
     void OnSceneCleared() override { renderers_.clear(); }
 
@@ -25,7 +27,14 @@ public:
     static bool DrawsBefore(const Renderer& a, const Renderer& b);
 
 private:
+    struct Keyed {
+        int layer, order;
+        float z;
+        uint64_t serial;
+        Renderer* r;
+    };
     std::vector<Ref<Renderer>> renderers_;
+    mutable std::vector<Keyed> keyed_;
     uint64_t nextSerial_ = 1;
 };
 

@@ -53,6 +53,9 @@ void RoutineScheduler::Clear() {
     tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(), [](const Task& t) { return !t.handle; }),
                  tasks_.end());
     Reindex();
+    byOwner_.clear();
+    for (const Task& t : tasks_)
+        if (t.ownerKey) byOwner_[t.ownerKey].push_back(t.id);
 }
 
 RoutineScheduler::Task* RoutineScheduler::Find(uint64_t id) {
@@ -66,6 +69,7 @@ const RoutineScheduler::Task* RoutineScheduler::Find(uint64_t id) const {
 
 void RoutineScheduler::Add(Task t) {
     index_[t.id] = tasks_.size();
+    if (t.ownerKey) byOwner_[t.ownerKey].push_back(t.id);
     tasks_.push_back(std::move(t));
 }
 
@@ -101,6 +105,7 @@ uint64_t RoutineScheduler::StartChild(Routine routine) {
     t.handle = routine.Release();
     t.parent = runningId_;
     uint64_t id = t.id;
+    parent->child = id;
     Add(std::move(t));  // may move `parent`
     uint64_t saved = runningId_;
     Resume(id);
@@ -164,23 +169,28 @@ void RoutineScheduler::Stop(Coroutine c) {
     Task* t = Find(c.id);
     if (!t || t->finished) return;
     t->parent = 0;
-    // Children of a stopped routine stop with it.
-    std::vector<uint64_t> children;
-    for (const Task& o : tasks_)
-        if (o.parent == c.id && !o.finished) children.push_back(o.id);
+    // The routine it awaits stops with it. (A routine waits for one child at a time: it runs on
+    // only when that child ends, so no other child of it is still running.)
+    uint64_t child = t->child;
     t->finished = true;
     if (t->handle && !t->running) {
         t->handle.destroy();
         t->handle = {};
     }
-    for (uint64_t ch : children) Stop(Coroutine{ch});
+    if (const Task* ch = Find(child); ch && ch->parent == c.id && !ch->finished) Stop(Coroutine{child});
 }
 
 void RoutineScheduler::StopAll(const Behaviour* owner) {
-    std::vector<uint64_t> ids;
-    for (const Task& t : tasks_)
-        if (t.ownerKey == owner && !t.finished) ids.push_back(t.id);
-    for (uint64_t id : ids) Stop(Coroutine{id});
+    auto it = byOwner_.find(owner);
+    if (it == byOwner_.end()) return;
+    // The ones running now, by index: stopping never purges the list, and one started meanwhile
+    // (by the destructor of a stopped routine's local) is not stopped.
+    const size_t n = it->second.size();
+    for (size_t i = 0; i < n; ++i) {
+        Stop(Coroutine{it->second[i]});
+        it = byOwner_.find(owner);
+        if (it == byOwner_.end()) return;
+    }
 }
 
 bool RoutineScheduler::IsRunning(Coroutine c) const {
@@ -223,29 +233,51 @@ bool RoutineScheduler::Ready(const Task& t, WaitKind phase) const {
 }
 
 void RoutineScheduler::Purge() {
+    bool any = false;
     for (Task& t : tasks_) {
         if (!t.finished && !t.owner && t.ownerKey) t.finished = true;  // owner freed
         if (t.finished && t.handle && !t.running) {
             t.handle.destroy();
             t.handle = {};
         }
+        any = any || (t.finished && !t.handle);
     }
-    size_t before = tasks_.size();
-    tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(),
-                                [](const Task& t) { return t.finished && !t.handle; }),
-                 tasks_.end());
-    if (tasks_.size() != before) Reindex();
+    if (!any) return;
+    // Compacts in place, moving the index of each task that moves.
+    size_t kept = 0;
+    for (size_t i = 0; i < tasks_.size(); ++i) {
+        Task& t = tasks_[i];
+        if (t.finished && !t.handle) {
+            index_.erase(t.id);
+            if (auto o = byOwner_.find(t.ownerKey); o != byOwner_.end()) {
+                auto& ids = o->second;
+                if (auto at = std::find(ids.begin(), ids.end(), t.id); at != ids.end()) ids.erase(at);
+                if (ids.empty()) byOwner_.erase(o);
+            }
+            continue;
+        }
+        if (kept != i) {
+            tasks_[kept] = std::move(t);
+            index_[tasks_[kept].id] = kept;
+        }
+        ++kept;
+    }
+    tasks_.resize(kept);
 }
 
 void RoutineScheduler::Tick(WaitKind phase) {
     Purge();
+    // The routines running now; those started while resuming wait for the next tick.
     std::vector<uint64_t> ids;
-    ids.reserve(tasks_.size());
+    ids.swap(tickIds_);
+    ids.clear();
     for (const Task& t : tasks_) ids.push_back(t.id);
     for (uint64_t id : ids) {
         const Task* t = Find(id);
         if (t && Ready(*t, phase)) Resume(id);
     }
+    ids.clear();
+    if (ids.capacity() > tickIds_.capacity()) tickIds_.swap(ids);
 }
 
 void RoutineScheduler::TickFixed() { Tick(WaitKind::FixedStep); }

@@ -1,5 +1,7 @@
 #pragma once
 // Keeps the scene's running routines and resumes each when its wait is over. Owned by the Scene.
+// Routines are indexed by id and by owner, so stopping one, or all of a component's, costs what
+// that component runs, not what the whole scene runs.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -38,6 +40,7 @@ private:
         const Behaviour* ownerKey = nullptr;
         Routine::Handle handle;
         uint64_t parent = 0;
+        uint64_t child = 0;  // the routine this one started last by awaiting it
         bool finished = false;
         bool running = false;
     };
@@ -51,8 +54,10 @@ private:
     void Reindex();
     void Tick(WaitKind phase);
 
-    std::vector<Task> tasks_;
+    std::vector<Task> tasks_;  // in the order they were started
     std::unordered_map<uint64_t, size_t> index_;  // task id -> position in tasks_
+    std::unordered_map<const Behaviour*, std::vector<uint64_t>> byOwner_;  // ids not yet purged, in order
+    std::vector<uint64_t> tickIds_;  // kept between ticks so a tick does not allocate
     uint64_t nextId_ = 1;
     uint64_t runningId_ = 0;
     static inline thread_local RoutineScheduler* current_ = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/Scene.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -21,24 +22,22 @@ Scene::Scene(std::string name) : name_(std::move(name)) {
 Scene::~Scene() {
     ClearNow();
     routines_.Clear();
+    systemSlots_.clear();
     systems_.clear();
     g_scenes.erase(std::remove(g_scenes.begin(), g_scenes.end(), this), g_scenes.end());
 }
 
+size_t Scene::NextSystemSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+
 Scene* Scene::Current() { return g_scenes.empty() ? nullptr : g_scenes.back(); }
 
-bool Scene::SafeCall(const char* what, const Behaviour* who, const std::function<void()>& fn) {
-    try {
-        fn();
-        return true;
-    } catch (const std::exception& e) {
-        std::string name = who && who->gameObject() ? who->gameObject()->name() : std::string("?");
-        Log::Error(std::string(what) + " on \"" + name + "\" threw: " + e.what());
-    } catch (...) {
-        std::string name = who && who->gameObject() ? who->gameObject()->name() : std::string("?");
-        Log::Error(std::string(what) + " on \"" + name + "\" threw an unknown exception");
-    }
-    return false;
+void Scene::ReportThrow(const char* what, const Behaviour* who, const char* error) {
+    std::string name = who && who->gameObject() ? who->gameObject()->name() : std::string("?");
+    if (error) Log::Error(std::string(what) + " on \"" + name + "\" threw: " + error);
+    else Log::Error(std::string(what) + " on \"" + name + "\" threw an unknown exception");
 }
 
 GameObject* Scene::CreateObject(std::string name, Transform* parent) {
@@ -49,6 +48,7 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
 }
 
 void Scene::Register(Behaviour* b) {
+    b->serial_ = nextSerial_++;
     b->slot_ = behaviours_.size();
     behaviours_.push_back(b);
     if (constructionDepth_ > 0) {
@@ -59,9 +59,51 @@ void Scene::Register(Behaviour* b) {
 }
 
 void Scene::Unregister(Behaviour* b) {
-    if (b->slot_ < behaviours_.size() && behaviours_[b->slot_] == b) behaviours_[b->slot_] = nullptr;
+    if (Registered(b)) {
+        behaviours_[b->slot_] = nullptr;
+        behaviourHoles_ = true;
+    }
+    Relist(b);  // no longer registered: leaves the phase lists
+    if (b->startQueued_) {
+        b->startQueued_ = false;
+        for (auto* list : {&startQueue_, &startBatch_})
+            for (auto& slot : *list)
+                if (slot == b) slot = nullptr;
+    }
     for (auto& slot : constructionQueue_)
         if (slot == b) slot = nullptr;
+}
+
+void Scene::Relist(Behaviour* b) {
+    const bool active = b->isActiveAndEnabled() && Registered(b);
+    const bool live = active && b->started_;
+    if (live != b->listed_) {
+        b->listed_ = live;
+        auto apply = [&](PhaseList& list, uint8_t phase) {
+            if (!(b->phases_ & phase)) return;
+            if (live) list.Insert(b, b->serial_);
+            else list.Erase(b, b->serial_);
+        };
+        apply(fixedUpdates_, Behaviour::kFixedUpdatePhase);
+        apply(updates_, Behaviour::kUpdatePhase);
+        apply(lateUpdates_, Behaviour::kLateUpdatePhase);
+    }
+    if (active && b->awoken_ && !b->started_) QueueStart(b);
+}
+
+void Scene::QueueStart(Behaviour* b) {
+    if (b->startQueued_) return;
+    b->startQueued_ = true;
+    startQueue_.push_back(b);
+}
+
+size_t Scene::LiveCount(Behaviour::Phase phase) const {
+    switch (phase) {
+        case Behaviour::kFixedUpdatePhase: return fixedUpdates_.liveCount();
+        case Behaviour::kUpdatePhase: return updates_.liveCount();
+        case Behaviour::kLateUpdatePhase: return lateUpdates_.liveCount();
+        default: return 0;
+    }
 }
 
 void Scene::Wake(Behaviour* b) {
@@ -80,6 +122,7 @@ void Scene::Wake(Behaviour* b) {
         b->enabledCalled_ = true;
         SafeCall("OnEnable", b, [b] { b->OnEnable(); });
     }
+    Relist(b);
 }
 
 void Scene::EndConstruction() {
@@ -92,23 +135,45 @@ void Scene::EndConstruction() {
 }
 
 void Scene::RunStarts() {
-    size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && !b->started_ && b->awoken_ && b->isActiveAndEnabled()) {
-            b->started_ = true;
-            SafeCall("Start", b, [b] { b->Start(); });
+    // Starts go in registration order. Components registered from here on wait for the next
+    // frame; one that comes to wait during a Start starts now when it was registered after the
+    // component starting (and before this pass), and next frame otherwise.
+    if (startQueue_.empty()) return;
+    const uint64_t newest = nextSerial_;
+    auto bySerial = [](const Behaviour* a, const Behaviour* b) {
+        return (a ? a->serial_ : 0) < (b ? b->serial_ : 0);
+    };
+    startBatch_.swap(startQueue_);
+    std::sort(startBatch_.begin(), startBatch_.end(), bySerial);
+    for (size_t i = 0; i < startBatch_.size(); ++i) {
+        Behaviour* b = startBatch_[i];
+        if (!b) continue;
+        b->startQueued_ = false;
+        if (b->started_ || !b->awoken_ || !b->isActiveAndEnabled()) continue;  // queued again when it can
+        const uint64_t serial = b->serial_;
+        b->started_ = true;
+        Relist(b);
+        SafeCall("Start", b, [b] { b->Start(); });
+        if (startQueue_.empty()) continue;
+        size_t kept = 0;
+        for (Behaviour* q : startQueue_) {
+            if (q && q->serial_ > serial && q->serial_ < newest) {
+                auto at = std::upper_bound(startBatch_.begin() + static_cast<std::ptrdiff_t>(i) + 1, startBatch_.end(), q, bySerial);
+                startBatch_.insert(at, q);
+            } else if (q) {
+                startQueue_[kept++] = q;
+            }
         }
+        startQueue_.resize(kept);
     }
+    startBatch_.clear();
 }
 
-void Scene::RunPhase(const char* what, void (Behaviour::*callback)()) {
-    // Components added during the phase wait for the next frame.
-    size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->isActiveAndEnabled()) SafeCall(what, b, [b, callback] { (b->*callback)(); });
-    }
+void Scene::RunPhase(const char* what, PhaseList& list, void (Behaviour::*callback)()) {
+    // Components added during the phase are not started yet: they wait for the next frame.
+    list.Walk([&](Behaviour* b) {
+        if (b->started_ && b->isActiveAndEnabled()) SafeCall(what, b, [b, callback] { (b->*callback)(); });
+    });
 }
 
 void Scene::RunSystems(const char* what, void (SceneSystem::*hook)()) {
@@ -132,18 +197,18 @@ void Scene::Step(float realDt) {
     RunStarts();
 
     while (Time::NextFixedStep()) {
-        RunPhase("FixedUpdate", &Behaviour::FixedUpdate);
+        RunPhase("FixedUpdate", fixedUpdates_, &Behaviour::FixedUpdate);
         RunSystems("system fixed step", &SceneSystem::OnFixedStep);
         routines_.TickFixed();
     }
     Time::EndFixedSteps();
 
-    RunPhase("Update", &Behaviour::Update);
+    RunPhase("Update", updates_, &Behaviour::Update);
     routines_.TickUpdate();
     RunInvokes();
     RunSystems("system update", &SceneSystem::OnUpdate);
 
-    RunPhase("LateUpdate", &Behaviour::LateUpdate);
+    RunPhase("LateUpdate", lateUpdates_, &Behaviour::LateUpdate);
     RunSystems("system late update", &SceneSystem::OnLateUpdate);
 
     routines_.TickEndOfFrame();
@@ -177,13 +242,14 @@ void Scene::RunInvokes() {
                    invokes_.end());
 }
 
+void Scene::MarkDestroyPending(GameObject* o) {
+    o->destroyPending_ = true;
+    for (Transform* c : o->transform().children()) MarkDestroyPending(c->gameObject());
+}
+
 void Scene::Destroy(GameObject* object) {
     if (!object || object->destroyPending_) return;
-    std::function<void(GameObject*)> mark = [&](GameObject* o) {
-        o->destroyPending_ = true;
-        for (Transform* c : o->transform().children()) mark(c->gameObject());
-    };
-    mark(object);
+    MarkDestroyPending(object);
     pendingDestroy_.push_back(object);
 }
 
@@ -219,6 +285,8 @@ void Scene::Retire(Behaviour* b) {
     b->CancelInvoke();
     if (b->awoken_) SafeCall("OnDestroy", b, [b] { b->OnDestroy(); });
     b->destroyPending_ = true;
+    if (b->gameObject_) b->gameObject_->ComponentsChanged();
+    Relist(b);
 }
 
 void Scene::FreeObject(GameObject* o) {
@@ -230,9 +298,12 @@ void Scene::FreeObject(GameObject* o) {
 
 void Scene::ProcessEndOfFrame() {
     // Actions posted now run next frame, so a posted action may post again without looping.
-    auto actions = std::move(endOfFrame_);
-    endOfFrame_.clear();
-    for (auto& a : actions) SafeCall("end-of-frame action", nullptr, a);
+    // The two lists trade their storage, so a steady frame does not allocate.
+    std::vector<std::function<void()>> running = std::move(endOfFrameRunning_);
+    running.swap(endOfFrame_);
+    for (auto& a : running) SafeCall("end-of-frame action", nullptr, a);
+    running.clear();
+    endOfFrameRunning_ = std::move(running);
 
     double now = Time::timeAsDouble();
     for (auto& t : timedDestroys_)
@@ -246,14 +317,14 @@ void Scene::ProcessEndOfFrame() {
         auto list = std::move(pendingComponentDestroy_);
         pendingComponentDestroy_.clear();
         for (Behaviour* b : list) {
-            bool alive = b->slot_ < behaviours_.size() && behaviours_[b->slot_] == b;
-            if (!alive || b->destroyPending_) continue;
+            if (!Registered(b) || b->destroyPending_) continue;
             Retire(b);
             GameObject* o = b->gameObject();
             Unregister(b);
             auto& comps = o->components_;
             comps.erase(std::remove_if(comps.begin(), comps.end(), [b](const auto& e) { return e.component.get() == b; }),
                         comps.end());
+            o->ComponentsChanged();
         }
     }
 
@@ -286,8 +357,15 @@ void Scene::ProcessEndOfFrame() {
             }
         }
     }
-    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
-    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->slot_ = i;
+    // Compaction only after a removal.
+    if (behaviourHoles_) {
+        behaviourHoles_ = false;
+        behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+        for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->slot_ = i;
+    }
+    fixedUpdates_.Compact();
+    updates_.Compact();
+    lateUpdates_.Compact();
 
     if (clearRequested_ || reloadRequested_) {
         bool rebuild = reloadRequested_;
@@ -322,6 +400,12 @@ void Scene::ClearNow() {
         }
     objects_.clear();
     behaviours_.clear();
+    behaviourHoles_ = false;
+    fixedUpdates_.Clear();
+    updates_.Clear();
+    lateUpdates_.Clear();
+    startQueue_.clear();
+    startBatch_.clear();
     constructionQueue_.clear();
     pendingDestroy_.clear();
     pendingComponentDestroy_.clear();

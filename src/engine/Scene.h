@@ -2,15 +2,16 @@
 // The one scene of game objects and the frame loop that steps it. The loop is driven from outside:
 // the window calls Step(dt) in real time, tests and simulations as fast as they like.
 // Objects destroyed and actions posted during a frame take effect at its end.
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/PhaseList.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneSystem.h"
 
@@ -83,10 +84,11 @@ public:
     // The scene's system of type T, created on first use.
     template <class T>
     T& GetSystem() {
-        auto it = systemIndex_.find(typeid(T));
-        if (it != systemIndex_.end()) return static_cast<T&>(*systems_[it->second]);
+        static const size_t slot = NextSystemSlot();  // one per system type, for the process
+        if (slot < systemSlots_.size() && systemSlots_[slot]) return static_cast<T&>(*systemSlots_[slot]);
         systems_.push_back(std::make_unique<T>());
-        systemIndex_[typeid(T)] = systems_.size() - 1;
+        if (systemSlots_.size() <= slot) systemSlots_.resize(slot + 1, nullptr);
+        systemSlots_[slot] = systems_.back().get();
         return static_cast<T&>(*systems_.back());
     }
 
@@ -101,22 +103,43 @@ public:
     };
 
     // Calls fn, logging instead of propagating an exception. Returns false when it threw.
-    static bool SafeCall(const char* what, const Behaviour* who, const std::function<void()>& fn);
+    template <class F>
+    static bool SafeCall(const char* what, const Behaviour* who, F&& fn) {
+        try {
+            fn();
+            return true;
+        } catch (const std::exception& e) {
+            ReportThrow(what, who, e.what());
+        } catch (...) {
+            ReportThrow(what, who, nullptr);
+        }
+        return false;
+    }
+
+    // Components called by each frame phase (started, enabled, on active objects), for checks.
+    size_t LiveCount(Behaviour::Phase phase) const;
 
 private:
     friend class GameObject;
     friend class Behaviour;
 
+    static void ReportThrow(const char* what, const Behaviour* who, const char* error);
     void Register(Behaviour* b);
     void Unregister(Behaviour* b);
+    bool Registered(const Behaviour* b) const { return b->slot_ < behaviours_.size() && behaviours_[b->slot_] == b; }
     void Wake(Behaviour* b);  // Awake and OnEnable when its object is active
+    // Brings the component's place in the phase lists and the start queue up to date with its
+    // state; called on every change of its enabled flag, its object's activation or its removal.
+    void Relist(Behaviour* b);
+    void QueueStart(Behaviour* b);
     void RunStarts();
-    void RunPhase(const char* what, void (Behaviour::*callback)());
+    void RunPhase(const char* what, PhaseList& list, void (Behaviour::*callback)());
     void RunSystems(const char* what, void (SceneSystem::*hook)());
     void RunInvokes();
     void ProcessEndOfFrame();
     void FreeObject(GameObject* o);
     void ClearNow();
+    static void MarkDestroyPending(GameObject* o);  // the object and everything below it
     void CallDestroyCallbacks(GameObject* o);
     void Retire(Behaviour* b);  // OnDisable, stop routines and calls, OnDestroy
 
@@ -135,7 +158,13 @@ private:
 
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Behaviour*> behaviours_;
+    std::vector<Behaviour*> behaviours_;  // every registered component, in registration order
+    bool behaviourHoles_ = false;          // a component was unregistered since the last compaction
+    uint64_t nextSerial_ = 1;
+    PhaseList fixedUpdates_, updates_, lateUpdates_;
+    std::vector<Behaviour*> startQueue_;   // awoken components that may start on the next frame
+    std::vector<Behaviour*> startBatch_;   // the ones being started now
+    std::vector<std::function<void()>> endOfFrameRunning_;  // storage for the next frame's run
     std::vector<GameObject*> pendingDestroy_;
     std::vector<Behaviour*> pendingComponentDestroy_;
     std::vector<std::function<void()>> endOfFrame_;
@@ -145,7 +174,8 @@ private:
     int constructionDepth_ = 0;
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<SceneSystem>> systems_;
-    std::unordered_map<std::type_index, size_t> systemIndex_;
+    std::vector<SceneSystem*> systemSlots_;  // by the type's slot
+    static size_t NextSystemSlot();
     std::function<void(Scene&)> builder_;
     bool reloadRequested_ = false;
     bool clearRequested_ = false;

@@ -49,6 +49,7 @@ Vector3 Transform::lossyScale() const {
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
+    ++hierarchyVersion_;
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     parent_ = nullptr;
@@ -58,7 +59,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
     if (newParent == this || (newParent && newParent->IsChildOf(this))) return;  // no cycles
     Vector3 pos = position(), euler = eulerAngles(), scale = lossyScale();
+    Transform* old = parent_;
     DetachFromParent();
+    ++hierarchyVersion_;
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
@@ -68,6 +71,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale_ = SafeDivide(scale, ps);
     }
     owner_->RefreshActivation();
+    if (old) old->owner_->NotifyHierarchy(false);
+    owner_->NotifyHierarchy(true);
+    if (parent_) parent_->owner_->NotifyHierarchy(false);
 }
 
 Transform* Transform::GetChild(int i) const {
@@ -118,6 +124,7 @@ void Transform::SetSiblingIndex(int index) {
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
     sib.insert(sib.begin() + index, this);
+    parent_->owner_->NotifyHierarchy(false);
 }
 
 void Transform::SetAsLastSibling() {

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation (degrees about each axis; the 2D world turns about z) and scale of a game
 // object, relative to its parent, with the parent and ordered children.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -49,11 +50,15 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
+    // Moves whenever any transform of the process changes parent.
+    static uint64_t hierarchyVersion() { return hierarchyVersion_; }
+
 private:
     friend class GameObject;
     friend class Scene;
     void DetachFromParent();
 
+    static inline uint64_t hierarchyVersion_ = 1;
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

@@ -239,25 +239,9 @@ bool TweenCore::TargetGone() {
     return true;
 }
 
-bool TweenCore::Guard(const char* what, const std::function<void()>& fn) {
-    ++depth_;
-    bool ok = true;
-    std::string error;
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        ok = false;
-        error = e.what();
-    } catch (...) {
-        ok = false;
-        error = "an unknown exception";
-    }
-    if (!ok) {
-        std::string name = target_.owner && !target_.life.expired() ? target_.owner->name() : std::string("no target");
-        Log::Error("Tween of \"" + name + "\": " + what + " threw: " + error);
-    }
-    if (--depth_ == 0 && releasePending_) Release();
-    return ok;
+void TweenCore::ReportThrow(const char* what, const char* error) const {
+    std::string name = target_.owner && !target_.life.expired() ? target_.owner->name() : std::string("no target");
+    Log::Error("Tween of \"" + name + "\": " + what + " threw: " + error);
 }
 
 void TweenCore::Call(const char* what, std::function<void()>& slot) {

@@ -3,6 +3,7 @@
 // animated property. The scene's TweenSystem steps it; Tween handles share it. Every call into
 // game code (getters, setters, callbacks) is guarded: an exception is logged, and a tween whose
 // property cannot be written any more ends silently.
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -70,8 +71,24 @@ private:
     void Finish(bool runOnUpdate);
     float Progress(double forwardT);
     bool TargetGone();
-    // Runs game code; false when it threw (logged).
-    bool Guard(const char* what, const std::function<void()>& fn);
+    // Runs game code; false when it threw (logged). Takes the callable as it is (no wrapper).
+    template <class F>
+    bool Guard(const char* what, F&& fn) {
+        ++depth_;
+        bool ok = true;
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            ok = false;
+            ReportThrow(what, e.what());
+        } catch (...) {
+            ok = false;
+            ReportThrow(what, "an unknown exception");
+        }
+        if (--depth_ == 0 && releasePending_) Release();
+        return ok;
+    }
+    void ReportThrow(const char* what, const char* error) const;
     void Call(const char* what, std::function<void()>& slot);
     // Drops the callbacks and the driver (which may hold captures); deferred while game code of
     // this tween runs.

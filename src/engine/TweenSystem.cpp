@@ -13,7 +13,9 @@ TweenSystem::~TweenSystem() {
 }
 
 void TweenSystem::Add(std::shared_ptr<TweenCore> tween) {
-    if (tween) tweens_.push_back(std::move(tween));
+    if (!tween) return;
+    byTarget_[tween->target().key].push_back(tween);
+    tweens_.push_back(std::move(tween));
 }
 
 void TweenSystem::OnUpdate() {
@@ -41,37 +43,63 @@ void TweenSystem::OnSceneCleared() {
 
 int TweenSystem::ForEach(const TweenTarget* target, const std::function<void(TweenCore&)>& op) {
     int count = 0;
-    const size_t n = tweens_.size();
-    for (size_t i = 0; i < n; ++i) {
-        std::shared_ptr<TweenCore> t = tweens_[i];
-        if (!t->alive()) continue;
-        if (t->target().Expired()) {
+    auto visit = [&](TweenCore& t) {
+        if (!t.alive()) return;
+        if (t.target().Expired()) {
             // Its object is gone (and another may now live at the same address).
-            t->KillSilently();
-            continue;
+            t.KillSilently();
+            return;
         }
-        if (target && t->target().key != target->key) continue;
         ++count;
-        op(*t);
+        op(t);
+    };
+    if (!target) {
+        const size_t n = tweens_.size();
+        for (size_t i = 0; i < n && i < tweens_.size(); ++i) {
+            std::shared_ptr<TweenCore> t = tweens_[i];  // op may drop the last handle
+            visit(*t);
+        }
+        return count;
+    }
+    auto it = byTarget_.find(target->key);
+    if (it == byTarget_.end()) return 0;
+    // By index, finding the list again each time: op may add tweens (growing it) or clear the scene.
+    const size_t n = it->second.size();
+    for (size_t i = 0; i < n; ++i) {
+        it = byTarget_.find(target->key);
+        if (it == byTarget_.end() || i >= it->second.size()) break;
+        std::shared_ptr<TweenCore> t = it->second[i];  // op may drop the last handle
+        visit(*t);
     }
     return count;
 }
 
 int TweenSystem::Count(const TweenTarget* target, bool playingOnly) const {
     int count = 0;
-    for (const auto& t : tweens_) {
-        if (!t->alive() || t->target().Expired()) continue;
-        if (target && t->target().key != target->key) continue;
-        if (playingOnly && !t->IsPlaying()) continue;
-        ++count;
+    auto counts = [&](const TweenCore& t) { return t.alive() && !t.target().Expired() && (!playingOnly || t.IsPlaying()); };
+    if (!target) {
+        for (const auto& t : tweens_) count += counts(*t) ? 1 : 0;
+        return count;
     }
+    auto it = byTarget_.find(target->key);
+    if (it == byTarget_.end()) return 0;
+    for (const auto& t : it->second) count += counts(*t) ? 1 : 0;
     return count;
 }
 
 void TweenSystem::Sweep() {
     if (updating_) return;
-    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const std::shared_ptr<TweenCore>& t) { return !t->alive(); }),
-                  tweens_.end());
+    auto dead = [this](const std::shared_ptr<TweenCore>& t) {
+        if (t->alive()) return false;
+        if (auto it = byTarget_.find(t->target().key); it != byTarget_.end()) {
+            auto& list = it->second;
+            auto at = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e.get() == t.get(); });
+            if (at != list.end()) list.erase(at);
+            if (list.empty()) byTarget_.erase(it);
+        }
+        return true;
+    };
+    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), dead), tweens_.end());
 }
 
 }  // namespace engine

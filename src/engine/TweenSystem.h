@@ -2,9 +2,11 @@
 // The scene's tweens: steps each one every frame after the components' updates and routines, by the
 // game delta or, for real-time tweens, by the unscaled delta. A tween made during a frame first
 // moves on the next frame. Tweens of inactive objects keep running. Clearing the scene ends every
-// tween silently.
+// tween silently. Tweens are indexed by target, so reaching a target's tweens costs what that
+// target has.
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/SceneSystem.h"
@@ -35,7 +37,8 @@ public:
 private:
     void Sweep();
 
-    std::vector<std::shared_ptr<TweenCore>> tweens_;
+    std::vector<std::shared_ptr<TweenCore>> tweens_;  // in creation order
+    std::unordered_map<const void*, std::vector<std::shared_ptr<TweenCore>>> byTarget_;  // by target key, in creation order
     bool updating_ = false;  // the list is being walked: removals wait for the end of the walk
 };
 

@@ -36,6 +36,12 @@ std::string WorldText::StripTags(const std::string& text) {
     return out;
 }
 
-std::string WorldText::PlainText() const { return richText_ ? StripTags(text_) : text_; }
+const std::string& WorldText::PlainText() const {
+    if (!plainValid_) {
+        plain_ = richText_ ? StripTags(text_) : text_;
+        plainValid_ = true;
+    }
+    return plain_;
+}
 
 }  // namespace engine

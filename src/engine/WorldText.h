@@ -17,7 +17,10 @@ public:
     WorldText(const WorldText&) = default;
 
     const std::string& text() const { return text_; }
-    void SetText(std::string t) { text_ = std::move(t); }
+    void SetText(std::string t) {
+        text_ = std::move(t);
+        plainValid_ = false;
+    }
     // Height of one line in world units (at scale 1).
     float fontSize() const { return fontSize_; }
     void SetFontSize(float size) { fontSize_ = size > 0 ? size : 0.01f; }
@@ -26,10 +29,13 @@ public:
     Alignment alignment() const { return alignment_; }
     void SetAlignment(Alignment a) { alignment_ = a; }
     bool richText() const { return richText_; }
-    void SetRichText(bool on) { richText_ = on; }
+    void SetRichText(bool on) {
+        richText_ = on;
+        plainValid_ = false;
+    }
 
     // The text with its rich-text tags removed (when rich text is on).
-    std::string PlainText() const;
+    const std::string& PlainText() const;
     // Removes the tags of the rich-text subset: "<name>", "<name=value>" and "</name>".
     static std::string StripTags(const std::string& text);
 
@@ -39,6 +45,8 @@ private:
     Color color_ = Color::white();
     Alignment alignment_ = Alignment::Center;
     bool richText_ = true;
+    mutable std::string plain_;  // PlainText, worked out again after a change
+    mutable bool plainValid_ = false;
 };
 
 }  // namespace engine

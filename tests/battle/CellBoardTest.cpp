@@ -86,9 +86,9 @@ TEST_F(CellBoardTest, AFullBoardHasNoCellAndOneFreeCellIsAlwaysChosen) {
 }
 
 TEST_F(CellBoardTest, OfSeveralBuffsOfOneKindOnlyTheStrongestCountsAndKindsAddUp) {
-    Unit* archer = Spawn(UnitName::archer, 5);
+    Unit* shooter = Spawn(UnitName::reaper, 5);  // a plain attacker: the archer counts its speed twice
     Cell* cell = board->GetCell(5);
-    Decimal baseInterval = archer->baseData.AtkInr();
+    Decimal baseInterval = shooter->baseData.AtkInr();
     auto* drumA = Buffer<Drum>();
     auto* drumB = Buffer<Drum>();
     auto* hex = Buffer<Hex>();
@@ -101,9 +101,9 @@ TEST_F(CellBoardTest, OfSeveralBuffsOfOneKindOnlyTheStrongestCountsAndKindsAddUp
     EXPECT_EQ(combined.AtkSpeedInc(), Decimal::Parse("0.3"));
     EXPECT_EQ(combined.InstantKillChance(), Decimal::Parse("0.05"));
     // The unit standing there took the combined record into its statistics.
-    EXPECT_EQ(archer->baseData.AtkSpeedInc(), Decimal::Parse("0.3"));
-    EXPECT_EQ(archer->baseData.InstantKillChance(), Decimal::Parse("0.05"));
-    EXPECT_EQ(archer->baseData.AtkInr(), baseInterval / Decimal::Parse("1.3"));  // the attack-speed increase
+    EXPECT_EQ(shooter->baseData.AtkSpeedInc(), Decimal::Parse("0.3"));
+    EXPECT_EQ(shooter->baseData.InstantKillChance(), Decimal::Parse("0.05"));
+    EXPECT_EQ(shooter->baseData.AtkInr(), baseInterval / Decimal::Parse("1.3"));  // the attack-speed increase
 
     // A buffer that applies again replaces its own buff.
     cell->ApplyCellEffectData(drumB, Speed("0.05"));
@@ -112,7 +112,7 @@ TEST_F(CellBoardTest, OfSeveralBuffsOfOneKindOnlyTheStrongestCountsAndKindsAddUp
     cell->RemoveCellEffectData(drumA);
     EXPECT_EQ(cell->GetEffectData().AtkSpeedInc(), Decimal::Parse("0.05"));
     cell->RemoveCellEffectData(drumA);  // nothing left of it: still refreshes
-    EXPECT_EQ(archer->baseData.AtkSpeedInc(), Decimal::Parse("0.05"));
+    EXPECT_EQ(shooter->baseData.AtkSpeedInc(), Decimal::Parse("0.05"));
 }
 
 TEST_F(CellBoardTest, TheBuffDisplayShowsTheHexFirstAndNothingOnAnEmptyCell) {

@@ -2,6 +2,8 @@
 // stopping, and how deactivation, destruction and disabling affect them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -164,6 +166,30 @@ TEST_F(RoutineTest, StopOneStopAllAndStopFromInside) {
     self = host->StartCoroutine(StopsItself(host, &self));
     scene.Run(0.1f, 0.016f);
     EXPECT_EQ(host->trace, (std::vector<std::string>{"a"}));
+}
+
+TEST_F(RoutineTest, StoppingReachesTheAwaitedRoutineAndOnlyTheOwnersOwn) {
+    Host* other = scene.CreateObject("Other")->AddComponent<Host>();
+    Coroutine parent = host->StartCoroutine(Parent(host));  // waits in its first child
+    other->StartCoroutine(Parent(other));
+    other->StartCoroutine(Forever(other));
+    EXPECT_EQ(scene.routines().Count(), 5u);
+    host->StopCoroutine(parent);
+    EXPECT_EQ(scene.routines().Count(), 3u);
+    scene.Run(0.1f, 0.016f);
+    EXPECT_EQ(host->trace, (std::vector<std::string>{"parent start", "child start"}));
+    EXPECT_EQ(std::count(other->trace.begin(), other->trace.end(), "parent end"), 1);
+    EXPECT_EQ(scene.routines().Count(), 1u);
+
+    // Finished routines leave the owners' lists as new ones join them.
+    host->StartCoroutine(Forever(host));
+    other->StopAllCoroutines();
+    host->trace.clear();
+    other->trace.clear();
+    scene.Run(0.05f, 0.016f);
+    EXPECT_EQ(std::count(host->trace.begin(), host->trace.end(), "tick"), 3);
+    EXPECT_TRUE(other->trace.empty());
+    EXPECT_EQ(scene.routines().Count(), 1u);
 }
 
 TEST_F(RoutineTest, DeactivationAndDestructionStopRoutinesButDisablingDoesNot) {

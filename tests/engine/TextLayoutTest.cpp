@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <string>
 
 #include "engine/text/FontSet.h"
 #include "engine/text/TextLayout.h"
@@ -181,3 +183,72 @@ TEST(TextLayoutFallback, NoFontsStillLaysOutWithoutCrashing) {
 }
 
 }  // namespace
+
+namespace {
+
+void ExpectSameLayout(const TextLayoutResult& a, const TextLayoutResult& b, const std::string& what) {
+    ASSERT_EQ(a.glyphs.size(), b.glyphs.size()) << what;
+    for (size_t i = 0; i < a.glyphs.size(); ++i) {
+        EXPECT_EQ(a.glyphs[i].glyph, b.glyphs[i].glyph) << what << " glyph " << i;
+        EXPECT_EQ(a.glyphs[i].x, b.glyphs[i].x) << what << " glyph " << i;
+        EXPECT_EQ(a.glyphs[i].y, b.glyphs[i].y) << what << " glyph " << i;
+        EXPECT_EQ(a.glyphs[i].logicalIndex, b.glyphs[i].logicalIndex) << what << " glyph " << i;
+    }
+    ASSERT_EQ(a.lines.size(), b.lines.size()) << what;
+    for (size_t i = 0; i < a.lines.size(); ++i) {
+        EXPECT_EQ(a.lines[i].begin, b.lines[i].begin) << what;
+        EXPECT_EQ(a.lines[i].end, b.lines[i].end) << what;
+        EXPECT_EQ(a.lines[i].left, b.lines[i].left) << what;
+        EXPECT_EQ(a.lines[i].baseline, b.lines[i].baseline) << what;
+    }
+    EXPECT_EQ(a.width, b.width) << what;
+    EXPECT_EQ(a.height, b.height) << what;
+}
+
+}  // namespace
+
+TEST_F(TextLayoutTest, LinesShapedOnceServeEveryWidthThatBreaksNoneOfThem) {
+    const char* texts[] = {"ردیف ۱۲: بازیکن شماره ۳۴ با ۵۶۷ امتیاز", "Score 1200 points, rank 3",
+                           "سلام world ۱۲۳ again", "first paragraph\nسطر دوم با چند کلمه", "trailing spaces   "};
+    for (const char* text : texts) {
+        TextLayoutSettings unwrapped;
+        unwrapped.wrap = false;
+        ShapedText shaped = TextLayout::Shape(text, unwrapped, *fonts_);
+        ASSERT_FALSE(shaped.broken) << text;
+        const float u = shaped.unbrokenWidth;
+        ASSERT_GT(u, 0) << text;
+        for (float width : {u * 0.5f, std::nextafter(u, 0.0f), u, u + 1, u * 3}) {
+            TextLayoutSettings s;
+            s.wrapWidth = width;
+            s.boxWidth = u * 4;
+            s.boxHeight = 500;
+            s.horizontal = HorizontalAlignment::Right;
+            s.vertical = VerticalAlignment::Middle;
+            s.lineSpacing = 6;
+            const std::string what = std::string(text) + " at " + std::to_string(width);
+            TextLayoutResult fresh = Lay(text, s);
+            const bool same = TextLayout::SameLines(shaped, unwrapped, s);
+            EXPECT_EQ(same, width >= u) << what;
+            EXPECT_EQ(fresh.lines.size() == shaped.lines.size(), width >= u) << what << ": no line breaks from the width on";
+            if (same) ExpectSameLayout(TextLayout::Place(shaped, s), fresh, what);
+            Vector2 size = TextLayout::Measure(TextLayout::Shape(text, s, *fonts_), s);
+            EXPECT_EQ(size.x, fresh.width) << what;
+            EXPECT_EQ(size.y, fresh.height) << what;
+        }
+    }
+}
+
+TEST_F(TextLayoutTest, ALineThatIsAWholeParagraphIsShapedAsOneShapedOnItsOwn) {
+    // The first line of each is the whole paragraph (its shaping is taken from the measuring
+    // pass); with a trailing space it is not, and is shaped again on its own.
+    for (const char* text : {"ردیف ۱۲: بازیکن با ۵۶۷ امتیاز", "mixed سلام ۴۵ words", "fi ffl office"}) {
+        TextLayoutResult whole = Lay(text);
+        TextLayoutResult spaced = Lay(std::string(text) + " ");
+        ASSERT_EQ(whole.glyphs.size(), spaced.glyphs.size()) << text;
+        for (size_t i = 0; i < whole.glyphs.size(); ++i) {
+            EXPECT_EQ(whole.glyphs[i].glyph, spaced.glyphs[i].glyph) << text;
+            EXPECT_EQ(whole.glyphs[i].x, spaced.glyphs[i].x) << text;
+            EXPECT_EQ(whole.glyphs[i].y, spaced.glyphs[i].y) << text;
+        }
+    }
+}

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The run command around a headless client: with no server given it starts the backend stand-in,
-# hands its address to the client and stops it when the client exits, leaving no stand-in
-# process; with a server given (flag or settings file) it starts none.
+# The run command around a headless client: with no server given it starts the backend stand-ins
+# (HTTP and socket.io), hands their addresses to the client and stops them when the client exits,
+# leaving no stand-in process; with a server given (flag or settings file) it starts none.
 #   RunCommandTest.sh CLIENT BACKEND WORK_FOLDER
 set -uo pipefail
 ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -17,7 +17,7 @@ fail() {
 running_with() {
   local cmd
   for cmd in /proc/[0-9]*/cmdline; do
-    tr '\0' ' ' <"$cmd" 2>/dev/null | grep -qF -- "$1" && return 0
+    { tr '\0' ' ' <"$cmd"; } 2>/dev/null | grep -qF -- "$1" && return 0
   done
   return 1
 }
@@ -41,6 +41,14 @@ if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then fail "the stand-in ($pid) s
 running_with "$data/backend-state.json" && fail "a stand-in process is left"
 grep -q 'md-backend: stopped' "$data/backend.log" 2>/dev/null || fail "the stand-in did not stop cleanly"
 [ -f "$data/backend-state.json" ] || fail "no state file in the data folder"
+# The socket.io stand-in runs beside it when Python has its packages, and is gone afterwards too.
+if "${MD_PYTHON:-/usr/bin/python3}" -c 'import socketio, engineio, aiohttp' 2>/dev/null; then
+  [[ "$out" == *"run: socket stand-in on http://127.0.0.1:"* ]] || fail "no socket stand-in address: $out"
+  running_with "$data/socket-state.json" && fail "a socket stand-in process is left"
+  grep -q 'md-socket: stopped' "$data/backend.log" 2>/dev/null || fail "the socket stand-in did not stop cleanly"
+else
+  echo "note: socket stand-in checks skipped: python3-socketio, python3-engineio or python3-aiohttp is missing"
+fi
 
 # 2. A server on the command line: no stand-in.
 data="$WORK/flag"

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <set>
+#include <vector>
 
 #include "engine/Camera.h"
 #include "engine/Material.h"
@@ -19,6 +20,7 @@
 #include "engine/sdl/FrameRenderer.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "engine/sdl/RenderPass.h"
+#include "engine/sdl/SdlTextureCache.h"
 #include "engine/sdl/SdlRuntime.h"
 #include "support/TempDir.h"
 
@@ -81,8 +83,8 @@ public:
     int order() const override { return order_; }
     void Render(SDL_Renderer* r, const RenderContext& ctx) override {
         SDL_SetRenderDrawColor(r, c_.r, c_.g, c_.b, c_.a);
-        SDL_Rect box{0, 0, ctx.width / 4, ctx.height / 4};
-        SDL_RenderFillRect(r, &box);
+        SDL_FRect box{ctx.X(0), ctx.Y(0), ctx.width / 4 * ctx.scale, ctx.height / 4 * ctx.scale};  // the top-left quarter
+        SDL_RenderFillRectF(r, &box);
     }
 
 private:
@@ -200,4 +202,34 @@ TEST(OffscreenRenderTest, AnUndecodablePngShowsAPlaceholder) {
     target.Render(w.scene);
     auto [x, y] = PixelOf(0, 0.25f, 270, 480);
     EXPECT_FALSE(Near(target.PixelAt(x, y), kBackground)) << "something is drawn in its place";
+}
+
+TEST(OffscreenRenderTest, ASpriteDrawnFromItsScaledTintedCopyLooksAsItDidScaledAndTintedOnTheFly) {
+    // The first frame copies with scaling and colouring; from the second the copy made once is
+    // drawn plainly. Both must give the same picture.
+    World w;
+    SpriteRenderer* tinted = w.Sprite("Tinted", SpriteLibrary::Placeholder("Tinted"), {-2, 0, 0});
+    tinted->SetColor({0.6f, 0.45f, 0.3f, 1});
+    w.Sprite("Plain", SpriteLibrary::Placeholder("Plain"), {2, 0, 0})->transform().SetLocalScale({1.3f, 0.8f, 1});
+    SpriteRenderer* fading = w.Sprite("Fading", SpriteLibrary::Placeholder("Fading"), {0, 3, 0});
+    fading->SetColor({1, 0.5f, 0.5f, 0.5f});
+    OffscreenRenderer target(270, 480);
+    ASSERT_TRUE(target.ok()) << target.error();
+    auto picture = [&] {
+        std::vector<Color> pixels;
+        for (int y = 0; y < target.height(); y += 3)
+            for (int x = 0; x < target.width(); x += 3) pixels.push_back(target.PixelAt(x, y));
+        return pixels;
+    };
+    target.Render(w.scene);
+    EXPECT_EQ(target.frame()->textures().scaledCount(), 0u) << "no copy for a size seen once";
+    std::vector<Color> onTheFly = picture();
+    target.Render(w.scene);
+    EXPECT_EQ(target.frame()->textures().scaledCount(), 3u);
+    std::vector<Color> fromCopies = picture();
+    ASSERT_EQ(onTheFly.size(), fromCopies.size());
+    int different = 0;
+    for (size_t i = 0; i < onTheFly.size(); ++i)
+        if (!Near(onTheFly[i], fromCopies[i], 3 / 255.0f)) ++different;
+    EXPECT_LE(different, static_cast<int>(onTheFly.size() / 200)) << "only edge pixels may differ by the filtering";
 }

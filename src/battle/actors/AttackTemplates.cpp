@@ -238,6 +238,12 @@ Prefab AttackTemplates::StandardBullet(UnitName kind) {
     return Prefab("Bullet_" + name, [kind, name](GameObject& root) { Projectile<Bullet>(root, name, 0.18f, ShotTint(kind)); });
 }
 
+Prefab AttackTemplates::VariantBullet(UnitName kind, const std::string& variant, float size, Color tint) {
+    const std::string name = EnumText::Name(kind);
+    return Prefab("Bullet_" + name + "_" + variant,
+                  [name, variant, size, tint](GameObject& root) { Projectile<Bullet>(root, name + variant, size, tint); });
+}
+
 Prefab AttackTemplates::ExplosionBullet(const std::string& owner) {
     return Prefab("BulletExplosion_" + owner, [owner](GameObject& root) {
         Projectile<BulletExplosion>(root, owner, 0.24f, {1, 0.55f, 0.25f, 1})->Explosion = Explosion();

@@ -7,6 +7,7 @@
 
 #include "data/UnitName.h"
 #include "engine/AnimatorController.h"
+#include "engine/Math.h"
 #include "engine/Prefab.h"
 
 namespace engine {
@@ -48,6 +49,9 @@ public:
     // ---- Bullets ------------------------------------------------------------------------------
     // A kind's standard bullet, "Bullet_<kind>".
     static engine::Prefab StandardBullet(UnitName kind);
+    // Another plain bullet of a kind (a Monk's row, column and crossing shots),
+    // "Bullet_<kind>_<variant>", larger and tinted.
+    static engine::Prefab VariantBullet(UnitName kind, const std::string& variant, float size, engine::Color tint);
     // "BulletExplosion_<owner>": bursts into Explosion() at the target.
     static engine::Prefab ExplosionBullet(const std::string& owner);
     static engine::Prefab LightningMageBullet();

@@ -5,11 +5,9 @@
 #include "battle/UnitManaLevel.h"
 #include "battle/UnitManaPower.h"
 #include "battle/actors/AttackTemplates.h"
-#include "battle/actors/Drum.h"
 #include "battle/actors/EffectTemplates.h"
-#include "battle/actors/Engineer.h"
-#include "battle/actors/Hex.h"
 #include "battle/actors/UnitAttack.h"
+#include "battle/actors/UnitKindTemplates.h"
 #include "cards/UnitCard.h"
 #include "data/EnumText.h"
 #include "data/NodeUnitData.h"
@@ -40,15 +38,6 @@ engine::SpriteRenderer* AddRenderer(engine::GameObject& parent, const char* name
     auto* r = o->AddComponent<engine::SpriteRenderer>();
     r->SetSortingOrder(order);
     return r;
-}
-
-Unit* AddUnitFor(engine::GameObject& root, UnitName kind) {
-    switch (kind) {
-        case UnitName::engineer: return root.AddComponent<Engineer>();
-        case UnitName::drum: return root.AddComponent<Drum>();
-        case UnitName::Hex: return root.AddComponent<Hex>();
-        default: return root.AddComponent<UnitAttack>();
-    }
 }
 
 engine::Prefab ButtonTemplate(const char* name, bool timedPower) {
@@ -104,7 +93,7 @@ engine::Prefab ButtonTemplate(const char* name, bool timedPower) {
 engine::Prefab BoardTemplates::UnitTemplate(const std::string& name) {
     return engine::Prefab(name, [name](engine::GameObject& root) {
         UnitName kind = EnumText::TryParse<UnitName>(name).value_or(UnitName::None);
-        Unit* unit = AddUnitFor(root, kind);
+        Unit* unit = UnitKindTemplates::AddUnit(root, kind);
         root.AddComponent<engine::CircleCollider2D>(kTouchRadius);
         engine::GameObject* visual = engine::GameObject::Create(kVisual, &root.transform());
         unit->parentVisual = visual;
@@ -114,6 +103,7 @@ engine::Prefab BoardTemplates::UnitTemplate(const std::string& name) {
         body->SetSprite(Scaled(engine::SpriteLibrary::Resolve("Unit/Body[" + name + "]"), kBodyPixelsPerUnit));
         unit->myBody = body->gameObject();
         if (auto* attacker = dynamic_cast<UnitAttack*>(unit)) AttackTemplates::AddAttackRig(*attacker, kind, *unit->myBody);
+        UnitKindTemplates::Dress(*unit, kind, *unit->myBody);
     });
 }
 

@@ -282,21 +282,27 @@ engine::Vector2 UnitAttack::GetRandomPointInMap() {
     return {a.x, engine::Random::Range(std::min(a.y, b.y), std::max(a.y, b.y))};
 }
 
+bool UnitAttack::IsBossKind(const Enemy* enemy) const {
+    if (!enemy) return false;
+    return CoreUnitData ? CoreUnitData->IsBoss(enemy->Type()) : enemy->IsBoss;
+}
+
 bool UnitAttack::CanKillHit() {
     Enemy* target = currentTarget.get();
-    if (!target) return false;
-    const bool boss = CoreUnitData ? CoreUnitData->IsBoss(target->Type()) : target->IsBoss;
-    if (boss) return false;
+    if (!target || IsBossKind(target)) return false;
     return ChanceV2::Dice(baseData.InstantKillChance());
 }
 
 // ---- Bullets -------------------------------------------------------------------------------------
 
-void UnitAttack::ShootBulletAtk() {
-    Bullet* shot = CreateBullet<Bullet>(bullet);
-    if (!shot) return;
+void UnitAttack::ShootBulletAtk() { ShootBullet(bullet); }
+
+Bullet* UnitAttack::ShootBullet(const engine::Prefab& prefab) {
+    Bullet* shot = CreateBullet<Bullet>(prefab);
+    if (!shot) return nullptr;
     shot->Init(IsPlayer, currentTarget.get(), GetDamage());
     AffterShootBuuletAtk(shot);
+    return shot;
 }
 
 void UnitAttack::AffterShootBuuletAtk(Bullet* shot) {

@@ -55,6 +55,8 @@ public:
     virtual void ApplyAtkSpeedInc();
     // Releases one standard bullet at the current target (the attack clip's event).
     virtual void ShootBulletAtk();
+    // A plain bullet of `prefab` at the current target with GetDamage, then the after-shot step.
+    Bullet* ShootBullet(const engine::Prefab& prefab);
     // Damage the next bullet carries: Dmg.
     virtual int32_t GetDamage();
     // Dmg + DmgInc, truncated.
@@ -109,6 +111,9 @@ public:
     void SetAnimFloat(const std::string& name, float value);
     // The enemy registry of the unit's side (null before the match is wired).
     EnemyCollectionHandler* Registry() const;
+    // Whether the designer table counts the enemy's kind as a boss (the enemy's own flag without
+    // the table); false for none.
+    bool IsBossKind(const Enemy* enemy) const;
 
     // ---- Fields -------------------------------------------------------------------------------
     engine::Coroutine attackCoro;

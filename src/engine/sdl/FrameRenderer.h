@@ -1,8 +1,10 @@
 #pragma once
-// Draws one frame of a scene into an SDL renderer: clears to the main camera's background colour,
-// then runs the render passes from the lowest order up (the world pass, order 0, is always
-// there; the UI adds its own). Everything is drawn in the game's logical resolution
-// (Screen::width() x Screen::height()), which SDL scales to the target, letterboxed.
+// Draws one frame of a scene into an SDL renderer: fills the game area with the main camera's
+// background colour (and the bars beside it black; each pixel once), then runs the render passes
+// from the lowest order up (the world pass, order 0, is always there; the UI adds its own). The
+// game's logical resolution (Screen::width() x Screen::height()) is fitted to the target,
+// letterboxed; the passes draw in the target's own pixels, so the renderer scales nothing. The
+// renderer's logical size is kept set outside Render, for the window's pointer coordinates.
 // Owns the texture and text caches of that renderer; destroy it before the SDL renderer.
 #include <memory>
 #include <vector>
@@ -40,6 +42,7 @@ private:
     std::unique_ptr<SdlText> text_;
     std::unique_ptr<SdlTextureCache> textures_;
     std::vector<std::shared_ptr<RenderPass>> passes_;
+    std::vector<std::shared_ptr<RenderPass>> running_;  // this frame's, kept so a frame does not allocate
 };
 
 }  // namespace engine

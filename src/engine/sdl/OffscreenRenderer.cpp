@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/sdl/FrameRenderer.h"
 #include "engine/sdl/SdlRuntime.h"
@@ -16,7 +17,8 @@ OffscreenRenderer::OffscreenRenderer(int width, int height)
         error_ = runtime_->error();
         return;
     }
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+    // The format SDL's software blitters are fastest at, which the sprite textures share.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) {
         error_ = std::string("cannot make the picture: ") + SDL_GetError();
         return;
@@ -47,10 +49,12 @@ bool OffscreenRenderer::Render(Scene& scene) {
 Color OffscreenRenderer::PixelAt(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
     SDL_LockSurface(surface_);
-    const Uint8* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
-    Color c{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+    Uint32 pixel = 0;
+    std::memcpy(&pixel, static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4, sizeof pixel);
     SDL_UnlockSurface(surface_);
-    return c;
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRGBA(pixel, surface_->format, &r, &g, &b, &a);
+    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
 }
 
 bool OffscreenRenderer::SavePng(const std::string& path, std::string* error) const {

@@ -1,9 +1,10 @@
 #pragma once
 // One layer of a drawn frame. The frame renderer clears the target, then runs its passes in
 // order (lowest first): the world pass (order 0) draws the scene's renderers; the UI adds its
-// own pass with a higher order so it draws over the world. A pass draws into the SDL renderer in
-// the game's reference resolution (RenderContext::width x height, origin top left, y down, as
-// SDL draws; the engine's screen coordinates have y up, so sdlY = height - screenY).
+// own pass with a higher order so it draws over the world. Passes think in the game's reference
+// resolution (RenderContext::width x height, origin top left, y down, as SDL draws; the engine's
+// screen coordinates have y up, so sdlY = height - screenY) and draw in the target's own pixels
+// (RenderContext::X and Y), so a picture the size it shows is copied without scaling.
 // Kept free of SDL's headers: include <SDL.h> in the pass's source.
 struct SDL_Renderer;
 
@@ -21,6 +22,13 @@ struct RenderContext {
     int height;
     SdlTextureCache& textures;  // textures for sprites (PNG or placeholder)
     SdlText& text;              // fonts and text textures
+    float scale = 1;            // target pixels per logical pixel
+    float offsetX = 0, offsetY = 0;  // where the game area starts on the target (letterboxing)
+    int areaX = 0, areaY = 0, areaWidth = 0, areaHeight = 0;  // the game area, in target pixels
+
+    // Logical pixels (y down) to the target's.
+    float X(float logicalX) const { return offsetX + logicalX * scale; }
+    float Y(float logicalY) const { return offsetY + logicalY * scale; }
 };
 
 class RenderPass {

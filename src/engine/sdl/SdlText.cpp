@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -55,10 +56,33 @@ struct SdlText::Impl {
         int w, h;
         uint64_t lastUse;
     };
+    // Textures by pixel size and text; looked up without building a key.
+    struct Key {
+        int px;
+        std::string text;
+    };
+    struct KeyView {
+        int px;
+        std::string_view text;
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(const KeyView& k) const { return std::hash<std::string_view>()(k.text) * 31u + static_cast<size_t>(k.px); }
+        size_t operator()(const Key& k) const { return (*this)(KeyView{k.px, k.text}); }
+    };
+    struct KeyEqual {
+        using is_transparent = void;
+        static KeyView View(const Key& k) { return {k.px, k.text}; }
+        static KeyView View(const KeyView& k) { return k; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return View(a).px == View(b).px && View(a).text == View(b).text;
+        }
+    };
     std::map<std::pair<int, bool>, TTF_Font*> fonts;
     std::string latinPath, arabicPath;
     bool searched = false;
-    std::unordered_map<std::string, Entry> textures;
+    std::unordered_map<Key, Entry, KeyHash, KeyEqual> textures;
     uint64_t clock = 0;
 
     void Search() {
@@ -125,7 +149,7 @@ SDL_Surface* SdlText::RenderSurface(const std::string& utf8, int pixelHeight) {
 SDL_Texture* SdlText::Texture(SDL_Renderer* renderer, const std::string& utf8, int pixelHeight, int* width, int* height) {
     if (utf8.empty() || !renderer) return nullptr;
     int px = std::clamp(pixelHeight, kMinPixels, kMaxPixels);
-    std::string key = std::to_string(px) + "|" + utf8;
+    const Impl::KeyView key{px, utf8};
     ++impl_->clock;
     if (auto it = impl_->textures.find(key); it != impl_->textures.end() && it->second.renderer == renderer) {
         it->second.lastUse = impl_->clock;
@@ -141,7 +165,7 @@ SDL_Texture* SdlText::Texture(SDL_Renderer* renderer, const std::string& utf8, i
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     if (auto it = impl_->textures.find(key); it != impl_->textures.end()) SDL_DestroyTexture(it->second.texture);
-    impl_->textures[key] = {t, renderer, w, h, impl_->clock};
+    impl_->textures.insert_or_assign(Impl::Key{px, utf8}, Impl::Entry{t, renderer, w, h, impl_->clock});
     if (width) *width = w;
     if (height) *height = h;
     return t;
@@ -150,9 +174,9 @@ SDL_Texture* SdlText::Texture(SDL_Renderer* renderer, const std::string& utf8, i
 void SdlText::Trim() {
     auto& tex = impl_->textures;
     if (tex.size() <= kMaxCachedTextures) return;
-    std::vector<std::pair<uint64_t, std::string>> byAge;
-    for (const auto& [k, e] : tex) byAge.emplace_back(e.lastUse, k);
-    std::sort(byAge.begin(), byAge.end());
+    std::vector<std::pair<uint64_t, Impl::KeyView>> byAge;
+    for (const auto& [k, e] : tex) byAge.emplace_back(e.lastUse, Impl::KeyView{k.px, k.text});
+    std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t i = 0; i < byAge.size() - kMaxCachedTextures / 2; ++i) {
         auto it = tex.find(byAge[i].second);
         SDL_DestroyTexture(it->second.texture);

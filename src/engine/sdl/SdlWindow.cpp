@@ -53,8 +53,13 @@ bool SdlWindow::Open(const Options& options, std::string* error) {
     if (!window_) return fail(std::string("cannot open the window: ") + SDL_GetError());
     Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     renderer_ = SDL_CreateRenderer(window_, -1, flags);
+    // The graphics card's renderer where the machine has one; SDL's software one otherwise.
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) return fail(std::string("cannot make a renderer: ") + SDL_GetError());
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0)
+        Log::Debug(std::string("drawing with the ") + (info.name ? info.name : "?") + " renderer" +
+                  ((info.flags & SDL_RENDERER_ACCELERATED) ? "" : " (software)"));
     Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
     SDL_RenderSetLogicalSize(renderer_, Screen::width(), Screen::height());
     frame_ = std::make_unique<FrameRenderer>(renderer_);

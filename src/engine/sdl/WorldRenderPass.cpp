@@ -24,27 +24,38 @@ Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 
 
 SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
-// World position to SDL pixel coordinates (y down).
+// World position to the target's pixel coordinates (y down).
 SDL_FPoint ToPixels(const RenderContext& c, Vector3 world) {
     Vector3 s = c.camera->WorldToScreenPoint(world);
-    return {s.x, static_cast<float>(c.height) - s.y};
+    return {c.X(s.x), c.Y(static_cast<float>(c.height) - s.y)};
 }
 
-float PixelsPerUnit(const RenderContext& c) { return 1.0f / c.camera->WorldUnitsPerPixel(); }
+// Target pixels per world unit.
+float PixelsPerUnit(const RenderContext& c) { return c.scale / c.camera->WorldUnitsPerPixel(); }
 
 bool OffScreen(const RenderContext& c, SDL_FPoint centre, float radius) {
-    return centre.x + radius < 0 || centre.y + radius < 0 || centre.x - radius > c.width || centre.y - radius > c.height;
+    return centre.x + radius < c.X(0) || centre.y + radius < c.Y(0) || centre.x - radius > c.X(static_cast<float>(c.width)) ||
+           centre.y - radius > c.Y(static_cast<float>(c.height));
 }
 
+// A white, opaque tint leaves the copy unmodulated (the renderers' plain path).
 void Tint(SDL_Texture* t, Color c) {
     SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
     SDL_SetTextureAlphaMod(t, Byte(c.a));
 }
+
+uint32_t Rgb(Color c) {
+    return static_cast<uint32_t>(Byte(c.r)) << 16 | static_cast<uint32_t>(Byte(c.g)) << 8 | Byte(c.b);
+}
+
+// True when the angle turns nothing.
+bool Upright(float degrees) { return std::fmod(degrees, 360.0f) == 0.0f; }
 }  // namespace
 
 void WorldRenderPass::Render(SDL_Renderer* renderer, const RenderContext& context) {
     if (!context.camera) return;
-    for (Renderer* r : context.scene.GetSystem<RenderList>().Sorted()) {
+    context.scene.GetSystem<RenderList>().Sorted(sorted_);
+    for (Renderer* r : sorted_) {
         if (auto* s = dynamic_cast<SpriteRenderer*>(r)) DrawSprite(renderer, context, *s);
         else if (auto* p = dynamic_cast<ParticleSystem*>(r)) DrawParticles(renderer, context, *p);
         else if (auto* l = dynamic_cast<LineRenderer*>(r)) DrawLine(renderer, context, *l);
@@ -63,10 +74,25 @@ void WorldRenderPass::DrawSprite(SDL_Renderer* r, const RenderContext& c, const 
     if (w < 0.01f || h < 0.01f) return;
     SDL_FPoint at = ToPixels(c, t.position());
     if (OffScreen(c, at, w + h)) return;
-    SDL_Texture* tex = c.textures.Get(*sp, s.material()->greyscale());
+    const bool grey = s.material()->greyscale();
+    bool flipX = s.flipX() != (scale.x < 0), flipY = s.flipY() != (scale.y < 0);
+    const float angle = t.eulerAngles().z;
+    if (Upright(angle) && !flipX && !flipY) {
+        // Whole pixels: a sprite shown at one size is then a plain copy of a copy scaled once.
+        int pw = std::max(1, static_cast<int>(std::lround(w))), ph = std::max(1, static_cast<int>(std::lround(h)));
+        SDL_Rect src;
+        bool tinted = false;
+        SDL_Texture* tex = c.textures.Sized(*sp, grey, pw, ph, Rgb(s.color()), src, tinted);
+        if (!tex) return;
+        SDL_Rect dst{static_cast<int>(std::lround(at.x - sp->pivot.x * pw)), static_cast<int>(std::lround(at.y - (1 - sp->pivot.y) * ph)),
+                     pw, ph};
+        Tint(tex, tinted ? Color(1, 1, 1, s.color().a) : s.color());
+        SDL_RenderCopy(r, tex, &src, &dst);
+        return;
+    }
+    SDL_Texture* tex = c.textures.Get(*sp, grey);
     if (!tex) return;
     SDL_FPoint pivot{sp->pivot.x * w, (1 - sp->pivot.y) * h};
-    bool flipX = s.flipX() != (scale.x < 0), flipY = s.flipY() != (scale.y < 0);
     if (flipX) pivot.x = w - pivot.x;
     if (flipY) pivot.y = h - pivot.y;
     SDL_FRect dst{at.x - pivot.x, at.y - pivot.y, w, h};
@@ -74,14 +100,16 @@ void WorldRenderPass::DrawSprite(SDL_Renderer* r, const RenderContext& c, const 
     const SDL_Rect* srcPtr = sp->placeholder || sp->texturePath.empty() ? nullptr : &src;
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     Tint(tex, s.color());
-    SDL_RenderCopyExF(r, tex, srcPtr, &dst, -t.eulerAngles().z, &pivot, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(r, tex, srcPtr, &dst, -angle, &pivot, static_cast<SDL_RendererFlip>(flip));
 }
 
 void WorldRenderPass::DrawLine(SDL_Renderer* r, const RenderContext& c, const LineRenderer& l) {
-    std::vector<Vector3> pts = l.WorldPositions();
+    std::vector<Vector3>& pts = linePoints_;
+    l.WorldPositions(pts);
     if (pts.size() < 2) return;
     if (l.loop()) pts.push_back(pts.front());
-    std::vector<float> along(pts.size(), 0);
+    std::vector<float>& along = lineAlong_;
+    along.assign(pts.size(), 0);
     for (size_t i = 1; i < pts.size(); ++i) along[i] = along[i - 1] + Vector3::Distance(pts[i - 1], pts[i]);
     float total = along.back() > 0 ? along.back() : 1;
     float ppu = PixelsPerUnit(c);
@@ -126,7 +154,7 @@ void WorldRenderPass::DrawParticles(SDL_Renderer* r, const RenderContext& c, con
 }
 
 void WorldRenderPass::DrawText(SDL_Renderer* r, const RenderContext& c, const WorldText& t) {
-    std::string plain = t.PlainText();
+    const std::string& plain = t.PlainText();
     if (plain.empty() || t.color().a <= 0) return;
     float height = t.fontSize() * std::fabs(t.transform().lossyScale().y) * PixelsPerUnit(c);
     if (height < 1) return;
@@ -134,7 +162,8 @@ void WorldRenderPass::DrawText(SDL_Renderer* r, const RenderContext& c, const Wo
     int w = 0, h = 0;
     SDL_Texture* tex = c.text.Texture(r, plain, raster, &w, &h);
     if (!tex || h <= 0) return;
-    float k = height / static_cast<float>(raster);
+    // Rasterised at the whole pixel size nearest the height: drawn at its own size.
+    float k = std::fabs(height - static_cast<float>(raster)) < 0.5f ? 1.0f : height / static_cast<float>(raster);
     float dw = static_cast<float>(w) * k, dh = static_cast<float>(h) * k;
     SDL_FPoint at = ToPixels(c, t.transform().position());
     float x = at.x - dw / 2;
@@ -143,7 +172,13 @@ void WorldRenderPass::DrawText(SDL_Renderer* r, const RenderContext& c, const Wo
     SDL_FRect dst{x, at.y - dh / 2, dw, dh};
     SDL_FPoint pivot{at.x - x, dh / 2};
     Tint(tex, t.color());
-    SDL_RenderCopyExF(r, tex, nullptr, &dst, -t.transform().eulerAngles().z, &pivot, SDL_FLIP_NONE);
+    const float angle = t.transform().eulerAngles().z;
+    if (Upright(angle) && k == 1.0f) {
+        SDL_Rect whole{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), w, h};
+        SDL_RenderCopy(r, tex, nullptr, &whole);
+        return;
+    }
+    SDL_RenderCopyExF(r, tex, nullptr, &dst, -angle, &pivot, SDL_FLIP_NONE);
 }
 
 }  // namespace engine

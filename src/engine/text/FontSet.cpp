@@ -79,8 +79,16 @@ bool FontSet::anyLoaded() const {
 
 bool FontSet::HasGlyph(int face, char32_t c) const {
     if (!loaded(face)) return false;
-    hb_codepoint_t g = 0;
-    return hb_font_get_nominal_glyph(fonts_[face], c, &g) && g != 0;
+    auto ask = [&] {
+        hb_codepoint_t g = 0;
+        return hb_font_get_nominal_glyph(fonts_[face], c, &g) && g != 0;
+    };
+    if (c >= 0x10000) return ask();
+    auto& known = hasGlyph_[static_cast<size_t>(face)];
+    if (known.empty()) known.assign(0x10000, 0);
+    uint8_t& k = known[c];
+    if (k == 0) k = ask() ? 2 : 1;
+    return k == 2;
 }
 
 bool FontSet::IsArabicScript(char32_t c) {

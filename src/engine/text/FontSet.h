@@ -4,7 +4,9 @@
 // "fontArabic" and "fontArabicBold" (defaults: Debian's Noto Sans families). A font that cannot be
 // read is logged and left out; with no font at all, layout falls back to a simple metric model.
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 struct hb_font_t;
 
@@ -55,6 +57,8 @@ private:
     Paths paths_;
     std::array<hb_font_t*, kFaceCount> fonts_{};
     std::array<float, kFaceCount> ascender_{}, descender_{}, lineGap_{};  // per em
+    // Per face, HasGlyph's answers for the basic plane: 0 not asked yet, 1 no, 2 yes.
+    mutable std::array<std::vector<uint8_t>, kFaceCount> hasGlyph_;
 };
 
 }  // namespace engine::text

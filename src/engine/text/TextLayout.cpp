@@ -34,8 +34,7 @@ bool InheritsFace(char32_t c) {
 // Shapes text[begin, end) with text[ctxBegin, ctxEnd) as context; glyphs come out in visual order.
 class Shaper {
 public:
-    explicit Shaper(const FontSet& fonts) : fonts_(fonts), buffer_(hb_buffer_create()) {}
-    ~Shaper() { hb_buffer_destroy(buffer_); }
+    explicit Shaper(const FontSet& fonts) : fonts_(fonts), buffer_(Buffer()) {}
     Shaper(const Shaper&) = delete;
     Shaper& operator=(const Shaper&) = delete;
 
@@ -69,6 +68,16 @@ public:
     }
 
 private:
+    // One buffer per thread, kept between layouts (its storage grows to the longest run once).
+    static hb_buffer_t* Buffer() {
+        struct Owned {
+            hb_buffer_t* buffer = hb_buffer_create();
+            ~Owned() { hb_buffer_destroy(buffer); }
+        };
+        static thread_local Owned owned;
+        return owned.buffer;
+    }
+
     const FontSet& fonts_;
     hb_buffer_t* buffer_;
 };
@@ -78,15 +87,54 @@ struct Run {
     int level;
 };
 
+// A paragraph's runs as shaped for their advances.
+struct ShapedRun {
+    int begin, end;
+    std::vector<ShapedGlyph> glyphs;
+};
+
+// Working storage of Shape, kept per thread so that shaping a label allocates little.
+struct Scratch {
+    std::vector<int> spanOf, face;
+    std::vector<FriBidiLevel> level, levels;
+    std::vector<float> advance;
+    std::vector<FriBidiCharType> types;
+    std::vector<FriBidiBracketType> brackets;
+    std::vector<ShapedGlyph> shaped;
+    std::vector<ShapedRun> runs;  // the first `runCount` are this paragraph's
+    size_t runCount = 0;
+    std::vector<std::pair<int, int>> breaks;
+    std::vector<Run> lineRuns;
+};
+
+Scratch& ThreadScratch() {
+    static thread_local Scratch scratch;
+    return scratch;
+}
+
 }  // namespace
 
 TextLayoutResult TextLayout::Layout(std::string_view source, const TextLayoutSettings& settings, const FontSet& fonts) {
-    TextLayoutResult result;
-    result.fontSize = settings.fontSize;
+    return Place(Shape(source, settings, fonts), settings);
+}
+
+bool TextLayout::SameLines(const ShapedText& shaped, const TextLayoutSettings& a, const TextLayoutSettings& b) {
+    if (a.fontSize != b.fontSize || a.bold != b.bold || a.richText != b.richText || a.forceRightToLeft != b.forceRightToLeft)
+        return false;
+    const bool wrapA = a.wrap && a.wrapWidth > 0, wrapB = b.wrap && b.wrapWidth > 0;
+    if (wrapA == wrapB && (!wrapA || a.wrapWidth == b.wrapWidth)) return true;
+    // Lines that nothing broke are the lines of any wrap wide enough, or of none.
+    return !shaped.broken && (!wrapB || shaped.unbrokenWidth <= b.wrapWidth);
+}
+
+ShapedText TextLayout::Shape(std::string_view source, const TextLayoutSettings& settings, const FontSet& fonts) {
+    ShapedText result;
     std::vector<RichSpan> spans = RichText::Parse(source, settings.fontSize, settings.richText);
 
     std::u32string& text = result.text;
-    std::vector<int> spanOf;
+    Scratch& work = ThreadScratch();
+    std::vector<int>& spanOf = work.spanOf;
+    spanOf.clear();
     for (size_t s = 0; s < spans.size(); ++s)
         for (char32_t c : spans[s].text) {
             if (c == U'\r') continue;
@@ -98,20 +146,20 @@ TextLayoutResult TextLayout::Layout(std::string_view source, const TextLayoutSet
     auto sizeAt = [&](int i) { return spanAt(i).size; };
 
     const int n = static_cast<int>(text.size());
-    std::vector<int> face(n, -1);
-    std::vector<FriBidiLevel> level(n, 0);
-    std::vector<float> advance(n, 0);
+    std::vector<int>& face = work.face;
+    face.assign(n, -1);
+    std::vector<FriBidiLevel>& level = work.level;
+    level.assign(n, 0);
+    std::vector<float>& advance = work.advance;
+    advance.assign(n, 0);
     Shaper shaper(fonts);
-    std::vector<ShapedGlyph> shaped;
+    std::vector<ShapedGlyph>& shaped = work.shaped;
     const bool wrap = settings.wrap && settings.wrapWidth > 0;
 
-    struct LineOut {
-        int begin, end, contentEnd;
-        bool rtl;
-        std::vector<PlacedGlyph> glyphs;  // y relative to the baseline
-        float width = 0, ascender = 0, descender = 0, gap = 0;
-    };
-    std::vector<LineOut> lines;
+    std::vector<ShapedLine>& lines = result.lines;
+    // A line that is the whole paragraph (no trailing spaces) shapes its runs with the context
+    // the advances were shaped with, so it takes those runs.
+    std::vector<ShapedRun>& paraRuns = work.runs;
 
     int paraBegin = 0;
     while (paraBegin <= n) {
@@ -122,9 +170,12 @@ TextLayoutResult TextLayout::Layout(std::string_view source, const TextLayoutSet
         // Directions.
         bool paraRtl = settings.forceRightToLeft;
         if (len > 0) {
-            std::vector<FriBidiCharType> types(len);
-            std::vector<FriBidiBracketType> brackets(len);
-            std::vector<FriBidiLevel> levels(len, 0);
+            std::vector<FriBidiCharType>& types = work.types;
+            types.assign(len, 0);
+            std::vector<FriBidiBracketType>& brackets = work.brackets;
+            brackets.assign(len, 0);
+            std::vector<FriBidiLevel>& levels = work.levels;
+            levels.assign(len, 0);
             const FriBidiChar* str = reinterpret_cast<const FriBidiChar*>(text.data() + paraBegin);
             fribidi_get_bidi_types(str, len, types.data());
             fribidi_get_bracket_types(str, len, types.data(), brackets.data());
@@ -148,6 +199,7 @@ TextLayoutResult TextLayout::Layout(std::string_view source, const TextLayoutSet
         auto sameRun = [&](int a, int b) {
             return !isSprite(a) && !isSprite(b) && level[a] == level[b] && face[a] == face[b] && spanOf[a] == spanOf[b];
         };
+        work.runCount = 0;
         for (int i = paraBegin; i < paraEnd;) {
             int j = i + 1;
             while (j < paraEnd && sameRun(i, j)) ++j;
@@ -157,12 +209,31 @@ TextLayoutResult TextLayout::Layout(std::string_view source, const TextLayoutSet
                 shaper.Shape(text, paraBegin, paraEnd, i, j, face[i], sizeAt(i), level[i] & 1, shaped);
                 for (const ShapedGlyph& g : shaped)
                     if (g.cluster >= i && g.cluster < j) advance[g.cluster] += g.xAdvance;
+                if (work.runCount == paraRuns.size()) paraRuns.emplace_back();
+                ShapedRun& run = paraRuns[work.runCount++];
+                run.begin = i;
+                run.end = j;
+                run.glyphs.assign(shaped.begin(), shaped.end());
             }
             i = j;
         }
 
+        // The narrowest wrap width that breaks no line of this paragraph (the test below).
+        {
+            float width = 0;
+            for (int i = paraBegin; i < paraEnd; ++i) {
+                if (IsBreakSpace(text[i])) {
+                    width += advance[i];
+                    continue;
+                }
+                if (i > paraBegin && advance[i] > 0) result.unbrokenWidth = std::max(result.unbrokenWidth, width + advance[i]);
+                width += advance[i];
+            }
+        }
+
         // Line breaks: greedy, at spaces; a word wider than the line breaks between characters.
-        std::vector<std::pair<int, int>> breaks;
+        std::vector<std::pair<int, int>>& breaks = work.breaks;
+        breaks.clear();
         int lineStart = paraBegin;
         if (wrap) {
             float width = 0;
@@ -174,6 +245,7 @@ TextLayoutResult TextLayout::Layout(std::string_view source, const TextLayoutSet
                     continue;
                 }
                 while (width + advance[i] > settings.wrapWidth && i > lineStart && advance[i] > 0) {
+                    result.broken = true;
                     if (lastBreak > lineStart) {
                         breaks.push_back({lineStart, lastBreak});
                         lineStart = lastBreak;
@@ -194,14 +266,15 @@ TextLayoutResult TextLayout::Layout(std::string_view source, const TextLayoutSet
 
         // Each line: visual order of its runs, then shaping and placing.
         for (auto [ls, le] : breaks) {
-            LineOut line;
+            ShapedLine line;
             line.begin = ls;
             line.end = le;
-            line.rtl = paraRtl;
+            line.rightToLeft = paraRtl;
             int ce = le;
             while (ce > ls && IsBreakSpace(text[ce - 1])) --ce;
-            line.contentEnd = ce;
-            std::vector<Run> runs;
+            const bool wholeParagraph = ls == paraBegin && ce == paraEnd;
+            std::vector<Run>& runs = work.lineRuns;
+            runs.clear();
             for (int i = ls; i < ce;) {
                 int j = i + 1;
                 while (j < ce && sameRun(i, j)) ++j;
@@ -245,8 +318,15 @@ TextLayoutResult TextLayout::Layout(std::string_view source, const TextLayoutSet
                     x += advance[r.begin];
                     continue;
                 }
-                shaper.Shape(text, ls, ce, r.begin, r.end, face[r.begin], span.size, r.level & 1, shaped);
-                for (const ShapedGlyph& s : shaped) {
+                const std::vector<ShapedGlyph>* glyphs = nullptr;
+                if (wholeParagraph)
+                    for (size_t k = 0; k < work.runCount; ++k)
+                        if (paraRuns[k].begin == r.begin && paraRuns[k].end == r.end) glyphs = &paraRuns[k].glyphs;
+                if (!glyphs) {
+                    shaper.Shape(text, ls, ce, r.begin, r.end, face[r.begin], span.size, r.level & 1, shaped);
+                    glyphs = &shaped;
+                }
+                for (const ShapedGlyph& s : *glyphs) {
                     PlacedGlyph g;
                     g.face = fonts.loaded(face[r.begin]) ? face[r.begin] : -1;
                     g.glyph = s.glyph;
@@ -263,10 +343,23 @@ TextLayoutResult TextLayout::Layout(std::string_view source, const TextLayoutSet
                 }
             }
             line.width = x;
+            for (const PlacedGlyph& g : line.glyphs) {
+                float l = std::min(g.x, g.x + g.advance), r = std::max(g.x, g.x + g.advance);
+                float t = g.y - g.size * 0.8f, b = g.y + g.size * (g.isSprite() ? 0.2f : 0.25f);
+                if (!line.hasInk) {
+                    line.hasInk = true;
+                    line.inkLeft = l, line.inkRight = r, line.inkTop = std::min(t, b), line.inkBottom = std::max(t, b);
+                }
+                line.inkLeft = std::min(line.inkLeft, l), line.inkRight = std::max(line.inkRight, r);
+                line.inkTop = std::min({line.inkTop, t, b}), line.inkBottom = std::max({line.inkBottom, t, b});
+            }
             // Line height from the sizes on the line (the label's size for an empty line).
             bool any = false;
+            float measured = 0;  // the last size looked up (a line mostly keeps one)
             for (int i = ls; i < le; ++i) {
-                FontSet::LineMetrics m = fonts.Metrics(sizeAt(i));
+                if (any && sizeAt(i) == measured) continue;
+                measured = sizeAt(i);
+                FontSet::LineMetrics m = fonts.Metrics(measured);
                 line.ascender = std::max(line.ascender, m.ascender);
                 line.descender = std::max(line.descender, m.descender);
                 line.gap = std::max(line.gap, m.lineGap);
@@ -284,11 +377,62 @@ TextLayoutResult TextLayout::Layout(std::string_view source, const TextLayoutSet
         }
         paraBegin = paraEnd + 1;
     }
+    return result;
+}
+
+Vector2 TextLayout::Measure(const ShapedText& shaped, const TextLayoutSettings& settings) {
+    // As Place stacks the lines.
+    const auto& lines = shaped.lines;
+    float y = 0, width = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const ShapedLine& l = lines[i];
+        float height = l.ascender + l.descender + l.gap;
+        y += height + (i + 1 < lines.size() ? settings.lineSpacing : 0);
+        width = std::max(width, l.width);
+    }
+    return {width, y};
+}
+
+bool TextLayout::InkBounds(const ShapedText& shaped, const TextLayoutSettings& settings, float& left, float& top,
+                           float& right, float& bottom) {
+    // The stacking and alignment of Place, on each line's ink.
+    Vector2 size = Measure(shaped, settings);
+    float boxW = settings.boxWidth > 0 ? settings.boxWidth : size.x;
+    float boxH = settings.boxHeight > 0 ? settings.boxHeight : size.y;
+    float dy = 0;
+    if (settings.vertical == VerticalAlignment::Middle) dy = (boxH - size.y) * 0.5f;
+    if (settings.vertical == VerticalAlignment::Bottom) dy = boxH - size.y;
+    bool any = false;
+    float y = 0;
+    const auto& lines = shaped.lines;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const ShapedLine& l = lines[i];
+        float baseline = y + l.ascender + dy;
+        y += l.ascender + l.descender + l.gap + (i + 1 < lines.size() ? settings.lineSpacing : 0);
+        if (!l.hasInk) continue;
+        float dx = 0;
+        if (settings.horizontal == HorizontalAlignment::Center) dx = (boxW - l.width) * 0.5f;
+        if (settings.horizontal == HorizontalAlignment::Right) dx = boxW - l.width;
+        float l0 = l.inkLeft + dx, r0 = l.inkRight + dx, t0 = l.inkTop + baseline, b0 = l.inkBottom + baseline;
+        if (!any) {
+            left = l0, right = r0, top = t0, bottom = b0;
+            any = true;
+        }
+        left = std::min(left, l0), right = std::max(right, r0), top = std::min(top, t0), bottom = std::max(bottom, b0);
+    }
+    return any;
+}
+
+TextLayoutResult TextLayout::Place(const ShapedText& shaped, const TextLayoutSettings& settings) {
+    TextLayoutResult result;
+    result.fontSize = settings.fontSize;
+    result.text = shaped.text;
+    const auto& lines = shaped.lines;
 
     // Stack the lines, then align them in the box.
     float y = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
-        LineOut& l = lines[i];
+        const ShapedLine& l = lines[i];
         TextLine tl;
         tl.top = y;
         tl.baseline = y + l.ascender;
@@ -296,7 +440,7 @@ TextLayoutResult TextLayout::Layout(std::string_view source, const TextLayoutSet
         tl.width = l.width;
         tl.begin = l.begin;
         tl.end = l.end;
-        tl.rightToLeft = l.rtl;
+        tl.rightToLeft = l.rightToLeft;
         y += tl.height + (i + 1 < lines.size() ? settings.lineSpacing : 0);
         result.width = std::max(result.width, l.width);
         result.lines.push_back(tl);
@@ -315,7 +459,7 @@ TextLayoutResult TextLayout::Layout(std::string_view source, const TextLayoutSet
         tl.left = dx;
         tl.top += dy;
         tl.baseline += dy;
-        for (PlacedGlyph& g : lines[i].glyphs) {
+        for (PlacedGlyph g : lines[i].glyphs) {
             g.x += dx;
             g.y += tl.baseline;
             result.glyphs.push_back(std::move(g));

@@ -2,6 +2,8 @@
 // Lays out label text: rich-text spans, bidirectional ordering (FriBidi), shaping (HarfBuzz) and
 // greedy line breaking, into glyphs placed in a box. The same layout serves headless tests
 // (preferred sizes, glyph order) and the window, which only rasterises the placed glyphs.
+// The costly part (shaping and breaking, ShapedText) is apart from placing the lines in a box, so
+// a label measured and drawn at one width is shaped once.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -64,9 +66,43 @@ struct TextLayoutResult {
     float fontSize = 0;         // the size used (auto-size may change it)
 };
 
+// The lines of a text, shaped and broken, before they are stacked and aligned in a box.
+struct ShapedLine {
+    int begin = 0, end = 0;
+    bool rightToLeft = false;
+    std::vector<PlacedGlyph> glyphs;  // x from the line's start, y from the baseline
+    float width = 0, ascender = 0, descender = 0, gap = 0;
+    // Around the glyphs' boxes (their advance, 0.8 of the size above the pen, 0.25 below; 0.2 for
+    // sprites), in the same coordinates; empty without glyphs.
+    bool hasInk = false;
+    float inkLeft = 0, inkRight = 0, inkTop = 0, inkBottom = 0;
+};
+
+struct ShapedText {
+    std::u32string text;
+    std::vector<ShapedLine> lines;
+    bool broken = false;          // a line was broken to fit the wrap width
+    float unbrokenWidth = 0;      // with no line broken: lines break at a wrap width below this
+};
+
 class TextLayout {
 public:
     static TextLayoutResult Layout(std::string_view text, const TextLayoutSettings& settings, const FontSet& fonts);
+    // Shaping and line breaking: what the font size, boldness, rich text, right-to-left and
+    // wrapping settings decide.
+    static ShapedText Shape(std::string_view text, const TextLayoutSettings& settings, const FontSet& fonts);
+    // The lines stacked (with the line spacing) and aligned in the box; Layout = Place(Shape).
+    static TextLayoutResult Place(const ShapedText& shaped, const TextLayoutSettings& settings);
+    // The width and height Place would give.
+    static Vector2 Measure(const ShapedText& shaped, const TextLayoutSettings& settings);
+    // Around the glyph boxes of the lines as Place puts them in the box (box coordinates: from the
+    // top left, y down); false when there is no glyph.
+    static bool InkBounds(const ShapedText& shaped, const TextLayoutSettings& settings, float& left, float& top,
+                          float& right, float& bottom);
+    // True when shaping the same text with `settings` gives the lines `shaped` has, which was
+    // shaped with `shapedWith` (the same shaping settings, and a wrap that breaks no line).
+    static bool SameLines(const ShapedText& shaped, const TextLayoutSettings& shapedWith,
+                          const TextLayoutSettings& settings);
     // The largest whole size from minSize to maxSize at which the text fits the box (the smallest
     // when none fits).
     static TextLayoutResult LayoutAutoSize(std::string_view text, TextLayoutSettings settings, float minSize,

@@ -12,9 +12,13 @@ class RectTransform;
 
 class Canvas : public Behaviour {
 public:
+    Canvas();
+    Canvas(const Canvas& o);
+    ~Canvas() override;
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
@@ -39,6 +43,12 @@ public:
     RectTransform* rectTransform() const;
     uint64_t serial() const { return serial_; }
 
+    // Set by changes that can move the layout below this (root) canvas; the UI system lays the
+    // canvas out again and clears it.
+    bool layoutDirty() const { return layoutDirty_; }
+    void MarkLayoutDirty() { layoutDirty_ = true; }
+    void ClearLayoutDirty() { layoutDirty_ = false; }
+
     // Lays out every canvas of the current scene now.
     static void ForceUpdateCanvases();
 
@@ -49,7 +59,10 @@ private:
     bool scaleWithScreen_ = false;
     Vector2 reference_{1080, 1920};
     float match_ = 0.5f;
+    mutable int fittedWidth_ = -1, fittedHeight_ = -1;  // the screen the fitted scale was worked out for
+    mutable float fitted_ = 1;
     uint64_t serial_ = 0;
+    bool layoutDirty_ = true;
     static inline uint64_t nextSerial_ = 1;
 };
 

@@ -8,16 +8,16 @@
 namespace engine::ui {
 
 void ContentSizeFitter::Awake() { RectTransform::Of(gameObject()); }
-void ContentSizeFitter::OnEnable() { LayoutVersion::Bump(); }
-void ContentSizeFitter::OnDisable() { LayoutVersion::Bump(); }
+void ContentSizeFitter::OnEnable() { LayoutVersion::Mark(gameObject()); }
+void ContentSizeFitter::OnDisable() { LayoutVersion::Mark(gameObject()); }
 
 void ContentSizeFitter::SetHorizontalFit(FitMode m) {
     fit_[0] = m;
-    LayoutVersion::Bump();
+    LayoutVersion::Mark(gameObject());
 }
 void ContentSizeFitter::SetVerticalFit(FitMode m) {
     fit_[1] = m;
-    LayoutVersion::Bump();
+    LayoutVersion::Mark(gameObject());
 }
 
 void ContentSizeFitter::SetLayout(int axis) {

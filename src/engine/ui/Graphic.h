@@ -36,6 +36,8 @@ public:
 
     // Adds the graphic's drawing to the list.
     virtual void Draw(UiDrawList& out, const UiClip& clip, float groupAlpha) = 0;
+    // The screen rectangle that everything the graphic draws lies in (its rectangle, for most).
+    virtual Rect DrawBounds() const;
     // True when the screen point hits the graphic (masks are checked by the caller).
     virtual bool Raycast(Vector2 screen) const;
     // Layout sizes this graphic asks for on an axis (0 width, 1 height); false for none.

@@ -53,7 +53,7 @@ void RadialFan(const Rect& r, Vector2 c, float start, float sweep, std::vector<V
 
 void Image::SetSprite(SpritePtr s) {
     sprite_ = std::move(s);
-    LayoutVersion::Bump();
+    LayoutVersion::Mark(gameObject());
 }
 
 Vector2 Image::nativeSize() const {
@@ -97,12 +97,10 @@ Rect Image::DrawRect() const {
 void Image::FillShape(const Rect& r, FillMethod method, int origin, float amount, bool clockwise,
                       std::vector<Vector2>& vertices, std::vector<Vector2>& uvs) {
     amount = Mathf::Clamp01(amount);
-    std::vector<Vector2> v;
-    if (amount <= 0 || r.width <= 0 || r.height <= 0) {
-        vertices.clear();
-        uvs.clear();
-        return;
-    }
+    std::vector<Vector2>& v = vertices;
+    v.clear();
+    uvs.clear();
+    if (amount <= 0 || r.width <= 0 || r.height <= 0) return;
     auto quad = [&](float x0, float y0, float x1, float y1) {
         v.insert(v.end(), {{x0, y0}, {x0, y1}, {x1, y1}, {x0, y0}, {x1, y1}, {x1, y0}});
     };
@@ -147,8 +145,6 @@ void Image::FillShape(const Rect& r, FillMethod method, int origin, float amount
             break;
         }
     }
-    vertices = v;
-    uvs.clear();
     for (const Vector2& p : v) uvs.push_back({(p.x - r.x) / r.width, (p.y - r.y) / r.height});
 }
 
@@ -164,12 +160,12 @@ void Image::Draw(UiDrawList& out, const UiClip& clip, float groupAlpha) {
     if (type_ == Type::Filled && fillAmount_ < 1) {
         UiDrawCommand c = MakeCommand(UiDrawCommand::Kind::Triangles, clip, groupAlpha);
         c.sprite = sprite_;
-        std::vector<Vector2> verts, uvs;
-        FillShape(r, fillMethod_, fillOrigin_, fillAmount_, fillClockwise_, verts, uvs);
-        if (verts.empty()) return;
-        for (Vector2& p : verts) p = world(p);
-        c.vertices = std::move(verts);
-        c.uvs = std::move(uvs);
+        FillShape(r, fillMethod_, fillOrigin_, fillAmount_, fillClockwise_, fillVertices_, fillUvs_);
+        if (fillVertices_.empty()) return;
+        c.firstVertex = static_cast<uint32_t>(out.vertices.size());
+        c.vertexCount = static_cast<uint32_t>(fillVertices_.size());
+        for (const Vector2& p : fillVertices_) out.vertices.push_back(world(p));
+        out.uvs.insert(out.uvs.end(), fillUvs_.begin(), fillUvs_.end());
         out.Add(std::move(c));
         return;
     }

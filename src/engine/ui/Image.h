@@ -2,6 +2,8 @@
 // A sprite (or a flat colour when it has none) stretched over the rectangle. A filled image
 // shows only part of it: a horizontal or vertical share, or a radial sweep of 90, 180 or 360
 // degrees from an origin, clockwise or not (progress bars, cooldown rings).
+#include <vector>
+
 #include "engine/Sprite.h"
 #include "engine/ui/Graphic.h"
 
@@ -53,6 +55,7 @@ private:
     float fillAmount_ = 1;
     bool fillClockwise_ = true;
     bool preserveAspect_ = false;
+    std::vector<Vector2> fillVertices_, fillUvs_;  // the filled shape's, kept between frames
 };
 
 }  // namespace engine::ui

@@ -1,5 +1,8 @@
 #include "engine/ui/Label.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/GameObject.h"
 #include "engine/text/FontSet.h"
 #include "engine/text/RichText.h"
@@ -28,11 +31,12 @@ text::VerticalAlignment Vertical(TextAnchor a) {
 
 Label::Label() { SetRaycastTarget(false); }
 
-void Label::Changed() { LayoutVersion::Bump(); }
+void Label::Changed() { LayoutVersion::Mark(gameObject()); }
 
 void Label::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
+    ++textVersion_;
     Changed();
 }
 void Label::SetFontSize(float size) {
@@ -97,25 +101,48 @@ text::TextLayoutSettings Label::BaseSettings() const {
     return s;
 }
 
+const text::ShapedText& Label::Shaped(const text::TextLayoutSettings& s) const {
+    for (const ShapeEntry& e : shapes_)
+        if (e.version == textVersion_ && text::TextLayout::SameLines(e.shaped, e.settings, s)) return e.shaped;
+    ShapeEntry& e = shapes_[nextShape_];
+    nextShape_ = (nextShape_ + 1) % 2;
+    e.shaped = text::TextLayout::Shape(text_, s, text::FontSet::Default());
+    e.settings = s;
+    e.version = textVersion_;
+    return e.shaped;
+}
+
 const text::TextLayoutResult& Label::layout() const {
     Rect r = rectTransform()->rect();
     text::TextLayoutSettings s = BaseSettings();
     s.wrapWidth = r.width;
     s.boxWidth = r.width;
     s.boxHeight = r.height;
-    Cache& c = layoutCache_;
-    if (c.valid && c.text == text_ && c.settings == s && c.autoSize == autoSize_ && c.min == fontSizeMin_ &&
+    LayoutEntry& c = layoutCache_;
+    if (c.version == textVersion_ && c.settings == s && c.autoSize == autoSize_ && c.min == fontSizeMin_ &&
         c.max == fontSizeMax_)
         return c.result;
-    const text::FontSet& fonts = text::FontSet::Default();
-    c.result = autoSize_ ? text::TextLayout::LayoutAutoSize(text_, s, fontSizeMin_, fontSizeMax_, fonts)
-                         : text::TextLayout::Layout(text_, s, fonts);
-    c.valid = true;
-    c.text = text_;
+    c.result = autoSize_ ? text::TextLayout::LayoutAutoSize(text_, s, fontSizeMin_, fontSizeMax_, text::FontSet::Default())
+                         : text::TextLayout::Place(Shaped(s), s);
+    c.version = textVersion_;
     c.settings = s;
     c.autoSize = autoSize_;
     c.min = fontSizeMin_;
     c.max = fontSizeMax_;
+    // The box Draw's glyph commands span.
+    c.hasGlyphs = false;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (const text::PlacedGlyph& g : c.result.glyphs) {
+        float top = g.y - g.size * 0.8f, bottom = g.y + g.size * (g.isSprite() ? 0.2f : 0.25f);
+        float left = std::min(g.x, g.x + g.advance), right = std::max(g.x, g.x + g.advance);
+        if (!c.hasGlyphs) {
+            x0 = left, x1 = right, y0 = top, y1 = bottom;
+            c.hasGlyphs = true;
+        }
+        x0 = std::min(x0, left), x1 = std::max(x1, right);
+        y0 = std::min({y0, top, bottom}), y1 = std::max({y1, top, bottom});
+    }
+    c.glyphBox = Rect::MinMax(x0, y0, x1, y1);
     return c.result;
 }
 
@@ -125,14 +152,52 @@ Vector2 Label::GetPreferredValues(float width) const {
     s.wrapWidth = width > 0 ? width : 0;
     s.horizontal = text::HorizontalAlignment::Left;
     s.vertical = text::VerticalAlignment::Top;
-    Cache& c = measureCache_;
-    if (!(c.valid && c.text == text_ && c.settings == s)) {
-        c.result = text::TextLayout::Layout(text_, s, text::FontSet::Default());
-        c.valid = true;
-        c.text = text_;
-        c.settings = s;
+    for (const MeasureEntry& e : measures_)
+        if (e.version == textVersion_ && e.settings == s) return e.size;
+    MeasureEntry& e = measures_[nextMeasure_];
+    nextMeasure_ = (nextMeasure_ + 1) % 2;
+    e.size = text::TextLayout::Measure(Shaped(s), s);
+    e.settings = s;
+    e.version = textVersion_;
+    return e.size;
+}
+
+Rect Label::DrawBounds() const {
+    RectTransform* rt = rectTransform();
+    Rect bounds = rt->worldRect();
+    Rect r = rt->rect();
+    Rect g;
+    if (autoSize_) {
+        layout();
+        if (!layoutCache_.hasGlyphs) return bounds;
+        g = layoutCache_.glyphBox;
+    } else {
+        // From the shaped lines, without placing every glyph (a long list asks this of every row).
+        text::TextLayoutSettings s = BaseSettings();
+        s.wrapWidth = r.width;
+        s.boxWidth = r.width;
+        s.boxHeight = r.height;
+        if (ink_.version != textVersion_ || !(ink_.settings == s)) {
+            float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            ink_.any = text::TextLayout::InkBounds(Shaped(s), s, x0, y0, x1, y1);
+            const float margin = 1;  // rounding apart from Place's sums
+            ink_.box = Rect::MinMax(x0 - margin, y0 - margin, x1 + margin, y1 + margin);
+            ink_.version = textVersion_;
+            ink_.settings = s;
+        }
+        if (!ink_.any) return bounds;
+        g = ink_.box;
     }
-    return {c.result.width, c.result.height};
+    const Transform& t = rt->transform();
+    auto world = [&](float x, float y) {
+        Vector3 w = t.TransformPoint(Vector3(r.x + x, r.yMax() - y, 0));
+        return Vector2(w.x, w.y);
+    };
+    const std::array<Vector2, 4> corners = {world(g.xMin(), g.yMin()), world(g.xMin(), g.yMax()),
+                                            world(g.xMax(), g.yMax()), world(g.xMax(), g.yMin())};
+    Rect glyphs = Rect::Enclosing(corners);
+    return Rect::MinMax(std::min(bounds.xMin(), glyphs.xMin()), std::min(bounds.yMin(), glyphs.yMin()),
+                        std::max(bounds.xMax(), glyphs.xMax()), std::max(bounds.yMax(), glyphs.yMax()));
 }
 
 float Label::preferredWidth() const { return GetPreferredValues(0).x; }
@@ -145,6 +210,14 @@ bool Label::LayoutSizes(int axis, float& min, float& preferred, float& flexible)
     preferred = axis == 0 ? preferredWidth() : preferredHeight();
     return true;
 }
+
+namespace {
+// True when the quad lies wholly outside the clip.
+bool OutsideClip(const UiClip& clip, const std::array<Vector2, 4>& corners) {
+    if (!clip.clipped) return false;
+    return !clip.clip.Overlaps(Rect::Enclosing(corners));
+}
+}  // namespace
 
 void Label::Draw(UiDrawList& out, const UiClip& clip, float groupAlpha) {
     RectTransform* rt = rectTransform();
@@ -173,7 +246,7 @@ void Label::Draw(UiDrawList& out, const UiClip& clip, float groupAlpha) {
             float bottom = g.y + g.size * 0.2f, top = g.y - g.size * 0.8f;
             c.corners = {world(g.x, bottom), world(g.x, top), world(g.x + g.advance, top), world(g.x + g.advance, bottom)};
             c.logicalIndex = g.logicalIndex;
-            out.Add(std::move(c));
+            if (!OutsideClip(clip, c.corners)) out.Add(std::move(c));
             continue;
         }
         if (g.face < 0) continue;
@@ -191,7 +264,7 @@ void Label::Draw(UiDrawList& out, const UiClip& clip, float groupAlpha) {
         // A box around the glyph's advance, for tests and clipping checks.
         c.corners = {world(g.x, g.y + g.size * 0.25f), world(g.x, g.y - g.size * 0.8f),
                      world(g.x + g.advance, g.y - g.size * 0.8f), world(g.x + g.advance, g.y + g.size * 0.25f)};
-        out.Add(std::move(c));
+        if (!OutsideClip(clip, c.corners)) out.Add(std::move(c));
     }
 }
 

@@ -58,12 +58,18 @@ public:
     // The layout in the current rectangle (coordinates from its top-left, y down).
     const text::TextLayoutResult& layout() const;
 
+    // Glyphs wholly outside the clip are left out.
     void Draw(UiDrawList& out, const UiClip& clip, float groupAlpha) override;
+    // The rectangle and the glyphs that overflow it.
+    Rect DrawBounds() const override;
     bool LayoutSizes(int axis, float& min, float& preferred, float& flexible) const override;
 
 private:
     text::TextLayoutSettings BaseSettings() const;
     void Changed();
+    // The text shaped for `settings`: a row measured for its width, then for its height at its
+    // width, then drawn in its box, is shaped once.
+    const text::ShapedText& Shaped(const text::TextLayoutSettings& settings) const;
 
     std::string text_;
     float fontSize_ = 36;
@@ -77,16 +83,37 @@ private:
     float lineSpacing_ = 0;
     std::shared_ptr<SpriteAtlas> spriteAsset_;
 
-    struct Cache {
-        bool valid = false;
-        std::string text;
+    uint64_t textVersion_ = 1;  // bumped by every change of the text; caches of 0 are empty
+    struct ShapeEntry {
+        uint64_t version = 0;
+        text::TextLayoutSettings settings;
+        text::ShapedText shaped;
+    };
+    struct MeasureEntry {
+        uint64_t version = 0;
+        text::TextLayoutSettings settings;
+        Vector2 size;
+    };
+    struct LayoutEntry {
+        uint64_t version = 0;
         text::TextLayoutSettings settings;
         bool autoSize = false;
         float min = 0, max = 0;
         text::TextLayoutResult result;
+        Rect glyphBox;  // around every glyph, in box coordinates (from the top left, y down)
+        bool hasGlyphs = false;
     };
-    mutable Cache layoutCache_;
-    mutable Cache measureCache_;
+    mutable ShapeEntry shapes_[2];
+    mutable MeasureEntry measures_[2];
+    mutable int nextShape_ = 0, nextMeasure_ = 0;
+    mutable LayoutEntry layoutCache_;
+    struct InkEntry {
+        uint64_t version = 0;
+        text::TextLayoutSettings settings;
+        bool any = false;
+        Rect box;  // around the glyphs, in box coordinates
+    };
+    mutable InkEntry ink_;
 };
 
 }  // namespace engine::ui

@@ -4,17 +4,17 @@
 
 namespace engine::ui {
 
-void LayoutElement::OnEnable() { LayoutVersion::Bump(); }
-void LayoutElement::OnDisable() { LayoutVersion::Bump(); }
+void LayoutElement::OnEnable() { LayoutVersion::Mark(gameObject()); }
+void LayoutElement::OnDisable() { LayoutVersion::Mark(gameObject()); }
 
 void LayoutElement::SetIgnoreLayout(bool on) {
     ignoreLayout_ = on;
-    LayoutVersion::Bump();
+    LayoutVersion::Mark(gameObject());
 }
 
 void LayoutElement::Set(float& field, float v) {
     field = v;
-    LayoutVersion::Bump();
+    LayoutVersion::Mark(gameObject());
 }
 
 }  // namespace engine::ui

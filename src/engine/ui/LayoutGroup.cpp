@@ -10,7 +10,7 @@ namespace engine::ui {
 void LayoutGroup::Awake() { RectTransform::Of(gameObject()); }
 void LayoutGroup::OnEnable() { Changed(); }
 void LayoutGroup::OnDisable() { Changed(); }
-void LayoutGroup::Changed() { LayoutVersion::Bump(); }
+void LayoutGroup::Changed() { LayoutVersion::Mark(gameObject()); }
 
 void LayoutGroup::SetPadding(RectOffset p) {
     padding_ = p;

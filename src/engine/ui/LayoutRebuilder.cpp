@@ -11,19 +11,21 @@ namespace {
 void CalculateInputs(GameObject* o, int axis) {
     if (!o->activeInHierarchy()) return;
     for (Transform* c : o->transform().children()) CalculateInputs(c->gameObject(), axis);
-    for (LayoutGroup* g : o->GetComponents<LayoutGroup>())
+    o->ForEachComponent<LayoutGroup>([axis](LayoutGroup* g) {
         if (g->isActiveAndEnabled()) g->CalculateLayoutInput(axis);
+    });
 }
 
 void SetLayouts(GameObject* o, int axis) {
     if (!o->activeInHierarchy()) return;
-    for (ContentSizeFitter* f : o->GetComponents<ContentSizeFitter>())
+    o->ForEachComponent<ContentSizeFitter>([axis](ContentSizeFitter* f) {
         if (f->isActiveAndEnabled()) f->SetLayout(axis);
-    for (LayoutGroup* g : o->GetComponents<LayoutGroup>())
-        if (g->isActiveAndEnabled()) {
-            g->CalculateLayoutInput(axis);  // the fitter above may have changed what it has
-            g->SetLayout(axis);
-        }
+    });
+    o->ForEachComponent<LayoutGroup>([axis](LayoutGroup* g) {
+        if (!g->isActiveAndEnabled()) return;
+        g->CalculateLayoutInput(axis);  // the fitter above may have changed what it has
+        g->SetLayout(axis);
+    });
     for (Transform* c : o->transform().children()) SetLayouts(c->gameObject(), axis);
 }
 }  // namespace

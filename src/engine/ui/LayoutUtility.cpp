@@ -15,24 +15,32 @@ enum class Which { Min, Preferred, Flexible };
 
 float Property(const RectTransform* rt, int axis, Which which) {
     const GameObject* o = rt->gameObject();
-    for (LayoutElement* e : o->GetComponents<LayoutElement>()) {
-        if (!e->isActiveAndEnabled()) continue;
+    // The first layout element that sets the value decides; else the largest the groups and
+    // graphics ask for.
+    bool set = false;
+    float value = 0;
+    o->ForEachComponent<LayoutElement>([&](LayoutElement* e) {
+        if (set || !e->isActiveAndEnabled()) return;
         float v = which == Which::Min ? e->min(axis) : which == Which::Preferred ? e->preferred(axis) : e->flexible(axis);
-        if (v >= 0) return v;
-    }
+        if (v >= 0) {
+            set = true;
+            value = v;
+        }
+    });
+    if (set) return value;
     float best = 0;
-    for (LayoutGroup* g : o->GetComponents<LayoutGroup>()) {
-        if (!g->isActiveAndEnabled()) continue;
+    o->ForEachComponent<LayoutGroup>([&](LayoutGroup* g) {
+        if (!g->isActiveAndEnabled()) return;
         float v = which == Which::Min ? g->totalMinSize(axis)
                   : which == Which::Preferred ? g->totalPreferredSize(axis) : g->totalFlexibleSize(axis);
         best = std::max(best, v);
-    }
-    for (Graphic* gr : o->GetComponents<Graphic>()) {
-        if (!gr->isActiveAndEnabled()) continue;
+    });
+    o->ForEachComponent<Graphic>([&](Graphic* gr) {
+        if (!gr->isActiveAndEnabled()) return;
         float mn = 0, pref = 0, flex = 0;
-        if (!gr->LayoutSizes(axis, mn, pref, flex)) continue;
+        if (!gr->LayoutSizes(axis, mn, pref, flex)) return;
         best = std::max(best, which == Which::Min ? mn : which == Which::Preferred ? pref : flex);
-    }
+    });
     return best;
 }
 }  // namespace
@@ -49,9 +57,11 @@ float LayoutUtility::GetFlexibleSize(const RectTransform* rt, int axis) {
 
 bool LayoutUtility::TakesPartInLayout(const RectTransform* rt) {
     if (!rt || !rt->gameObject()->activeInHierarchy()) return false;
-    for (LayoutElement* e : rt->gameObject()->GetComponents<LayoutElement>())
-        if (e->isActiveAndEnabled() && e->ignoreLayout()) return false;
-    return true;
+    bool ignored = false;
+    rt->gameObject()->ForEachComponent<LayoutElement>([&](LayoutElement* e) {
+        ignored = ignored || (e->isActiveAndEnabled() && e->ignoreLayout());
+    });
+    return !ignored;
 }
 
 }  // namespace engine::ui

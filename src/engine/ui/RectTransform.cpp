@@ -23,17 +23,30 @@ RectTransform* RectTransform::Of(GameObject* object) {
     return object->AddComponent<RectTransform>();
 }
 
-void RectTransform::Changed() { LayoutVersion::Bump(); }
+void RectTransform::Changed() { LayoutVersion::Mark(gameObject()); }
+void RectTransform::OnEnable() { Changed(); }
+void RectTransform::OnDisable() { Changed(); }
+void RectTransform::OnTransformParentChanged() { Changed(); }
+void RectTransform::OnTransformChildrenChanged() { Changed(); }
+void RectTransform::OnDestroy() { GeometryChanged(); }
+
+RectTransform::RectTransform(const RectTransform& o)
+    : Behaviour(o), anchorMin_(o.anchorMin_), anchorMax_(o.anchorMax_), pivot_(o.pivot_), sizeDelta_(o.sizeDelta_),
+      anchored_(o.anchored_), written_(o.written_), synced_(o.synced_), lastParent_(o.lastParent_) {
+    GeometryChanged();
+}
 
 void RectTransform::SetAnchorMin(Vector2 v) {
     Sync();
     anchorMin_ = v;
+    GeometryChanged();
     Sync();
     Changed();
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
     Sync();
     anchorMax_ = v;
+    GeometryChanged();
     Sync();
     Changed();
 }
@@ -41,12 +54,14 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     Sync();
     anchorMin_ = min;
     anchorMax_ = max;
+    GeometryChanged();
     Sync();
     Changed();
 }
 void RectTransform::SetPivot(Vector2 v) {
     Sync();
     pivot_ = v;
+    GeometryChanged();
     Sync();
     Changed();
 }
@@ -54,6 +69,7 @@ void RectTransform::SetSizeDelta(Vector2 v) {
     Sync();
     if (v == sizeDelta_) return;
     sizeDelta_ = v;
+    GeometryChanged();
     Sync();
     Changed();
 }
@@ -121,6 +137,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     anchorMax_ = amax;
     sizeDelta_ = sd;
     anchored_ = ap;
+    if (changed) GeometryChanged();
     Sync();
     if (changed) Changed();
 }
@@ -140,6 +157,9 @@ Rect RectTransform::ParentRect() const {
 Vector2 RectTransform::ParentSize() const { return ParentRect().size(); }
 
 Rect RectTransform::rect() const {
+    if (rectStamp_ == geometryStamp_ && rectHierarchy_ == Transform::hierarchyVersion() && rectWidth_ == Screen::width() &&
+        rectHeight_ == Screen::height())
+        return rect_;
     Vector2 size;
     Canvas* own = gameObject()->GetComponent<Canvas>();
     if (own && own->isRootCanvas()) {
@@ -149,7 +169,12 @@ Rect RectTransform::rect() const {
         size = {parent.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
                 parent.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
     }
-    return Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
+    rect_ = Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
+    rectStamp_ = geometryStamp_;
+    rectHierarchy_ = Transform::hierarchyVersion();
+    rectWidth_ = Screen::width();
+    rectHeight_ = Screen::height();
+    return rect_;
 }
 
 Vector2 RectTransform::AnchorReference() const {

@@ -21,7 +21,21 @@ class RectTransform : public Behaviour {
 public:
     enum class Edge { Left, Right, Top, Bottom };
 
+    RectTransform() { GeometryChanged(); }
+    RectTransform(const RectTransform& o);
+    ~RectTransform() override { GeometryChanged(); }
+
     void Awake() override { SyncChain(); }
+    // Turning on or off, moving under another parent and children changing move the layout.
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnTransformParentChanged() override;
+    void OnTransformChildrenChanged() override;
+    void OnDestroy() override;
+
+    // Moved by every change that can change a rectangle (anchors, pivots, sizes, canvases coming
+    // and going, their scale); rect() is remembered until it, the hierarchy or the screen moves.
+    static void GeometryChanged() { ++geometryStamp_; }
 
     // A new object with a rectangle, under `parent` when given.
     static RectTransform* Create(std::string name, RectTransform* parent = nullptr);
@@ -74,6 +88,8 @@ public:
     // Brings the Transform's position up to date with the anchors (and takes over moves that
     // were made on the Transform directly). Parents first.
     void SyncChain() const;
+    // The same for this object alone, its parents being up to date (a walk from the root).
+    void SyncWithParent() const { Sync(); }
 
 private:
     friend class Canvas;
@@ -90,6 +106,10 @@ private:
     mutable Vector3 written_{};       // the local position last written by Sync
     mutable bool synced_ = false;
     mutable const Transform* lastParent_ = nullptr;
+    static inline uint64_t geometryStamp_ = 1;
+    mutable uint64_t rectStamp_ = 0, rectHierarchy_ = 0;
+    mutable int rectWidth_ = 0, rectHeight_ = 0;
+    mutable Rect rect_;
 };
 
 }  // namespace engine::ui

@@ -36,9 +36,10 @@ struct UiDrawCommand {
     // (0..1 from its lower-left).
     std::array<Vector2, 4> corners{};
     Rect uv{0, 0, 1, 1};
-    // Triangles: three vertices each, with sprite coordinates (0..1 from the lower-left).
-    std::vector<Vector2> vertices;
-    std::vector<Vector2> uvs;
+    // Triangles: three vertices each, with sprite coordinates (0..1 from the lower-left), held by
+    // the draw list (UiDrawList::vertices and uvs from firstVertex on).
+    uint32_t firstVertex = 0;
+    uint32_t vertexCount = 0;
     // Glyph: a shaped glyph of a FontSet face drawn at `size` pixels with its pen at `pen`.
     int face = -1;
     uint32_t glyph = 0;

@@ -57,11 +57,6 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return Rect::MinMax(x0, y0, x1, y1);
 }
 
-uint64_t Mix(uint64_t h, uint64_t v) {
-    h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-    return h;
-}
-
 }  // namespace
 
 UiSystem& UiSystem::Of(Scene& scene) {
@@ -85,120 +80,124 @@ void UiSystem::OnSceneCleared() {
     pointers_.clear();
     selected_ = nullptr;
     drawList_.Clear();
+    canvases_.clear();
+    items_.clear();
     laidOut_ = false;
 }
 
-std::vector<Canvas*> UiSystem::RootCanvases() const {
-    std::vector<Canvas*> out;
-    if (!scene_) return out;
-    for (const auto& o : scene_->AllObjects()) {
-        if (o->destroyPending() || !o->activeInHierarchy()) continue;
-        for (Canvas* c : o->GetComponents<Canvas>())
-            if (c->enabled() && c->isRootCanvas()) out.push_back(c);
-    }
-    return out;
+void UiSystem::AddCanvas(Canvas* c) {
+    for (const auto& r : canvases_)
+        if (r.get() == c) return;
+    canvases_.emplace_back(c);
+}
+
+void UiSystem::RemoveCanvas(const Canvas* c) {
+    canvases_.erase(std::remove_if(canvases_.begin(), canvases_.end(),
+                                   [c](const Ref<Canvas>& r) { return !r || r.get() == c; }),
+                    canvases_.end());
+}
+
+void UiSystem::CollectRoots(std::vector<Canvas*>& out) const {
+    out.clear();
+    for (const auto& r : canvases_)
+        if (Canvas* c = r.get(); c && c->isActiveAndEnabled() && !c->gameObject()->destroyPending() && c->isRootCanvas())
+            out.push_back(c);
+}
+
+void UiSystem::CollectBatches(std::vector<Canvas*>& out) const {
+    out.clear();
+    for (const auto& r : canvases_)
+        if (Canvas* c = r.get(); c && c->isActiveAndEnabled() && !c->gameObject()->destroyPending() && c->startsBatch())
+            out.push_back(c);
+    // Serials are unique, so this is the order a stable sort by sorting order would give.
+    std::sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+        if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
+        return a->serial() < b->serial();
+    });
 }
 
 std::vector<Canvas*> UiSystem::SortedBatches() const {
     std::vector<Canvas*> out;
-    if (!scene_) return out;
-    for (const auto& o : scene_->AllObjects()) {
-        if (o->destroyPending() || !o->activeInHierarchy()) continue;
-        for (Canvas* c : o->GetComponents<Canvas>())
-            if (c->enabled() && c->startsBatch()) out.push_back(c);
-    }
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
-        if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
-        return a->serial() < b->serial();
-    });
+    CollectBatches(out);
     return out;
 }
 
-uint64_t UiSystem::Signature() const {
-    uint64_t h = Mix(LayoutVersion::value(), static_cast<uint64_t>(Screen::width()) << 32 | Screen::height());
-    std::vector<const Transform*> stack;
-    for (Canvas* c : RootCanvases()) stack.push_back(&c->transform());
-    while (!stack.empty()) {
-        const Transform* t = stack.back();
-        stack.pop_back();
-        const GameObject* o = t->gameObject();
-        h = Mix(h, reinterpret_cast<uintptr_t>(o));
-        h = Mix(h, o->activeInHierarchy() ? 1 : 2);
-        if (!o->activeInHierarchy()) continue;
-        h = Mix(h, static_cast<uint64_t>(t->childCount()));
-        for (Transform* c : t->children()) stack.push_back(c);
+void UiSystem::LayOut(Canvas* root) {
+    root->rectTransform()->SyncChain();
+    LayoutRebuilder::ForceRebuildLayoutImmediate(root->rectTransform());
+    // Bring every Transform below up to date with its anchors (parents first, so each object
+    // syncs alone).
+    stack_.clear();
+    stack_.push_back(&root->transform());
+    while (!stack_.empty()) {
+        Transform* t = stack_.back();
+        stack_.pop_back();
+        if (RectTransform* rt = t->gameObject()->GetComponent<RectTransform>()) rt->SyncWithParent();
+        for (Transform* child : t->children()) stack_.push_back(child);
     }
-    return h;
 }
 
 void UiSystem::UpdateLayout(bool force) {
-    uint64_t sig = Signature();
-    if (!force && laidOut_ && sig == lastSignature_) return;
-    for (Canvas* c : RootCanvases()) {
-        c->rectTransform()->SyncChain();
-        LayoutRebuilder::ForceRebuildLayoutImmediate(c->rectTransform());
-        // Bring every Transform below up to date with its anchors (parents first).
-        std::vector<Transform*> stack{&c->transform()};
-        while (!stack.empty()) {
-            Transform* t = stack.back();
-            stack.pop_back();
-            if (RectTransform* rt = t->gameObject()->GetComponent<RectTransform>()) rt->SyncChain();
-            for (Transform* child : t->children()) stack.push_back(child);
-        }
-    }
-    lastSignature_ = Signature();
+    const bool screenChanged = Screen::width() != lastWidth_ || Screen::height() != lastHeight_;
+    const bool all = force || !laidOut_ || screenChanged || LayoutVersion::value() != lastVersion_;
+    CollectRoots(roots_);
+    for (Canvas* c : roots_)
+        if (all || c->layoutDirty()) LayOut(c);
+    // Marks made while laying out are taken in by it.
+    for (Canvas* c : roots_) c->ClearLayoutDirty();
+    lastVersion_ = LayoutVersion::value();
+    lastWidth_ = Screen::width();
+    lastHeight_ = Screen::height();
     laidOut_ = true;
 }
 
-std::vector<UiSystem::Item> UiSystem::CollectItems() {
-    std::vector<Item> items;
-    struct Context {
-        UiClip clip;
-        bool hasMask = false;
-        UiClip outsideMask;  // the clip outside the innermost mask
-        Rect maskRect;
-        float alpha = 1;
-        bool blocks = true;
-    };
-    std::function<void(GameObject*, Context, bool)> visit = [&](GameObject* o, Context ctx, bool batchRoot) {
-        if (!o->activeInHierarchy() || o->destroyPending()) return;
-        if (!batchRoot)
-            for (Canvas* c : o->GetComponents<Canvas>())
-                if (c->enabled() && c->overrideSorting()) return;  // drawn in its own batch
-        for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
-            if (g->ignoreParentGroups) {
-                ctx.alpha = g->alpha;
-                ctx.blocks = g->blocksRaycasts;
-            } else {
-                ctx.alpha *= g->alpha;
-                ctx.blocks = ctx.blocks && g->blocksRaycasts;
-            }
+void UiSystem::Visit(GameObject* o, Context ctx, bool batchRoot, std::vector<Item>& out) {
+    if (!o->activeInHierarchy() || o->destroyPending()) return;
+    // Each kind is looked for only on objects that have one (the object remembers the answer).
+    if (!batchRoot && o->GetComponent<Canvas>()) {
+        bool ownBatch = false;
+        o->ForEachComponent<Canvas>([&](Canvas* c) { ownBatch = ownBatch || (c->enabled() && c->overrideSorting()); });
+        if (ownBatch) return;  // drawn in its own batch
+    }
+    if (o->GetComponent<CanvasGroup>()) o->ForEachComponent<CanvasGroup>([&](CanvasGroup* g) {
+        if (!g->enabled()) return;
+        if (g->ignoreParentGroups) {
+            ctx.alpha = g->alpha;
+            ctx.blocks = g->blocksRaycasts;
+        } else {
+            ctx.alpha *= g->alpha;
+            ctx.blocks = ctx.blocks && g->blocksRaycasts;
         }
-        for (RectMask* m : o->GetComponents<RectMask>()) {
-            if (!m->enabled()) continue;
-            Rect r = RectTransform::Of(o)->worldRect();
-            ctx.outsideMask = ctx.clip;
-            ctx.hasMask = true;
-            ctx.maskRect = r;
-            ctx.clip.clip = ctx.clip.clipped ? Intersect(ctx.clip.clip, r) : r;
-            ctx.clip.clipped = true;
-            break;
+    });
+    bool masked = false;
+    if (o->GetComponent<RectMask>()) o->ForEachComponent<RectMask>([&](RectMask* m) {
+        if (masked || !m->enabled()) return;
+        masked = true;
+        Rect r = RectTransform::Of(o)->worldRect();
+        ctx.outsideMask = ctx.clip;
+        ctx.hasMask = true;
+        ctx.maskRect = r;
+        ctx.clip.clip = ctx.clip.clipped ? Intersect(ctx.clip.clip, r) : r;
+        ctx.clip.clipped = true;
+    });
+    if (o->GetComponent<Graphic>()) o->ForEachComponent<Graphic>([&](Graphic* g) {
+        if (!g->enabled()) return;
+        UiClip clip = ctx.clip;
+        if (g->maskInverted() && ctx.hasMask) {
+            clip = ctx.outsideMask;
+            clip.holed = true;
+            clip.hole = ctx.maskRect;
         }
-        for (Graphic* g : o->GetComponents<Graphic>()) {
-            if (!g->enabled()) continue;
-            UiClip clip = ctx.clip;
-            if (g->maskInverted() && ctx.hasMask) {
-                clip = ctx.outsideMask;
-                clip.holed = true;
-                clip.hole = ctx.maskRect;
-            }
-            items.push_back({g, clip, ctx.alpha, ctx.blocks});
-        }
-        std::vector<Transform*> children = o->transform().children();
-        for (Transform* c : children) visit(c->gameObject(), ctx, false);
-    };
-    for (Canvas* batch : SortedBatches()) {
+        out.push_back({g, clip, ctx.alpha, ctx.blocks});
+    });
+    const std::vector<Transform*>& children = o->transform().children();
+    for (size_t i = 0; i < children.size(); ++i) Visit(children[i]->gameObject(), ctx, false, out);
+}
+
+void UiSystem::CollectItems(std::vector<Item>& out) {
+    out.clear();
+    CollectBatches(batches_);
+    for (Canvas* batch : batches_) {
         Context ctx;
         if (!batch->isRootCanvas()) {
             GameObject* parent = batch->transform().parent()->gameObject();
@@ -206,9 +205,8 @@ std::vector<UiSystem::Item> UiSystem::CollectItems() {
             ctx.blocks = CanvasGroup::AllowsRaycasts(parent);
         }
         batch->rectTransform()->SyncChain();
-        visit(batch->gameObject(), ctx, true);
+        Visit(batch->gameObject(), ctx, true, out);
     }
-    return items;
 }
 
 GameObject* UiSystem::Raycast(Vector2 screen) {
@@ -218,7 +216,8 @@ GameObject* UiSystem::Raycast(Vector2 screen) {
 
 std::vector<Graphic*> UiSystem::RaycastAll(Vector2 screen) {
     UpdateLayout();
-    std::vector<Item> items = CollectItems();
+    std::vector<Item> items;
+    CollectItems(items);
     std::vector<Graphic*> out;
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         if (!it->blocksRaycasts || !it->graphic->raycastTarget()) continue;
@@ -352,9 +351,11 @@ bool UiSystem::HandlePointer(const PointerEvent& e) {
 const UiDrawList& UiSystem::BuildDrawList() {
     UpdateLayout();
     drawList_.Clear();
-    for (const Item& item : CollectItems()) {
+    CollectItems(items_);
+    for (const Item& item : items_) {
         if (item.alpha <= 0) continue;
         Graphic* g = item.graphic;
+        if (item.clip.clipped && !item.clip.clip.Overlaps(g->DrawBounds())) continue;  // wholly cut away
         Scene::SafeCall("UI draw", g, [&] { g->Draw(drawList_, item.clip, item.alpha); });
     }
     return drawList_;
@@ -362,7 +363,9 @@ const UiDrawList& UiSystem::BuildDrawList() {
 
 bool UiSystem::IsDrawn(const Graphic* g) {
     UpdateLayout();
-    for (const Item& item : CollectItems()) {
+    std::vector<Item> items;
+    CollectItems(items);
+    for (const Item& item : items) {
         if (item.graphic != g) continue;
         if (item.alpha * g->DrawColor(1).a <= 0) return false;
         Rect r = g->rectTransform()->worldRect();

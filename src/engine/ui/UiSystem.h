@@ -1,5 +1,5 @@
 #pragma once
-// The scene's UI service: lays the canvases out when something changed, routes pointer events
+// The scene's UI service: lays out the canvases marked as changed, routes pointer events
 // to the front-most widget under the pointer (press, release, click, drag, wheel), keeps the
 // focused widget for typing, and builds the frame's draw list. It is the UI handler of
 // engine::Input, so Input::SetUiEnabled(false) turns UI input off while world drags go on.
@@ -16,6 +16,7 @@
 namespace engine {
 class Scene;
 class GameObject;
+class Transform;
 }  // namespace engine
 
 namespace engine::ui {
@@ -32,9 +33,12 @@ public:
     static UiSystem* Current();
     Scene* scene() const { return scene_; }
 
-    // Lays out every canvas when anything that moves layout changed since the last time (or
-    // always, with force).
+    // Lays out the root canvases marked since the last time (every one after a change with no
+    // object to mark, a change of screen size, or with force). Nothing is walked when none is.
     void UpdateLayout(bool force = false);
+    // The canvases that are enabled on active objects (kept by the canvases themselves).
+    void AddCanvas(Canvas* c);
+    void RemoveCanvas(const Canvas* c);
 
     // One pointer event (screen pixels, y up); true when the UI took it.
     bool HandlePointer(const PointerEvent& e);
@@ -54,7 +58,8 @@ public:
     bool TypeText(std::string_view utf8);
     bool PressKey(UiKey key);
 
-    // Lays out, then lists what every visible graphic draws, back to front.
+    // Lays out, then lists what every visible graphic draws, back to front. A graphic whose
+    // drawing lies wholly outside its masks is left out, as is each glyph of a label that does.
     const UiDrawList& BuildDrawList();
     const UiDrawList& drawList() const { return drawList_; }
     // Canvases that start a draw batch, in draw order.
@@ -73,16 +78,33 @@ private:
         float alpha;
         bool blocksRaycasts;
     };
-    std::vector<Item> CollectItems();
-    uint64_t Signature() const;
-    std::vector<Canvas*> RootCanvases() const;
+    struct Context {
+        UiClip clip;
+        bool hasMask = false;
+        UiClip outsideMask;  // the clip outside the innermost mask
+        Rect maskRect;
+        float alpha = 1;
+        bool blocks = true;
+    };
+    // Every graphic that may draw, back to front.
+    void CollectItems(std::vector<Item>& out);
+    void Visit(GameObject* o, Context ctx, bool batchRoot, std::vector<Item>& out);
+    void CollectBatches(std::vector<Canvas*>& out) const;
+    void CollectRoots(std::vector<Canvas*>& out) const;
+    void LayOut(Canvas* root);
 
     Scene* scene_ = nullptr;
     std::map<int, PointerEventData> pointers_;
     Ref<Selectable> selected_;
     UiDrawList drawList_;
-    uint64_t lastSignature_ = 0;
+    std::vector<Ref<Canvas>> canvases_;
+    uint64_t lastVersion_ = 0;
+    int lastWidth_ = 0, lastHeight_ = 0;
     bool laidOut_ = false;
+    // Kept between frames so that a frame does not allocate.
+    std::vector<Item> items_;  // the draw list's
+    std::vector<Canvas*> roots_, batches_;
+    std::vector<Transform*> stack_;
 };
 
 }  // namespace engine::ui

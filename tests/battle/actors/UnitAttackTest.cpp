@@ -177,8 +177,9 @@ TEST_F(UnitAttackTest, IntervalsAndAnimatorSpeedFollowTheStatistics) {
 }
 
 TEST_F(UnitAttackTest, TheActivationCycleTicksOnItsOwnIntervalAndReleasesOnItsEvent) {
-    // A catapult card attacks through its activation only: every 3 s, the enemy with most health.
-    Enemy* weak = Standing(100, {-3.4f, -4.5f});
+    // A catapult card attacks through its activation only: every 3 s, the enemy with most health
+    // (its stone bursts within 1 unit of that enemy: the weak one stands further off).
+    Enemy* weak = Standing(100, {-3.4f, -4.8f});
     Enemy* strong = Standing(5000, {-3.4f, -3.5f});
     weak->distance = 5;
     const float t0 = engine::Time::time();
@@ -191,7 +192,7 @@ TEST_F(UnitAttackTest, TheActivationCycleTicksOnItsOwnIntervalAndReleasesOnItsEv
     EXPECT_EQ(catapult->Animator->currentStateName(), "activation");
     EXPECT_EQ(catapult->currentTarget.get(), strong);
     RunUntil(t0 + 3 + release + kSlack);
-    EXPECT_EQ(ActiveIn("Bullet_Catapult"), 1);
+    EXPECT_EQ(ActiveIn("BulletExplosionCatapult"), 1);
     RunUntil(t0 + 4.5f);
     EXPECT_EQ(strong->GetHealth(), 5000 - catapult->baseData.Dmg());
     EXPECT_EQ(weak->GetHealth(), 100);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/Scene.h"
@@ -28,29 +29,46 @@ SDL_Color ToSdl(Color c, bool grey) {
     return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
 }
 
-// The parts of the screen a command may draw in, as SDL rectangles (y down): its clip, less its
-// hole. Empty when nothing is left.
-std::vector<SDL_Rect> ClipRects(const UiClip& clip, int width, int height) {
+// The parts of the target a command may draw in (its clip less its hole, inside the game area),
+// as up to four SDL rectangles; the count, 0 when nothing is left.
+int ClipRects(const UiClip& clip, const RenderContext& c, SDL_Rect out[4]) {
+    const float H = static_cast<float>(c.height);
     auto toSdl = [&](const Rect& r) {
-        int x0 = static_cast<int>(std::floor(r.xMin())), x1 = static_cast<int>(std::ceil(r.xMax()));
-        int y0 = static_cast<int>(std::floor(height - r.yMax())), y1 = static_cast<int>(std::ceil(height - r.yMin()));
+        int x0 = static_cast<int>(std::floor(c.X(r.xMin()))), x1 = static_cast<int>(std::ceil(c.X(r.xMax())));
+        int y0 = static_cast<int>(std::floor(c.Y(H - r.yMax()))), y1 = static_cast<int>(std::ceil(c.Y(H - r.yMin())));
         return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     };
-    SDL_Rect area = clip.clipped ? toSdl(clip.clip) : SDL_Rect{0, 0, width, height};
-    if (area.w <= 0 || area.h <= 0) return {};
-    if (!clip.holed) return {area};
+    SDL_Rect game{c.areaX, c.areaY, c.areaWidth, c.areaHeight};
+    SDL_Rect area = game;
+    if (clip.clipped) {
+        SDL_Rect r = toSdl(clip.clip);
+        if (!SDL_IntersectRect(&r, &game, &area)) return 0;
+    }
+    if (area.w <= 0 || area.h <= 0) return 0;
+    if (!clip.holed) {
+        out[0] = area;
+        return 1;
+    }
     SDL_Rect hole = toSdl(clip.hole);
     SDL_Rect cut;
-    if (!SDL_IntersectRect(&area, &hole, &cut)) return {area};
-    std::vector<SDL_Rect> out;
+    if (!SDL_IntersectRect(&area, &hole, &cut)) {
+        out[0] = area;
+        return 1;
+    }
+    int n = 0;
     auto add = [&](int x, int y, int w, int h) {
-        if (w > 0 && h > 0) out.push_back({x, y, w, h});
+        if (w > 0 && h > 0) out[n++] = {x, y, w, h};
     };
     add(area.x, area.y, area.w, cut.y - area.y);                                  // above
     add(area.x, cut.y + cut.h, area.w, area.y + area.h - (cut.y + cut.h));         // below
     add(area.x, cut.y, cut.x - area.x, cut.h);                                     // left
     add(cut.x + cut.w, cut.y, area.x + area.w - (cut.x + cut.w), cut.h);           // right
-    return out;
+    return n;
+}
+
+void Modulate(SDL_Texture* t, SDL_Color col) {
+    SDL_SetTextureColorMod(t, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(t, col.a);
 }
 
 // One piece of a quad along one axis: from a0 to a1 of the way across it, showing the picture
@@ -116,7 +134,7 @@ SDL_Texture* UiRenderPass::GlyphTexture(SDL_Renderer* r, int face, uint32_t glyp
         g.width = bm.width;
         g.height = bm.height;
         if (bm.width > 0 && bm.height > 0) {
-            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, bm.width, bm.height, 32, SDL_PIXELFORMAT_RGBA32);
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, bm.width, bm.height, 32, SDL_PIXELFORMAT_ARGB8888);
             if (s) {
                 SDL_LockSurface(s);
                 for (int y = 0; y < bm.height; ++y) {
@@ -155,34 +173,65 @@ void UiRenderPass::Render(SDL_Renderer* renderer, const RenderContext& context) 
     if (SDL_WasInit(SDL_INIT_VIDEO)) SdlUiInput::UpdateTextInputState();
     const UiDrawList& list = UiSystem::Of(context.scene).BuildDrawList();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    const SDL_Rect game{context.areaX, context.areaY, context.areaWidth, context.areaHeight};
+    SDL_Rect clips[4];
     for (const UiDrawCommand& cmd : list.commands) {
-        std::vector<SDL_Rect> clips = ClipRects(cmd.clip, context.width, context.height);
-        bool needsClip = cmd.clip.clipped || cmd.clip.holed;
+        const bool needsClip = cmd.clip.clipped || cmd.clip.holed;
         if (!needsClip) {
-            Draw(renderer, context, cmd);
+            Draw(renderer, context, list, cmd);
             continue;
         }
-        for (const SDL_Rect& c : clips) {
-            SDL_RenderSetClipRect(renderer, &c);
-            Draw(renderer, context, cmd);
+        const int n = ClipRects(cmd.clip, context, clips);
+        for (int i = 0; i < n; ++i) {
+            SDL_RenderSetClipRect(renderer, &clips[i]);
+            Draw(renderer, context, list, cmd);
         }
-        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderSetClipRect(renderer, &game);
     }
 }
 
-void UiRenderPass::Draw(SDL_Renderer* r, const RenderContext& c, const UiDrawCommand& cmd) {
+void UiRenderPass::Draw(SDL_Renderer* r, const RenderContext& c, const UiDrawList& list, const UiDrawCommand& cmd) {
     const float H = static_cast<float>(c.height);
     if (cmd.kind == UiDrawCommand::Kind::Glyph) {
+        // Rasterised at the target's pixel size, so the copy is not scaled.
         int left, top, w, h;
-        SDL_Texture* t = GlyphTexture(r, cmd.face, cmd.glyph, cmd.size, left, top, w, h);
+        SDL_Texture* t = GlyphTexture(r, cmd.face, cmd.glyph, cmd.size * c.scale, left, top, w, h);
         if (!t) return;
-        SDL_Color col = ToSdl(cmd.color, cmd.greyscale);
-        SDL_SetTextureColorMod(t, col.r, col.g, col.b);
-        SDL_SetTextureAlphaMod(t, col.a);
-        SDL_FRect dst{std::round(cmd.pen.x) + left, std::round(H - cmd.pen.y) - top, static_cast<float>(w),
-                      static_cast<float>(h)};
-        SDL_RenderCopyF(r, t, nullptr, &dst);
+        Modulate(t, ToSdl(cmd.color, cmd.greyscale));
+        SDL_Rect dst{static_cast<int>(std::lround(c.X(cmd.pen.x))) + left, static_cast<int>(std::lround(c.Y(H - cmd.pen.y))) - top,
+                     w, h};
+        SDL_RenderCopy(r, t, nullptr, &dst);
         return;
+    }
+    SDL_Color col = ToSdl(cmd.color, cmd.greyscale && !cmd.sprite);
+    if (col.a == 0) return;
+    const auto& q = cmd.corners;
+    const bool upright = cmd.kind == UiDrawCommand::Kind::Quad && q[0].x == q[1].x && q[2].x == q[3].x && q[1].y == q[2].y &&
+                         q[0].y == q[3].y && q[0].x < q[2].x && q[0].y < q[1].y;
+    if (upright) {
+        // An upright rectangle: a fill, or a copy (of a copy scaled to its size when it shows
+        // the whole sprite).
+        SDL_FRect dst{c.X(q[0].x), c.Y(H - q[1].y), (q[2].x - q[0].x) * c.scale, (q[1].y - q[0].y) * c.scale};
+        if (!cmd.sprite) {
+            SDL_SetRenderDrawColor(r, col.r, col.g, col.b, col.a);
+            SDL_RenderFillRectF(r, &dst);
+            return;
+        }
+        const Rect& uv = cmd.uv;
+        if (uv.x == 0 && uv.y == 0 && uv.width == 1 && uv.height == 1) {
+            int x0 = static_cast<int>(std::lround(dst.x)), y0 = static_cast<int>(std::lround(dst.y));
+            int x1 = static_cast<int>(std::lround(dst.x + dst.w)), y1 = static_cast<int>(std::lround(dst.y + dst.h));
+            if (x1 <= x0 || y1 <= y0) return;
+            SDL_Rect src;
+            bool tinted = false;
+            const uint32_t rgb = static_cast<uint32_t>(col.r) << 16 | static_cast<uint32_t>(col.g) << 8 | col.b;
+            SDL_Texture* tex = c.textures.Sized(*cmd.sprite, cmd.greyscale, x1 - x0, y1 - y0, rgb, src, tinted);
+            if (!tex) return;
+            SDL_Rect whole{x0, y0, x1 - x0, y1 - y0};
+            Modulate(tex, tinted ? SDL_Color{255, 255, 255, col.a} : col);
+            SDL_RenderCopy(r, tex, &src, &whole);
+            return;
+        }
     }
     SDL_Texture* tex = nullptr;
     float u0 = 0, v0 = 0, uw = 1, vh = 1;  // the sprite's region in texture coordinates
@@ -199,14 +248,23 @@ void UiRenderPass::Draw(SDL_Renderer* r, const RenderContext& c, const UiDrawCom
             vh = static_cast<float>(s.height) / th;
         }
     }
-    SDL_Color col = ToSdl(cmd.color, cmd.greyscale && !cmd.sprite);
-    if (col.a == 0) return;
     // Sprite coordinates run from the lower-left; texture ones from the top-left.
     auto vertex = [&](Vector2 p, Vector2 uv) {
-        return SDL_Vertex{{p.x, H - p.y}, col, {u0 + uv.x * uw, v0 + (1 - uv.y) * vh}};
+        return SDL_Vertex{{c.X(p.x), c.Y(H - p.y)}, col, {u0 + uv.x * uw, v0 + (1 - uv.y) * vh}};
     };
     if (cmd.kind == UiDrawCommand::Kind::Quad) {
         const Rect& uv = cmd.uv;
+        if (uv.xMin() >= 0 && uv.xMax() <= 1 && uv.yMin() >= 0 && uv.yMax() <= 1) {
+            SDL_Vertex v[4] = {
+                vertex(q[0], {uv.xMin(), uv.yMin()}),
+                vertex(q[1], {uv.xMin(), uv.yMax()}),
+                vertex(q[2], {uv.xMax(), uv.yMax()}),
+                vertex(q[3], {uv.xMax(), uv.yMin()}),
+            };
+            const int idx[6] = {0, 1, 2, 0, 2, 3};
+            SDL_RenderGeometry(r, tex, v, 4, idx, 6);
+            return;
+        }
         // A picture range beyond 0..1 repeats: one piece of the quad per whole picture crossed.
         const std::vector<Span> xs = RepeatSpans(uv.xMin(), uv.xMax()), ys = RepeatSpans(uv.yMin(), uv.yMax());
         const Vector2 origin = cmd.corners[0], across = cmd.corners[3] - cmd.corners[0],
@@ -227,11 +285,11 @@ void UiRenderPass::Draw(SDL_Renderer* r, const RenderContext& c, const UiDrawCom
             SDL_RenderGeometry(r, tex, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
         return;
     }
-    std::vector<SDL_Vertex> v;
-    v.reserve(cmd.vertices.size());
-    for (size_t i = 0; i < cmd.vertices.size(); ++i)
-        v.push_back(vertex(cmd.vertices[i], i < cmd.uvs.size() ? cmd.uvs[i] : Vector2{}));
-    if (!v.empty()) SDL_RenderGeometry(r, tex, v.data(), static_cast<int>(v.size()), nullptr, 0);
+    vertices_.clear();
+    const Vector2* points = list.VerticesOf(cmd);
+    const Vector2* uvs = list.UvsOf(cmd);
+    for (uint32_t i = 0; i < cmd.vertexCount; ++i) vertices_.push_back(vertex(points[i], uvs[i]));
+    if (!vertices_.empty()) SDL_RenderGeometry(r, tex, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
 }  // namespace engine::ui

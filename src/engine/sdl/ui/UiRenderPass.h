@@ -1,15 +1,18 @@
 #pragma once
 // Draws the scene's UI over the world: the UI system's draw list (images, filled images, label
-// glyphs) with the masks' clipping, in the frame's logical pixels. Labels arrive laid out and
-// shaped; this pass only rasterises their glyphs (FreeType, cached as textures). While it lives
+// glyphs) with the masks' clipping, in the target's pixels. Labels arrive laid out and shaped;
+// this pass only rasterises their glyphs at the target's size (FreeType, cached as textures), so
+// they are copied unscaled; upright rectangles are fills or copies, not triangles. While it lives
 // it also watches the window's keyboard events and hands typing to the focused input field.
 #include <map>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #include "engine/sdl/RenderPass.h"
 
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine::text {
 class GlyphRasterizer;
@@ -18,6 +21,7 @@ class GlyphRasterizer;
 namespace engine::ui {
 
 struct UiDrawCommand;
+class UiDrawList;
 
 class UiRenderPass : public RenderPass {
 public:
@@ -32,7 +36,7 @@ public:
     size_t glyphTextureCount() const { return glyphs_.size(); }
 
 private:
-    void Draw(SDL_Renderer* r, const RenderContext& c, const UiDrawCommand& cmd);
+    void Draw(SDL_Renderer* r, const RenderContext& c, const UiDrawList& list, const UiDrawCommand& cmd);
     SDL_Texture* GlyphTexture(SDL_Renderer* r, int face, uint32_t glyph, float size, int& left, int& top, int& w, int& h);
     void ClearGlyphs();
 
@@ -44,6 +48,7 @@ private:
     std::unique_ptr<text::GlyphRasterizer> rasterizer_;
     std::map<std::tuple<int, uint32_t, int>, Glyph> glyphs_;
     SDL_Renderer* renderer_ = nullptr;
+    std::vector<SDL_Vertex> vertices_;  // a triangles command's, kept between frames
 };
 
 }  // namespace engine::ui

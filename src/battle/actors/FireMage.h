@@ -1,0 +1,16 @@
+#pragma once
+// The fire mage: its fireballs burst, hurting the enemies around the one they hit.
+#include "battle/actors/UnitAttack.h"
+#include "engine/Prefab.h"
+
+namespace game {
+
+class FireMage : public UnitAttack {
+public:
+    // A fireball with direct damage Dmg and area damage AreaDmg; no after-shot step.
+    void ShootBulletAtk() override;
+
+    engine::Prefab bulletExplosion;
+};
+
+}  // namespace game

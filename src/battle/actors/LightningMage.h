@@ -1,0 +1,17 @@
+#pragma once
+// The lightning mage: its bolt chains on to the three enemies furthest along, with falling shares
+// of its lightning damage.
+#include "battle/actors/UnitAttack.h"
+#include "engine/Prefab.h"
+
+namespace game {
+
+class LightningMage : public UnitAttack {
+public:
+    // A chain bullet with Dmg and LightningDmg over 3 enemies, then the after-shot step.
+    void ShootBulletAtk() override;
+
+    engine::Prefab BulletLightningMage;
+};
+
+}  // namespace game
