@@ -13,7 +13,10 @@
 #include "battle/UnitGameController.h"
 #include "battle/WaveCTRL.h"
 #include "battle/WoodDownController.h"
+#include "ai/AIStickerController.h"
 #include "battle/actors/AUDGanerate.h"
+#include "battle/actors/Hero.h"
+#include "battle/actors/HeroDataCTRL.h"
 #include "battle/actors/EnemyAttackCtrl.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -21,7 +24,9 @@
 #include "engine/ui/Image.h"
 #include "progression/QuestController.h"
 #include "shell/Authorization.h"
+#include "data/DataError.h"
 #include "data/NodeBaseGamePlay.h"
+#include "data/UnitDataCTRL.h"
 #include "engine/Instance.h"
 #include "engine/Log.h"
 
@@ -40,6 +45,10 @@ void GameCTRL::OnDestroy() {
 
 void GameCTRL::InitPlayerSide(std::vector<myUnit> units, Deck deck) {
     if (!_OppCTRL) _OppCTRL = OppCTRL::ins;
+    if (Hero* hero = myHero.get()) {
+        const HeroType selected = Authorization::Instance ? Authorization::Instance->user.selectHero : HeroType::Trainer;
+        hero->Init(true, DeckMorale(units, deck), HeroDataCTRL::ins ? HeroDataCTRL::ins->GetData(selected) : nullptr);
+    }
     if (!Player) Player = std::make_unique<game::Player>();
     Player->Init(true, std::move(units), WoodDownController.get(), std::move(deck), _CellCTRL.get(), _EnergyCTRL.get(),
                  UnitCreator.get(), IsTournament);
@@ -49,6 +58,26 @@ void GameCTRL::InitPlayerSide(std::vector<myUnit> units, Deck deck) {
     isEndGamePlay = false;
     isEnd = true;
     isGamePlay = true;
+}
+
+float GameCTRL::DeckMorale(const std::vector<myUnit>& units, const Deck& deck) {
+    const UnitDataCTRL* table = UnitDataCTRL::ins;
+    if (!table) return 0;
+    float morale = 0;
+    for (const DeckNode& slot : deck.allDeck) {
+        int32_t lvl = UnitDataCTRL::BaseCardLvl(slot._unit);
+        for (const myUnit& card : units)
+            if (card._unit == slot._unit) {
+                lvl = card.lvl;
+                break;
+            }
+        try {
+            morale += table->GetMorale(slot._unit, lvl);
+        } catch (const DataError& e) {
+            engine::Log::Error(std::string("GameCTRL: no morale for a deck slot: ") + e.what());
+        }
+    }
+    return morale;
 }
 
 void GameCTRL::IncEnergy(int32_t mana) {
@@ -131,6 +160,10 @@ void GameCTRL::ResHeart() {
 
 void GameCTRL::DecHeart(int32_t countDec) {
     tmpHeart.clear();
+    if (AIStickerController* emotes = AIStickerController::OfBot()) {
+        emotes->Happy();
+        emotes->Win();
+    }
     for (int32_t i = 0; i < countDec && heart > 0; ++i) {
         --heart;
         if (heart < static_cast<int32_t>(imgHeart.size())) tmpHeart.push_back(imgHeart[heart]);

@@ -28,6 +28,7 @@ class EnemyAttackCtrl;
 class EnemyCollectionHandler;
 class NodeBaseGamePlay;
 class EnergyCTRL;
+class Hero;
 class QuestController;
 class WaveCTRL;
 class OppCTRL;
@@ -46,8 +47,12 @@ public:
 
     // The board set-up of a match start: the player's side is bound to its board, mana, spawner and
     // deck bar with the player's cards and deck, its board to the side's unit list, the mana is set
-    // to 100, the hearts to 3, and the match runs (and may end).
+    // to 100, the hearts to 3, and the match runs (and may end). The player's hero starts first,
+    // with the profile's selected hero and the deck's morale at the cards' levels.
     void InitPlayerSide(std::vector<myUnit> units, Deck deck);
+    // The morale per second of a deck: each slot's unit morale at the level of the first card of
+    // its kind (the kind's lowest card level without one); a kind the unit table lacks adds 0.
+    static float DeckMorale(const std::vector<myUnit>& units, const Deck& deck);
 
     // Forwarded to the player's side.
     void IncEnergy(int32_t mana);
@@ -74,8 +79,8 @@ public:
     void StopGame();
 
     // ---- Hearts and the end of a match ----------------------------------------------------------
-    // An enemy reached the end of the player's route: up to `countDec` hearts go dark, the last
-    // icon first; with no heart left the match is lost.
+    // An enemy reached the end of the player's route: the bot may gloat; up to `countDec` hearts go
+    // dark, the last icon first; with no heart left the match is lost.
     void DecHeart(int32_t countDec);
     // Hearts back to 3, every icon white.
     void ResHeart();
@@ -112,6 +117,7 @@ public:
     engine::Ref<game::UnitCreator> UnitCreator;
     engine::Ref<game::WoodDownController> WoodDownController;
     engine::Ref<game::OppCTRL> _OppCTRL;
+    engine::Ref<game::Hero> myHero;
     std::unique_ptr<game::Player> Player;
     engine::Ref<game::EnemyAttackCtrl> _enemyAttackCtrl;
     engine::Ref<game::WaveCTRL> waveCTRL;

@@ -21,9 +21,11 @@
 #include "battle/actors/EnemyAttackCtrl.h"
 #include "battle/actors/EnemyDataCTRL.h"
 #include "battle/actors/EnemyTemplates.h"
+#include "battle/actors/HeroSetup.h"
 #include "battle/actors/ObjectGamePlayController.h"
 #include "battle/actors/ParticleController.h"
 #include "battle/actors/ShootAudioSystem.h"
+#include "battle/actors/StickerSetup.h"
 #include "data/NodeBaseGamePlay.h"
 #include "data/UnitDataCTRL.h"
 #include "engine/CircleCollider2D.h"
@@ -213,9 +215,23 @@ MatchObjects MatchScene::Build(engine::Scene& scene, const MatchSetup& setup) {
     m.oppMana = oppMana;
     m.oppDeckBar = oppBar;
 
-    // The enemies' and the wave side, once both sides exist.
+    // The enemies', the wave, the hero and the sticker side, once both sides exist.
     if (setup.withEnemies || setup.withWaves) BuildEnemies(scene, setup, m);
     if (setup.withWaves) BuildWaves(scene, setup, m);
+    if (setup.withHeroes) {
+        const engine::Vector2 p{setup.playerBoard.x, setup.playerBoard.y}, o{setup.oppBoard.x, setup.oppBoard.y};
+        HeroSetup::Built heroes = HeroSetup::Build(scene, *m.match, *m.opp, p, o);
+        m.heroTable = heroes.table;
+        m.playerHero = heroes.player;
+        m.oppHero = heroes.opp;
+    }
+    if (setup.withStickers) {
+        StickerSetup::Built stickers = StickerSetup::Build(scene);
+        m.playerStickers = stickers.player;
+        m.oppStickers = stickers.opp;
+        m.stickerPanel = stickers.panel;
+        m.stickerButton = stickers.button;
+    }
 
     if (m.audio || !setup.playerDeck.empty() || !setup.oppDeck.empty())
         scene.PostEndOfFrame([m, player = setup.playerDeck, rival = setup.oppDeck, level = setup.cardLevel] {

@@ -4,8 +4,8 @@
 // templates and the decoration objects, the theme colours, the wave director, the match controller
 // with the player's board, mana, spawner and deck bar, and the opponent (with its bot) with its own;
 // when asked, the sound-effect generator with the shot pool, the enemies' side (the enemy table,
-// both routes around the boards, the player-side spawner) and the wave side (the wave table and the
-// boss-health labels). The window, the tests and the benchmarks build their matches here, so a
+// both routes around the boards, the player-side spawner), the wave side (the wave table and the
+// boss-health labels), the heroes (HeroSetup) and the sticker displays and panel (StickerSetup). The window, the tests and the benchmarks build their matches here, so a
 // match is wired in one place; later battle parts add their fields to MatchSetup and their managers
 // to MatchObjects.
 #include <cstdint>
@@ -21,6 +21,9 @@ namespace engine {
 class GameObject;
 class Scene;
 }  // namespace engine
+namespace engine::ui {
+class Button;
+}
 
 namespace game {
 
@@ -33,11 +36,15 @@ class EnemyAttackCtrl;
 class EnemyDataCTRL;
 class EnergyCTRL;
 class GameCTRL;
+class Hero;
+class HeroDataCTRL;
 class ObjectGamePlayController;
 class ObjectPooler;
 class OppCTRL;
 class ParticleController;
 class ShootAudioSystem;
+class StickerPageController;
+class StickerShowerController;
 class UnitCreator;
 class UnitDataCTRL;
 class WaveCTRL;
@@ -67,6 +74,10 @@ struct MatchSetup {
     // The wave side: the shipped wave table linked to the wave director, and the boss-health
     // labels over the boards. Takes the enemies' side with it.
     bool withWaves = false;
+    // The heroes: the hero table, each side's portrait with its morale bar and its skills' parts.
+    bool withHeroes = false;
+    // The sticker displays above both sides, the player's sticker panel and its button.
+    bool withStickers = false;
     // Decks that start the two sides at the end of the first frame, once the unit table is read,
     // with every card at `cardLevel`; an empty deck leaves that side for the caller to start.
     std::vector<UnitName> playerDeck;
@@ -92,6 +103,15 @@ struct MatchObjects {
     engine::Ref<EndPoint> endOpp;
     // The wave side (withWaves).
     engine::Ref<WaveDataCTRL> waveTable;
+    // The heroes (withHeroes).
+    engine::Ref<HeroDataCTRL> heroTable;
+    engine::Ref<Hero> playerHero;
+    engine::Ref<Hero> oppHero;
+    // The stickers (withStickers).
+    engine::Ref<StickerShowerController> playerStickers;
+    engine::Ref<StickerShowerController> oppStickers;
+    engine::Ref<StickerPageController> stickerPanel;
+    engine::Ref<engine::ui::Button> stickerButton;
     // The player's side.
     engine::Ref<GameCTRL> match;
     engine::Ref<CellCTRL> board;

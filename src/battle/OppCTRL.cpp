@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "ai/AICTRL.h"
+#include "ai/AIStickerController.h"
 #include "battle/Cell.h"
 #include "battle/CellCTRL.h"
 #include "battle/EnemyCollectionHandler.h"
@@ -20,6 +21,7 @@
 #include "battle/actors/Boss.h"
 #include "battle/actors/EnemyAttackCtrl.h"
 #include "battle/actors/EnemyDataCTRL.h"
+#include "battle/actors/Hero.h"
 #include "data/DataError.h"
 #include "data/EnumText.h"
 #include "data/NodeUnitData.h"
@@ -186,6 +188,15 @@ void OppCTRL::Init(bool isTournament) {
         for (DeckNode& slot : myDeck.allDeck) slot.lvl = GetUnitLvl(slot._unit);
         Player->Deck = myDeck;
     }
+    if (Hero* hero = myHero.get()) {
+        float morale = 0;
+        try {
+            if (unitDataCTRL) morale = unitDataCTRL->GetMorale(myDeck.allDeck);
+        } catch (const DataError& e) {
+            engine::Log::Error(std::string("OppCTRL: no morale for the deck: ") + e.what());
+        }
+        hero->Init(false, morale);
+    }
 }
 
 // ---- Action records ------------------------------------------------------------------------------
@@ -281,8 +292,13 @@ void OppCTRL::RunPowerup(const game::NetworkData& record) {
 }
 
 void OppCTRL::UseAbilityHero() {
-    // The side's hero joins the board with the heroes; until then the record has nothing to act on.
-    engine::Log::Debug("OppCTRL: the opponent has no hero on the board");
+    Hero* hero = myHero.get();
+    if (!hero) {
+        engine::Log::Debug("OppCTRL: the opponent has no hero on the board");
+        return;
+    }
+    hero->SetMorale(1000, 0);
+    hero->Click();
 }
 
 void OppCTRL::LvlUpUnit(UnitName kind) {
@@ -501,6 +517,10 @@ void OppCTRL::ResHeart() {
 }
 
 void OppCTRL::DecHeart(int32_t count) {
+    if (AIStickerController* emotes = AIStickerController::OfBot()) {
+        emotes->Sad();
+        emotes->Loss();
+    }
     std::vector<engine::Ref<engine::ui::Image>> dark;
     for (int32_t i = 0; i < count && heart > 0; ++i) {
         --heart;

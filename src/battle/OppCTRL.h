@@ -43,6 +43,7 @@ class NodeEnemyData;
 class CellCTRL;
 class EnergyCTRL;
 class GameCTRL;
+class Hero;
 class Player;
 class Unit;
 class UnitCreator;
@@ -81,7 +82,8 @@ public:
     void SetStickerDeck(std::vector<StickerName> stickers) { myStickerDeck = std::move(stickers); }
     // Prepares the side for a match: the aggregate bound to its board, mana, spawner and deck bar
     // with the opponent's cards and deck, the board bound to the side's unit list, mana 100, the
-    // record counter at 0, the slots at the opponent's card levels (unless a tournament).
+    // record counter at 0, the slots at the opponent's card levels (unless a tournament), and the
+    // side's hero started with the deck's morale.
     void Init(bool isTournament);
     // Starts the bot for the match.
     void StartGamePlay() { RunAI(true); }
@@ -173,7 +175,8 @@ public:
     // The opponent's boss of the wave (the spawner's selected kind), with its skills.
     Boss* CreateBossOpp(int32_t health, int32_t mana, int32_t addHealth);
     int GetCountEnemy() const;
-    // The opponent loses up to `count` hearts, the last icon first; with none left it has lost.
+    // The bot may show its sorrow; the opponent loses up to `count` hearts, the last icon first;
+    // with none left it has lost.
     void DecHeart(int32_t count);
     void ResHeart();
     void ChangeColorHeart(bool isChange, const std::vector<engine::Ref<engine::ui::Image>>& icons);
@@ -202,6 +205,7 @@ public:
     engine::Ref<game::EnergyCTRL> _EnergyCTRL;
     engine::Ref<game::WoodDownController> WoodDownController;
     engine::Ref<game::AICTRL> _AICTRL;
+    engine::Ref<game::Hero> myHero;
     engine::Ref<game::GameCTRL> _GameCTRL;
     engine::Ref<game::UnitCreator> UnitCreator;
     std::unique_ptr<game::Player> Player;

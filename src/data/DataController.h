@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "cards/NodeStickerData.h"
 #include "data/DSOUi.h"
 #include "data/NodeDescriptionUnitData.h"
 #include "engine/Behaviour.h"
@@ -32,6 +33,8 @@ public:
     // The unit description table and its JSON text asset.
     std::shared_ptr<NodeDescriptionUnitData> nodeDescriptionUnitData = std::make_shared<NodeDescriptionUnitData>();
     std::string dataDescriptionUnitData;
+    // The sticker catalogue.
+    std::shared_ptr<NodeStickerData> StickerData = NodeStickerData::Shipped();
 };
 
 }  // namespace game

@@ -1,14 +1,19 @@
 // A match headless with the shipped wave table: both routes run their waves with ramps and bosses,
 // kills cross to the other side's queue, a scripted opponent spawns, merges and powers up through
-// action records, and the side that loses its hearts ends the match.
+// action records, and the side that loses its hearts ends the match. With the heroes and the
+// sticker displays, both heroes strike through the match and the bot greets, answers and gloats.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "ai/AIStickerController.h"
 #include "backend/RemoteConfig.h"
 #include "battle/NetworkData.h"
 #include "battle/WaveDataCTRL.h"
 #include "battle/actors/EnemyFixture.h"
+#include "battle/actors/Hero.h"
+#include "battle/actors/StickerShowerController.h"
+#include "cards/StickerController.h"
 #include "data/EnumText.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
@@ -52,6 +57,11 @@ public:
                 Send(TaskNwtworkType::UnitSpawn, EnumText::Name(kind), std::to_string(cell));
             }
             if (beat % 2 == 0) SendMerge(*opp);
+            if (useHero && opp->myHero && opp->myHero->isActive()) {
+                NetworkData record;
+                record.TaskType = TaskNwtworkType::UseHeroAbility;
+                opp->RunNetworkTask(record);
+            }
             if (beat % 3 == 0) {
                 const UnitName kind = opp->GetUnitsDeck()[1]._unit;
                 const std::optional<int32_t> price = opp->GetEnergyNeedPowerup(kind);
@@ -78,6 +88,7 @@ public:
     int32_t id = 0;
     int sent = 0;
     int merges = 0;
+    bool useHero = false;  // uses the side's hero whenever its bar is full
 };
 
 class MatchWavesTest : public test::EnemyFixture {
@@ -160,6 +171,61 @@ TEST_F(MatchWavesTest, TwoRoutesRunTheirWavesAndTheSideThatLosesItsHeartsEndsThe
     EXPECT_EQ(PlayerRegistry().GetCount() + OppRegistry().GetCount(), onRoutes) << "no enemy comes after the end";
     EXPECT_EQ(waves->CurrentWave(), wave);
     EXPECT_FALSE(log.Contains("WaveCTRL")) << log.Text();
+}
+
+// The same match with the heroes and the sticker displays.
+class MatchHeroesTest : public MatchWavesTest {
+protected:
+    void SetUp() override {
+        setup.withHeroes = true;
+        setup.withStickers = true;
+        MatchWavesTest::SetUp();
+    }
+};
+
+TEST_F(MatchHeroesTest, BothHeroesStrikeAndBothSidesShowStickersThroughAMatch) {
+    auth->user.selectHero = HeroType::Hadi;
+    auth->user.myHero = {{HeroType::Trainer, 1, 0}, {HeroType::Hadi, 2, 0}};
+    auto* emotes = opp->gameObject()->AddComponent<AIStickerController>();
+    StikerUsePersonality eager;
+    eager.StartGame = eager.Happy = eager.Win = eager.Loss = eager.Sad = eager.Feedback = 1;
+    eager.Min = eager.Max = 0.5f;
+    emotes->Init(objects.oppStickers.get(), eager, {StickerName::JokerHappy, StickerName::TeamaAngry, StickerName::JokerGang});
+    StartPlayer(kDeck);
+    StartOpp(kDeck);
+    bot->useHero = true;
+    auto shown = [](StickerShowerController* display) {
+        StickerController* view = display->LastShower.get();
+        return view && view->gameObject()->activeSelf() ? view->StickerName : StickerName::None;
+    };
+
+    match->StartWave();
+    emotes->OnStartGame();
+    scene.Run(0.6f, 0.02f);
+    EXPECT_EQ(shown(objects.oppStickers.get()), StickerName::JokerGang) << "the bot greets";
+    while (waves->CurrentWave() < 2 && engine::Time::time() < 200) {
+        scene.Step(0.02f);
+        if (objects.playerHero->isActive()) objects.playerHero->Click();
+    }
+    ASSERT_EQ(waves->CurrentWave(), 2) << log.Text();
+    EXPECT_GE(objects.playerHero->CountUse, 2);
+    EXPECT_GE(objects.oppHero->CountUse, 2) << "the opponent's records used its hero";
+    EXPECT_EQ(objects.oppHero->Kind(), HeroType::Hadi);
+    EXPECT_EQ(objects.oppHero->heroLvl, 2);
+
+    scene.Run(3, 0.02f);
+    objects.playerStickers->Init(StickerName::SkeletonLike);
+    scene.Run(0.6f, 0.02f);
+    EXPECT_EQ(shown(objects.playerStickers.get()), StickerName::SkeletonLike);
+    EXPECT_EQ(shown(objects.oppStickers.get()), StickerName::TeamaAngry) << "the bot answers the player's sticker";
+
+    scene.Run(3, 0.02f);
+    playerGuard->registry = nullptr;
+    while (match->heart == 3 && engine::Time::time() < 400) scene.Step(0.02f);
+    ASSERT_LT(match->heart, 3);
+    scene.Run(0.6f, 0.02f);
+    EXPECT_EQ(shown(objects.oppStickers.get()), StickerName::JokerHappy) << "the bot gloats over the player's loss";
+    EXPECT_EQ(log.Count(engine::Log::Level::Error), 0u) << log.Text();
 }
 
 }  // namespace

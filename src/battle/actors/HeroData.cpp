@@ -38,4 +38,9 @@ void HeroData::Clone(const HeroData& other) {
     data = other.data;
 }
 
+const LevelData* HeroData::LevelAt(int32_t heroLvl) const {
+    if (data.empty()) return nullptr;
+    return &ExtensionMethods::Pick(data, heroLvl - 1);
+}
+
 }  // namespace game

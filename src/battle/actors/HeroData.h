@@ -23,6 +23,9 @@ public:
     // Takes the other record's kind, rarity, morale, description and needUnlock, and replaces the
     // level list with copies of its records.
     void Clone(const HeroData& other);
+    // The level record that a hero of level `heroLvl` uses: the one at heroLvl - 1, clamped into
+    // the list; null when the record has no levels.
+    const LevelData* LevelAt(int32_t heroLvl) const;
 
     HeroType _hero = HeroType::None;
     Rarity _heroRarity = Rarity::common;
