@@ -1,5 +1,6 @@
 #include "UiSamplePages.h"
 
+#include "FlyInSamplePages.h"
 #include "LayoutSamplePages.h"
 #include "MessageSamplePages.h"
 #include "UiSampleAnimationPages.h"
@@ -32,6 +33,9 @@ constexpr Page kPages[] = {
     {"anim-stagger", &UiSampleAnimationPages::BuildStagger},
     {"anim-slide", &UiSampleAnimationPages::BuildSlide},
     {"anim-background", &UiSampleAnimationPages::BuildBackground},
+    {"flyin-coin", &FlyInSamplePages::BuildCoin},
+    {"flyin-gem", &FlyInSamplePages::BuildGem},
+    {"flyin-xp", &FlyInSamplePages::BuildXp},
 };
 
 }  // namespace

@@ -59,7 +59,8 @@ public:
     // True when _currentLvl is at or above the last entry's card level.
     bool IsMax(UnitName _unitName, int _currentLvl) const;
     // Deck morale: per slot, the Morale of the level entries from the first up to the one whose
-    // CardLvl equals the slot's level (all entries when none does), summed exactly.
+    // CardLvl equals the slot's level (all entries when none does), summed exactly. Morale and
+    // sword sums past the decimal's range stay at its limit, sword points at the 32-bit limits.
     float GetMorale(const std::vector<DeckNode>& deck) const;
     // The sum of Morale of every card's effective statistics, each recomputed first.
     float GetMorale(const std::vector<OldUnit*>& _unitCollection) const;

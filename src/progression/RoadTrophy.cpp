@@ -1,11 +1,34 @@
 #include "progression/RoadTrophy.h"
 
+#include "data/DataController.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "progression/ArenaStep.h"
 #include "progression/LeagueStatus.h"
+#include "progression/NodeArenaData.h"
 
 namespace game {
+
+void RoadTrophy::Init(bool /*isScroll*/) {
+    const DataController* hub = DataController::instance;
+    const ArenaData* road = hub && hub->ArenaData ? hub->ArenaData->Data.get() : nullptr;
+    if (!road) return;
+    engine::Transform* parent = parentArenaStep ? &parentArenaStep->transform() : &transform();
+    const std::vector<ArenaStepData>& arenas = road->ArenaStepCollection;
+    if (arenaStepCollection.size() < arenas.size()) arenaStepCollection.resize(arenas.size());
+    for (size_t i = 0; i < arenas.size(); ++i) {
+        if (!arenaStepCollection[i]) {
+            engine::GameObject* block = ref_ArenaStep.valid() ? ref_ArenaStep.Instantiate(parent)
+                                                              : gameObject()->scene()->CreateObject("ArenaStep", parent);
+            if (!block) continue;
+            ArenaStep* step = block->GetComponent<ArenaStep>();
+            arenaStepCollection[i] = step ? step : block->AddComponent<ArenaStep>();
+        }
+        arenaStepCollection[i]->Init(arenas[i]);
+    }
+}
 
 void RoadTrophy::ChangeScroll() {
     engine::ui::RectTransform* item = statusLeague.get();

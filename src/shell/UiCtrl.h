@@ -22,11 +22,13 @@ class AnimOpenChestController;
 class CollectionController;
 class DetailsCardCtrl;
 class EndLeague;
+class MainCtrl;
 class MsgCTRL;
 class MsgInfoController;
 class OpenChest;
 class QuestController;
 class RoadTrophy;
+class RoadTrophyPreview;
 class TopMenu;
 class UpgradeController;
 class WelcomeLeague;
@@ -69,6 +71,9 @@ public:
     engine::Ref<WindowLevelUP> windowLevelUP;
     engine::Ref<QuestController> questController;
     engine::Ref<RoadTrophy> roadTrophy;
+    // The main menu page and its trophy road bar.
+    engine::Ref<MainCtrl> mainCtrl;
+    engine::Ref<game::RoadTrophyPreview> RoadTrophyPreview;
     // The chest opening screen and the prize summary it leads to.
     engine::Ref<game::AnimOpenChestController> AnimOpenChestController;
     engine::Ref<OpenChest> OpeningChest;

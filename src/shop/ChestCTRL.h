@@ -29,9 +29,15 @@ public:
                                                        bool isPreview = false);
 
     // Grants rolled lines: coins and gems as fly-ins held until the fly-in layer is activated
-    // again (it is deactivated first), cards to units, crystals through the top bar, stickers and
-    // hero cards to the profile; chests, pass points and None give nothing here.
+    // again (it is deactivated first), starting at the menu's chest slot marked as opening when
+    // there is one; cards to units, crystals through the top bar, stickers and hero cards to the
+    // profile; chests, pass points and None give nothing here. A card line that names no unit is
+    // skipped with an error.
     void TakePrize(const std::vector<Prize>& prizes);
+
+    // The unrolled prize list of a chest kind from the chest table: new lines on every call;
+    // empty, with an error, when the table has no such chest.
+    std::vector<Prize> GetPrize(ChestType type) const;
 };
 
 }  // namespace game

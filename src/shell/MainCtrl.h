@@ -1,0 +1,27 @@
+#pragma once
+// The main menu page (the home tab): holds the menu's chest slot widgets and tells where a
+// chest's reward comes out.
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace game {
+
+class PlaneChest;
+
+class MainCtrl : public engine::Behaviour {
+public:
+    // The transform of the first chest slot marked as opening; null when none is (the origin of a
+    // chest's coin and gem fly-ins).
+    engine::Transform* GetPosChestIsOpen() const;
+
+    // The page's chest slots, in slot order.
+    std::vector<engine::Ref<PlaneChest>> planeChests;
+};
+
+}  // namespace game
