@@ -1,5 +1,5 @@
 #pragma once
-// The pieces the road claims share (arena reward and league steps, season league steps): the
+// What the road claims share (arena reward and league steps, season league steps): the
 // chest type a prize list stands for, the rolled lines as a request array, the claim's server
 // call, the loading overlay, the already-claimed toast and the network message.
 #include <functional>
