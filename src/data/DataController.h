@@ -11,6 +11,7 @@
 #include "engine/Instance.h"
 #include "progression/NodeArenaData.h"
 #include "progression/NodeQuestData.h"
+#include "progression/NodeSDLeagueData.h"
 #include "shop/NodeChestData.h"
 
 namespace game {
@@ -28,6 +29,8 @@ public:
     std::shared_ptr<NodeChestData> ChestData = std::make_shared<NodeChestData>();
     // The arena road holder; its Data is the road that per-arena amounts read.
     std::shared_ptr<NodeArenaData> ArenaData = std::make_shared<NodeArenaData>();
+    // The season league table holder, filled from "leagueV2".
+    std::shared_ptr<NodeSDLeagueData> LeagueData = std::make_shared<NodeSDLeagueData>();
     // The quest design store, filled from "QuestV3", "questDifficultyPrize" and "QuestDesignV2".
     std::shared_ptr<NodeQuestData> QuestData = std::make_shared<NodeQuestData>();
     // The unit description table and its JSON text asset.

@@ -91,6 +91,7 @@ void ClientFixture::LoadConfigAndProfile() {
     ASSERT_TRUE(parsed.has_value());
     remote->SetConfig(*parsed);
     hub->ArenaData->SetData(remote->FindConfigJson("arenaV3"));
+    hub->LeagueData->SetData(remote->FindConfigJson("leagueV2"));
     hub->QuestData->SetData(remote->FindConfigJson("QuestV3"), remote->FindConfigJson("questDifficultyPrize"),
                             remote->FindConfigJson("QuestDesignV2"));
 

@@ -41,9 +41,9 @@ protected:
     void Settle();
     // Sends a server function through the client's road and steps until its answer is handled.
     engine::HttpResponse Run(const std::string& name, engine::Json body = engine::Json::MakeObject());
-    // The start-up chain's server half: the configuration into RemoteConfig and the arena road
-    // and the quest designs into the data hub, then the profile answer into the clock, the
-    // profile and the top bar.
+    // The start-up chain's server half: the configuration into RemoteConfig and the arena road,
+    // the league table and the quest designs into the data hub, then the profile answer into the
+    // clock, the profile and the top bar.
     void LoadConfigAndProfile();
 
     game::profile& user();
