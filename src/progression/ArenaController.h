@@ -9,6 +9,7 @@
 
 #include "data/Prize.h"
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 #include "progression/UnlockFeature.h"
 
 namespace engine {
@@ -25,10 +26,8 @@ class ArenaController : public engine::Behaviour {
 public:
     static inline ArenaController* Instance = nullptr;
 
-    void Awake() override { Instance = this; }
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
+    void Awake() override { engine::RegisterInstance(Instance, this); }
+    void OnDestroy() override { engine::ClearInstance(Instance, this); }
 
     // Run once the profile is loaded: takes the data hub's arena road when not set, then works out
     // both cursors.

@@ -10,6 +10,7 @@
 
 #include "data/Prize.h"
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 
 namespace engine {
 struct HttpResponse;
@@ -25,10 +26,8 @@ class LeagueController : public engine::Behaviour {
 public:
     static inline LeagueController* Instance = nullptr;
 
-    void Awake() override { Instance = this; }
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
+    void Awake() override { engine::RegisterInstance(Instance, this); }
+    void OnDestroy() override { engine::ClearInstance(Instance, this); }
 
     // Run once the profile is loaded: takes the data hub's league table when not set, then works
     // out the claimable pair.
