@@ -23,7 +23,7 @@ int32_t AICTRL::GetCountUnit(UnitName unitName) const {
     const auto& list = opp->UnitCreator->UnitGameController->UnitCollection;
     if (!list) return 0;
     int32_t count = 0;
-    for (Unit* unit : *list)
+    for (const engine::Ref<Unit>& unit : *list)
         if (unit && unit->UnitName() == unitName) ++count;
     return count;
 }

@@ -19,6 +19,7 @@
 #include "data/UnitColor.h"
 #include "data/UnitName.h"
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 #include "engine/Object.h"
 
 namespace game {
@@ -30,12 +31,10 @@ class UnitDataCTRL : public engine::Behaviour {
 public:
     static inline UnitDataCTRL* ins = nullptr;
 
-    void Awake() override { ins = this; }
+    void Awake() override { engine::RegisterInstance(ins, this); }
     // Parses data_Unit into the unit table and data_AnimAttack for the attack-timing table.
     void Start() override;
-    void OnDestroy() override {
-        if (ins == this) ins = nullptr;
-    }
+    void OnDestroy() override { engine::ClearInstance(ins, this); }
 
     // Sets the two text assets and the two designer assets from the shipped files ("data_Unit",
     // "data_AnimAttack", "NodeUnitData", "NodeAnimAttackUnit"), as the scene set-up does before

@@ -6,6 +6,7 @@
 
 #include "data/UnitName.h"
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -38,10 +39,8 @@ class UiCtrl : public engine::Behaviour {
 public:
     static inline UiCtrl* ins = nullptr;
 
-    void Awake() override { ins = this; }
-    void OnDestroy() override {
-        if (ins == this) ins = nullptr;
-    }
+    void Awake() override { engine::RegisterInstance(ins, this); }
+    void OnDestroy() override { engine::ClearInstance(ins, this); }
 
     // End of start-up, run once the profile is applied (or when a pending A/B-test group request
     // ends): the offer pass (the group offers alone for a new player), then the main menu for a

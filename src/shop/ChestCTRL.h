@@ -6,6 +6,7 @@
 
 #include "data/Prize.h"
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 #include "shop/ChestType.h"
 
 namespace game {
@@ -14,10 +15,8 @@ class ChestCTRL : public engine::Behaviour {
 public:
     static inline ChestCTRL* ins = nullptr;
 
-    void Awake() override { ins = this; }
-    void OnDestroy() override {
-        if (ins == this) ins = nullptr;
-    }
+    void Awake() override { engine::RegisterInstance(ins, this); }
+    void OnDestroy() override { engine::ClearInstance(ins, this); }
 
     // The roll, line by line: a "Chest" coin line gets the Steel chest's coin amount as Factor;
     // gems, crystals, stickers, pass points and None stay; a card line of a rarity becomes the

@@ -9,6 +9,7 @@
 #include "battle/actors/AUDGanerate.h"
 #include "data/EnumText.h"
 #include "data/ExtensionMethods.h"
+#include "data/ExtensionMethodsText.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 #include "engine/Object.h"
 #include "engine/Prefab.h"
 #include "shop/NodeInstantiateCollecting.h"
@@ -22,10 +23,8 @@ class CollectionController : public engine::Behaviour {
 public:
     static inline CollectionController* instance = nullptr;
 
-    void Awake() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
+    void Awake() override { engine::RegisterInstance(instance, this); }
+    void OnDestroy() override { engine::ClearInstance(instance, this); }
 
     // Runs the task now when the layer is active, else queues it. Running: a fly-in from the
     // template inside the layer joins the running list, a task without a start gets the default

@@ -1,3 +1,5 @@
+// The unit table: reading card records (errors keep what came before), colours, copies, grouping
+// by rarity, level queries, morale sums, critical damage and the profile's and opponent's levels.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -18,17 +20,14 @@
 #include "engine/Scene.h"
 #include "shell/Authorization.h"
 #include "support/LogCapture.h"
+#include "support/JsonText.h"
 
 using namespace game;
 using engine::Json;
 
 namespace {
 
-Json Parse(std::string_view text) {
-    auto j = Json::Parse(text);
-    EXPECT_TRUE(j.has_value()) << text;
-    return j ? *j : Json();
-}
+using test::Parse;
 UnitData Record(std::string_view text) {
     Json j = Parse(text);
     return UnitData(JsonNode(j));

@@ -58,10 +58,6 @@ protected:
         Pump();
         engine::Random::InitState(3);
     }
-    void TearDown() override {
-        ProfileFixture::TearDown();
-        engine::Audio::SetDevice(nullptr);
-    }
     engine::ui::Image* Icon(const char* name, engine::Vector3 at) {
         engine::GameObject* o = scene->CreateObject(name);
         o->transform().SetPosition(at);
@@ -315,7 +311,6 @@ TEST_F(FlyInTest, TheFlyInTemplatesBuild) {
             ASSERT_NE(image->sprite(), nullptr);
         }
     }
-    engine::Prefab::ClearRegistry();
 }
 
 }  // namespace

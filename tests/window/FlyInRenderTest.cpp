@@ -6,9 +6,7 @@
 #include <memory>
 
 #include "engine/Audio.h"
-#include "engine/Input.h"
 #include "engine/Scene.h"
-#include "engine/Screen.h"
 #include "engine/sdl/FrameRenderer.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "engine/sdl/ui/UiRenderPass.h"
@@ -21,8 +19,6 @@
 using namespace engine;
 
 TEST(FlyInRender, CoinsFlyOverTheMenuWhileTheCounterCounts) {
-    Input::Reset();
-    Screen::Reset();
     if (!text::FontSet::Default().loaded(text::FontSet::Arabic)) GTEST_SKIP() << "Noto fonts missing";
     test::TempDir dir;
     auto silent = Audio::UseSilent();
@@ -54,6 +50,4 @@ TEST(FlyInRender, CoinsFlyOverTheMenuWhileTheCounterCounts) {
             }
         EXPECT_GT(gold, 1500);
     }
-    Audio::SetDevice(nullptr);
-    Input::Reset();
 }
