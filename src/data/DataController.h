@@ -42,7 +42,8 @@ public:
     // The daily card offer pricing, made by the user stage.
     std::shared_ptr<game::OfferDailyController> OfferDailyController;
 
-    // The user stage, once the profile is applied and before the menu opens: the daily card offers.
+    // The user stage, once the profile is applied and before the menu opens: the arena and league
+    // controllers, then the daily card offers.
     void SetAfterInitUser();
     // Makes the daily card offer pricing when missing and reads "CardValue" into it.
     void SetOfferCard();

@@ -19,7 +19,7 @@
 namespace game {
 
 void OfferController::Awake() {
-    instance = this;
+    engine::RegisterInstance(instance, this);
     typeRarityWithName = {
         {"CheapLegend", Rarity::Legendary}, {"SpecialLegend", Rarity::Legendary},
         {"SpecialLegend1", Rarity::Legendary}, {"SpecialLegend2", Rarity::Legendary},

@@ -11,6 +11,7 @@
 
 #include "data/Rarity.h"
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 #include "shop/OfferData.h"
 #include "shop/TypeOffer.h"
 
@@ -27,9 +28,7 @@ public:
     static constexpr const char* KEY_UNITCOLLECTION = "ignoreOfferUnitCollection";
 
     void Awake() override;
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
+    void OnDestroy() override { engine::ClearInstance(instance, this); }
 
     // The start-up pass: the catalogue, Load and both prunes, then the Legendary step and the
     // epic step (each decided on the counts taken before either runs; a failure inside one ends

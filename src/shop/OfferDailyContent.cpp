@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/DataController.h"
-#include "data/ExtensionMethods.h"
+#include "data/ExtensionMethodsText.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"

@@ -8,6 +8,7 @@
 #include "backend/profile.h"
 #include "data/EnumText.h"
 #include "data/ExtensionMethods.h"
+#include "data/ExtensionMethodsText.h"
 #include "data/UnitDataCTRL.h"
 #include "engine/GameObject.h"
 #include "engine/Keyboard.h"

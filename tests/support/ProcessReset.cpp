@@ -5,6 +5,7 @@
 #include "engine/Device.h"
 #include "engine/Http.h"
 #include "engine/Input.h"
+#include "engine/Keyboard.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/PlayerPrefs.h"
@@ -35,6 +36,7 @@ void ProcessReset::Run() {
     engine::Paths::ResetDataFolder();
     engine::Paths::SetAssetsFolder("");
     engine::Input::Reset();
+    engine::Keyboard::Reset();
     engine::Screen::Reset();
     engine::ui::Localization::Reset();
     engine::SpriteLibrary::ClearCache();
