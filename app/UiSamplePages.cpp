@@ -2,6 +2,7 @@
 
 #include "LayoutSamplePages.h"
 #include "MessageSamplePages.h"
+#include "TournamentSamplePages.h"
 #include "UiSampleAnimationPages.h"
 #include "UiSampleScreen.h"
 #include "UiSampleWidgetPages.h"
@@ -32,6 +33,9 @@ constexpr Page kPages[] = {
     {"anim-stagger", &UiSampleAnimationPages::BuildStagger},
     {"anim-slide", &UiSampleAnimationPages::BuildSlide},
     {"anim-background", &UiSampleAnimationPages::BuildBackground},
+    {"tournament-list", &TournamentSamplePages::BuildList},
+    {"tournament-window", &TournamentSamplePages::BuildWindow},
+    {"tournament-window-end", &TournamentSamplePages::BuildWindowEnd},
 };
 
 }  // namespace
