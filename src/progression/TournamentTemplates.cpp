@@ -220,6 +220,23 @@ void HideObject(Button* button, GameObject* target) {
     });
 }
 
+// The information popup: a dimmed cover with the rules of the tournament and a close button.
+void BuildInfo(GameObject& root) {
+    RectTransform* rect = RectTransform::Of(&root);
+    rect->Stretch();
+    root.AddComponent<Image>()->SetColor(Color(0, 0, 0, 0.7f));
+    Image* sheet = Panel("Sheet", rect, {0.08f, 0.3f}, {0.92f, 0.7f}, Look::card);
+    Text("txtInfo", sheet->rectTransform(), {0.06f, 0.3f}, {0.94f, 0.95f},
+         "ورودی هر تورنمنت را بپردازید و در برابر حریفان بازی کنید. هر برد یک پله جایزه را بالا "
+         "می‌برد؛ "
+         "با رسیدن به برد آخر یا باخت‌های مجاز، جایزه‌ی برد‌هایتان را دریافت "
+         "کنید.",
+         40, Look::text)
+        ->SetWordWrapping(true);
+    Button* close = Action("btnClose", sheet->rectTransform(), {0.3f, 0.06f}, {0.7f, 0.24f}, "بستن", Look::slot);
+    HideObject(close, &root);
+}
+
 void BuildList(GameObject& root) {
     RectTransform* rect = RectTransform::Of(&root);
     rect->Stretch();
@@ -248,19 +265,10 @@ void BuildList(GameObject& root) {
     content->gameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
     list->parentPages = content;
 
-    Image* infoCover = Panel("panelInfo", rect, {0, 0}, {1, 1}, Color(0, 0, 0, 0.7f));
-    Image* sheet = Panel("Sheet", infoCover->rectTransform(), {0.08f, 0.3f}, {0.92f, 0.7f}, Look::card);
-    Text("txtInfo", sheet->rectTransform(), {0.06f, 0.3f}, {0.94f, 0.95f},
-         "ورودی هر تورنمنت را بپردازید و در برابر حریفان بازی کنید. هر برد یک پله جایزه را بالا "
-         "می‌برد؛ "
-         "با رسیدن به برد آخر یا باخت‌های مجاز، جایزه‌ی برد‌هایتان را دریافت "
-         "کنید.",
-         40, Look::text)
-        ->SetWordWrapping(true);
-    Button* close = Action("btnClose", sheet->rectTransform(), {0.3f, 0.06f}, {0.7f, 0.24f}, "بستن", Look::slot);
-    HideObject(close, infoCover->gameObject());
-    list->panelInfo = infoCover->gameObject();
-    infoCover->gameObject()->SetActive(false);
+    GameObject* panel = RectTransform::Create("panelInfo", rect)->gameObject();
+    BuildInfo(*panel);
+    list->panelInfo = panel;
+    panel->SetActive(false);
 }
 
 // ---- Window -------------------------------------------------------------------------------------------
@@ -346,6 +354,7 @@ void BuildWindow(GameObject& root) {
 
 Prefab TournamentTemplates::List() { return Prefab("TournamentClassicList", BuildList); }
 Prefab TournamentTemplates::Window() { return Prefab("WindowTournamentClassic", BuildWindow); }
+Prefab TournamentTemplates::Info() { return Prefab("TournamentClassicInfo", BuildInfo); }
 Prefab TournamentTemplates::Page() { return Prefab("TournamentClassicPage", BuildPage); }
 Prefab TournamentTemplates::Reward() { return Prefab("ItemReward", BuildReward); }
 
@@ -362,7 +371,7 @@ Prefab TournamentTemplates::WinIndex() {
 }
 
 void TournamentTemplates::Register() {
-    for (Prefab prefab : {List(), Window(), Page(), Reward(), LoseIndexPage(), LoseIndex(), WinIndex()})
+    for (Prefab prefab : {List(), Window(), Info(), Page(), Reward(), LoseIndexPage(), LoseIndex(), WinIndex()})
         Prefab::Register(std::move(prefab));
 }
 
@@ -370,12 +379,14 @@ void TournamentTemplates::Install(UiCtrl& hub, Transform* parent) {
     Register();
     GameObject* list = List().Instantiate(parent);
     GameObject* window = Window().Instantiate(parent);
+    GameObject* info = Info().Instantiate(parent);  // made last: it shows over the window
     list->SetActive(false);
     window->SetActive(false);
+    info->SetActive(false);
     auto* controller = list->GetComponent<TournamentClassicCTRL>();
     hub.TournamentController = controller;
     hub.WindowTournamentClassic = window->GetComponent<WindowTournamentClassic>();
-    hub.panelTournamentInfo = controller->panelInfo;
+    hub.panelTournamentInfo = info;
 }
 
 }  // namespace game

@@ -21,6 +21,8 @@ public:
     // information buttons, wins and loss markers, the win bar, current and next prizes, and the
     // battle and collect buttons.
     static engine::Prefab Window();
+    // "TournamentClassicInfo": the tournament's information popup over the whole screen.
+    static engine::Prefab Info();
     // "TournamentClassicPage": one page card (TournamentClassicPage) with its icon, the lock,
     // purchase and subscribed panels and the lock overlay.
     static engine::Prefab Page();
@@ -34,9 +36,8 @@ public:
 
     // Registers every template above under its name (an earlier one is replaced).
     static void Register();
-    // Registers the templates, makes the list screen and the window under `parent` (both hidden)
-    // and hands them to the hub, the list's information panel serving as the tournament's
-    // information popup.
+    // Registers the templates, makes the list screen, the window and the information popup under
+    // `parent` (all hidden, the popup in front) and hands them to the hub.
     static void Install(UiCtrl& hub, engine::Transform* parent);
 };
 

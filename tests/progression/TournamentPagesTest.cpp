@@ -52,13 +52,15 @@ protected:
 }  // namespace
 
 TEST_F(TournamentPagesTest, EveryTemplateBuildsWithItsPartsWired) {
-    for (const char* name : {"TournamentClassicList", "WindowTournamentClassic", "TournamentClassicPage", "ItemReward",
-                             "LoseIndexPage", "LoseIndex", "WinIndex"})
+    for (const char* name : {"TournamentClassicList", "WindowTournamentClassic", "TournamentClassicInfo",
+                             "TournamentClassicPage", "ItemReward", "LoseIndexPage", "LoseIndex", "WinIndex"})
         ASSERT_NE(engine::Prefab::Find(name), nullptr) << name;
 
     EXPECT_TRUE(list->parentPages);
     EXPECT_TRUE(list->panelInfo);
-    EXPECT_EQ(ui->panelTournamentInfo.get(), list->panelInfo.get());
+    ASSERT_TRUE(ui->panelTournamentInfo);
+    EXPECT_GT(ui->panelTournamentInfo->transform().GetSiblingIndex(), window->transform().GetSiblingIndex())
+        << "the window's information popup shows in front of the window";
     EXPECT_TRUE(window->winLoseStatus && window->winLoseStatus->txtWinCount && window->winLoseStatus->loseProgress);
     EXPECT_TRUE(window->prizeStatus && window->prizeStatus->currentPrizeParent && window->prizeStatus->nextPrizeParent);
     EXPECT_TRUE(window->btnBattle && window->btnGetPrize && window->winProgress && window->progresController);
@@ -82,8 +84,12 @@ TEST_F(TournamentPagesTest, EveryTemplateBuildsWithItsPartsWired) {
         EXPECT_FALSE(made->transform().GetChild(0)->gameObject()->activeSelf()) << marker << " starts unfilled";
     }
 
-    // The list makes one card per page.
+    // The list makes one card per page; the list and the window open their information panels.
     ui->GoTournament();
+    list->ShowInfo();
+    EXPECT_TRUE(Shown(list->panelInfo.get()));
+    window->ShowMyInfo();
+    EXPECT_TRUE(Shown(ui->panelTournamentInfo.get()));
     EXPECT_EQ(list->parentPages->transform().childCount(), 2);
     EXPECT_EQ(Card(1)->data.Index, 2);
 }
