@@ -3,6 +3,7 @@
 #include "FlyInSamplePages.h"
 #include "LayoutSamplePages.h"
 #include "MessageSamplePages.h"
+#include "TournamentSamplePages.h"
 #include "UiSampleAnimationPages.h"
 #include "UiSampleScreen.h"
 #include "UiSampleWidgetPages.h"
@@ -36,6 +37,9 @@ constexpr Page kPages[] = {
     {"flyin-coin", &FlyInSamplePages::BuildCoin},
     {"flyin-gem", &FlyInSamplePages::BuildGem},
     {"flyin-xp", &FlyInSamplePages::BuildXp},
+    {"tournament-list", &TournamentSamplePages::BuildList},
+    {"tournament-window", &TournamentSamplePages::BuildWindow},
+    {"tournament-window-end", &TournamentSamplePages::BuildWindowEnd},
 };
 
 }  // namespace
