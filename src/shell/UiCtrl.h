@@ -3,9 +3,11 @@
 // through UiCtrl::ins and the screen's field; owns the full-screen loading overlay and the
 // openers of the card upgrade page.
 #include <functional>
+#include <type_traits>
 
 #include "data/UnitName.h"
 #include "engine/Behaviour.h"
+#include "engine/GameObject.h"
 #include "engine/Instance.h"
 #include "engine/Object.h"
 
@@ -48,6 +50,18 @@ public:
     void SetNextShowUpgrade(std::function<void()> action);
     // Called when a card level-up request ends; nothing to do on the hub itself.
     void CallEndUpgrade() {}
+
+    // A screen template's hook (ScreenTemplate::OnBuilt) that fills one of the hub's fields with
+    // the built screen's root component of the field's type (a GameObject field: the root), so
+    // code keeps reaching the screen through UiCtrl::ins. Nothing happens without a hub.
+    template <class T>
+    static std::function<void(engine::GameObject&)> Publish(engine::Ref<T> UiCtrl::*field) {
+        return [field](engine::GameObject& root) {
+            if (!ins) return;
+            if constexpr (std::is_same_v<T, engine::GameObject>) ins->*field = &root;
+            else ins->*field = root.GetComponent<T>();
+        };
+    }
 
     engine::Ref<TopMenu> topMenu;
     engine::Ref<MsgCTRL> msgCTRL;
