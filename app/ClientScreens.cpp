@@ -1,14 +1,22 @@
 #include "ClientScreens.h"
 
 #include "BoardDemoHud.h"
+#include "UiSamplePages.h"
 #include "UiSampleScreen.h"
 #include "battle/BattleScreens.h"
+#include "shell/MessageTemplates.h"
+#include "shop/FlyInTemplates.h"
+#include "social/SocialTemplates.h"
 
 namespace game {
 
 void ClientScreens::RegisterAll() {
     BattleScreens::Register();
     BoardDemoHud::Register();
+    FlyInTemplates::Register();
+    MessageTemplates::Register();
+    SocialTemplates::Register();
+    UiSamplePages::Register();
     UiSampleScreen::Register();
 }
 

@@ -9,7 +9,7 @@
 #include "BoardDemo.h"
 #include "ClientScreens.h"
 #include "DemoScene.h"
-#include "UiSamplePages.h"
+#include "UiSampleScreen.h"
 #include "engine/Audio.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
     std::string error;
     if (!game::AppOptions::FromSettings(opts, &error)) {
         std::fprintf(stderr, "mergedefence: %s\n", error.c_str());
-        std::fprintf(stderr, "usage: mergedefence [--assets PATH] [--headless] [--frames N] [--screenshot PATH] [--seed N] [--ui-sample [--ui-sample-page NAME]] [--board] [--screen NAME]\n");
+        std::fprintf(stderr, "usage: mergedefence [--assets PATH] [--headless] [--frames N] [--screenshot PATH] [--seed N] [--ui-sample] [--board] [--screen NAME]\n");
         return 2;
     }
     if (!opts.assets.empty()) engine::Paths::SetAssetsFolder(opts.assets);
@@ -112,14 +112,7 @@ int main(int argc, char** argv) {
     if (engine::Settings::GetBool("board")) {
         builder = &game::BoardDemo::Build;
     } else if (engine::Settings::GetBool("ui-sample")) {
-        std::string page = engine::Settings::GetString("ui-sample-page");
-        game::UiSamplePages::Builder samplePage = game::UiSamplePages::Find(page);
-        if (!samplePage) {
-            std::fprintf(stderr, "mergedefence: no sample page \"%s\"; pages: %s\n", page.c_str(),
-                         game::UiSamplePages::Names().c_str());
-            return 2;
-        }
-        builder = samplePage;
+        builder = &game::UiSampleScreen::Build;
     }
     if (engine::Settings::Has("screen")) {
         game::ClientScreens::RegisterAll();
