@@ -6,6 +6,7 @@
 #include "battle/BattleScreens.h"
 #include "shell/MessageTemplates.h"
 #include "shop/FlyInTemplates.h"
+#include "progression/TournamentTemplates.h"
 #include "social/SocialTemplates.h"
 
 namespace game {
@@ -16,6 +17,7 @@ void ClientScreens::RegisterAll() {
     FlyInTemplates::Register();
     MessageTemplates::Register();
     SocialTemplates::Register();
+    TournamentTemplates::Register();
     UiSamplePages::Register();
     UiSampleScreen::Register();
 }

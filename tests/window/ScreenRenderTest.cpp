@@ -2,19 +2,23 @@
 // the picture is written as a PNG and shows more than the empty frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ClientScreens.h"
+#include "engine/GameObject.h"
 #include "engine/PngHeader.h"
+#include "engine/Rect.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/sdl/FrameRenderer.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "engine/sdl/ui/UiRenderPass.h"
 #include "engine/text/FontSet.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenRegistry.h"
 #include "support/TempDir.h"
 
@@ -47,13 +51,21 @@ TEST_P(ScreenRenderTest, IsWrittenToAPictureThatShowsIt) {
     target.frame()->AddPass(std::make_shared<UiRenderPass>());
     ASSERT_TRUE(target.Render(scene));
 
-    // Something besides the frame's clear colour: the corner pixel is the background.
+    // Something besides the frame's clear colour: the corner pixel is the background. A row as
+    // small as a marker covers fewer pixels than a screen: half of its own area is enough.
+    int enough = 100;
+    if (const ScreenTemplate* t = ScreenRegistry::Find(GetParam()); t && t->kind() == ScreenTemplate::Kind::Row) {
+        GameObject* row = scene.Find("Preview/" + t->tree().name);
+        ASSERT_NE(row, nullptr);
+        Rect r = RectTransform::Of(row)->rect();
+        enough = std::min(enough, static_cast<int>(r.width * r.height / 16 / 2));
+    }
     Color corner = target.PixelAt(0, target.height() - 1);
     int other = 0;
     for (int y = 0; y < target.height(); ++y)
         for (int x = 0; x < target.width(); ++x)
             if (!(target.PixelAt(x, y) == corner)) ++other;
-    EXPECT_GT(other, 100) << "the picture is empty";
+    EXPECT_GT(other, enough) << "the picture is empty";
 
     test::TempDir dir;
     std::string path = dir.File("screen.png");

@@ -42,7 +42,13 @@ public:
     // itself): the part's component of the field's type, or the part's object for a
     // Ref<GameObject>.
     template <class C, class P>
-    ScreenTemplate& Bind(Ref<P> C::*field, std::string path);
+    ScreenTemplate& Bind(Ref<P> C::*field, std::string path) {
+        return BindAt(std::string(), field, std::move(path));
+    }
+    // The same for a component of the part at `ownerPath` (a panel's own controller); both paths
+    // run from the screen's root.
+    template <class C, class P>
+    ScreenTemplate& BindAt(std::string ownerPath, Ref<P> C::*field, std::string path);
     // The close control: a button whose click closes the page (PageStack::Close).
     ScreenTemplate& Close(std::string path);
     // The layer the page goes under (PageStack::SetLayer); none: a canvas root stands alone, any
@@ -103,14 +109,17 @@ private:
 };
 
 template <class C, class P>
-ScreenTemplate& ScreenTemplate::Bind(Ref<P> C::*field, std::string path) {
-    static_assert(std::is_base_of_v<Behaviour, C>, "parts are bound into components of the root");
+ScreenTemplate& ScreenTemplate::BindAt(std::string ownerPath, Ref<P> C::*field, std::string path) {
+    static_assert(std::is_base_of_v<Behaviour, C>, "parts are bound into components of the screen");
     Binding b;
     b.path = path;
-    b.bind = [field, path](GameObject& root, const std::string& screen, std::vector<std::string>& errors) {
+    b.bind = [field, ownerPath, path](GameObject& root, const std::string& screen, std::vector<std::string>& errors) {
         auto problem = [&](const std::string& what) { Report(errors, screen, path, what); };
-        C* owner = root.GetComponent<C>();
-        if (!owner) return problem("no " + TypeName(typeid(C)) + " on the root to bind it into");
+        GameObject* holder = FindPart(root, ownerPath);
+        C* owner = holder ? holder->GetComponent<C>() : nullptr;
+        if (!owner)
+            return problem("no " + TypeName(typeid(C)) + " on " + (ownerPath.empty() ? "the root" : "\"" + ownerPath + "\"") +
+                           " to bind it into");
         GameObject* part = FindPart(root, path);
         if (!part) return problem("missing (" + TypeName(typeid(C)) + " wants it)");
         if constexpr (std::is_same_v<P, GameObject>) {
@@ -122,8 +131,9 @@ ScreenTemplate& ScreenTemplate::Bind(Ref<P> C::*field, std::string path) {
             owner->*field = component;
         }
     };
-    b.check = [field](const GameObject& root) -> std::string {
-        C* owner = root.GetComponent<C>();
+    b.check = [field, ownerPath](const GameObject& root) -> std::string {
+        GameObject* holder = FindPart(const_cast<GameObject&>(root), ownerPath);
+        C* owner = holder ? holder->GetComponent<C>() : nullptr;
         P* target = owner ? (owner->*field).get() : nullptr;
         if (!target) return "its field is empty";
         const GameObject* o;
