@@ -4,6 +4,7 @@
 #include "UiSamplePages.h"
 #include "UiSampleScreen.h"
 #include "battle/BattleScreens.h"
+#include "cards/StickerTemplates.h"
 #include "shell/MessageTemplates.h"
 #include "shop/FlyInTemplates.h"
 #include "progression/TournamentTemplates.h"
@@ -17,6 +18,7 @@ void ClientScreens::RegisterAll() {
     FlyInTemplates::Register();
     MessageTemplates::Register();
     SocialTemplates::Register();
+    StickerTemplates::Register();
     TournamentTemplates::Register();
     UiSamplePages::Register();
     UiSampleScreen::Register();

@@ -101,6 +101,8 @@ TEST_F(UiScreenTemplateTest, MissingPartsAndWrongTypesAreReportedWithTheScreenAn
          "screen \"broken\": part \"Panel/Title\": has no engine::ui::Button (Notice wants one)"},
         {"no owner", [](ScreenTemplate& t) { t.Bind(&Badge::count, "Panel/Count"); },
          "screen \"broken\": part \"Panel/Count\": no Badge on the root to bind it into"},
+        {"no owner down the tree", [](ScreenTemplate& t) { t.BindAt("Panel", &Badge::count, "Panel/Count"); },
+         "screen \"broken\": part \"Panel/Count\": no Badge on \"Panel\" to bind it into"},
         {"close control", [](ScreenTemplate& t) { t.Close("Panel/Title"); },
          "screen \"broken\": part \"Panel/Title\": has no engine::ui::Button (the close control)"},
     };
@@ -122,6 +124,26 @@ TEST_F(UiScreenTemplateTest, MissingPartsAndWrongTypesAreReportedWithTheScreenAn
         EXPECT_TRUE(log.Contains(built.errors[0])) << c.what;
         EXPECT_EQ(log.Count(Log::Level::Error), 1u) << c.what;
     }
+}
+
+TEST_F(UiScreenTemplateTest, PartsAreBoundIntoAPanelsOwnComponent) {
+    WidgetDecl tree = NoticeTree();
+    tree.children[0].Add<Badge>();
+    ScreenTemplate t("panel-badge", ScreenTemplate::Kind::Popup, tree);
+    t.BindAt("Panel", &Badge::count, "Panel/Count");
+    ScreenRegistry::Register(t);
+    test::LogCapture log;
+    ScreenInstance built = ScreenRegistry::Build("panel-badge", root);
+    ASSERT_TRUE(built.ok()) << log.Text();
+    auto* badge = built.root->transform().Find("Panel")->gameObject()->GetComponent<Badge>();
+    ASSERT_NE(badge, nullptr);
+    ASSERT_TRUE(badge->count);
+    EXPECT_EQ(badge->count->text(), "3");
+    const ScreenTemplate* registered = ScreenRegistry::Find("panel-badge");
+    EXPECT_TRUE(registered->Verify(*built.root).empty());
+    badge->count = nullptr;
+    EXPECT_EQ(registered->Verify(*built.root),
+              (std::vector<std::string>{"screen \"panel-badge\": part \"Panel/Count\": its field is empty"}));
 }
 
 TEST_F(UiScreenTemplateTest, VerifyFindsFieldsEmptiedOrPointingOutOfTheScreen) {

@@ -83,7 +83,9 @@ bool ScreenRegistry::Preview(Scene& scene, std::string_view name) {
     if (t->kind() == ScreenTemplate::Kind::Row) {
         Canvas* canvas = UiFactory::CreateCanvas("Preview");
         UiFactory::CreatePanel("Background", canvas->rectTransform(), {0.12f, 0.14f, 0.2f, 1});
-        Build(name, canvas->rectTransform());
+        // A row built hidden (shown by its list when it is needed) is shown here.
+        ScreenInstance row = Build(name, canvas->rectTransform());
+        if (GameObject* r = row.root.get()) r->SetActive(true);
     } else {
         PageStack::Of(scene).Push(std::string(name));
     }

@@ -54,8 +54,8 @@ public:
     static Prefab AsPrefab(std::string_view name);
 
     // Fills the scene with the screen alone, as a reviewer looks at it: the template's stage, then
-    // the page pushed (a row: built in the middle of a canvas of its own). False (logged) for an
-    // unknown name.
+    // the page pushed (a row: built in the middle of a canvas of its own, and shown). False
+    // (logged) for an unknown name.
     static bool Preview(Scene& scene, std::string_view name);
 };
 

@@ -45,9 +45,10 @@
 //             .Close("Panel/Close")
 //             .OnBuilt(UiCtrl::Publish(&UiCtrl::windowLevelUP)));
 //
-// Bind checks the part's type against the field's (`Ref<Label>` wants a Label on that object,
-// `Ref<GameObject>` any object) and reports a missing part or a wrong type with the screen's name
-// and the part's path. Parts are bound before the root's components wake, so the controller's
+// BindAt(ownerPath, field, path) fills a field of a component further down the tree (a panel's
+// own controller, added with WidgetDecl::Add). Bind checks the part's type against the field's
+// (`Ref<Label>` wants a Label on that object, `Ref<GameObject>` any object) and reports a missing
+// part or a wrong type with the screen's name and the part's path. Parts are bound before the root's components wake, so the controller's
 // Awake finds its fields filled; a page declared Hidden() wakes on its first show. OnBuilt hooks
 // run after binding: the shell's hub fills its field there (UiCtrl::Publish), so code that says
 // UiCtrl::ins->windowLevelUP keeps working. Listeners of buttons are wired in the controller's
