@@ -1,5 +1,5 @@
 #pragma once
-// Pages of the widget sample for the UI animations (run with --ui-sample --ui-sample-page NAME):
+// Pages of the widget sample for the UI animations (run with --screen NAME):
 // "anim-press" (buttons pressed at 0.2 s and released at 1.2 s, by anchor), "anim-idle" (idle
 // wiggles, bounces and pulses, a spinner, a breathing badge and a popup popping in),
 // "anim-stagger" (two lists popping in item after item), "anim-slide" (two slide switches shown

@@ -5,20 +5,23 @@
 #include "MessageSamplePages.h"
 #include "TournamentSamplePages.h"
 #include "UiSampleAnimationPages.h"
-#include "UiSampleScreen.h"
 #include "UiSampleWidgetPages.h"
+#include "engine/ui/ScreenRegistry.h"
+#include "engine/ui/WidgetDecl.h"
 
 namespace game {
 
 namespace {
 
+using namespace engine::ui;
+namespace w = engine::ui::widget;
+
 struct Page {
     const char* name;
-    UiSamplePages::Builder build;
+    void (*build)(engine::Scene&);
 };
 
 constexpr Page kPages[] = {
-    {"widgets", &UiSampleScreen::Build},
     {"msgbox-info", &MessageSamplePages::BuildInfo},
     {"msgbox-question", &MessageSamplePages::BuildQuestion},
     {"toast", &MessageSamplePages::BuildToast},
@@ -44,17 +47,10 @@ constexpr Page kPages[] = {
 
 }  // namespace
 
-UiSamplePages::Builder UiSamplePages::Find(std::string_view name) {
-    if (name.empty()) return &UiSampleScreen::Build;
+void UiSamplePages::Register() {
     for (const Page& page : kPages)
-        if (name == page.name) return page.build;
-    return nullptr;
-}
-
-std::string UiSamplePages::Names() {
-    std::string names;
-    for (const Page& page : kPages) names += (names.empty() ? "" : " ") + std::string(page.name);
-    return names;
+        ScreenRegistry::Register(
+            ScreenTemplate(page.name, ScreenTemplate::Kind::Screen, w::Rect(page.name).Stretch()).Stage(page.build));
 }
 
 }  // namespace game

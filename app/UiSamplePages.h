@@ -1,22 +1,14 @@
 #pragma once
-// The pages of the widget sample (--ui-sample, chosen with --ui-sample-page NAME): the widget
-// screen itself ("widgets", the default) and the pages of the shell's UI kit.
-#include <string>
-#include <string_view>
-
-namespace engine {
-class Scene;
-}
-
+// The pages of the shell's UI kit sample, each a registered screen shown with --screen NAME
+// ("msgbox-info", "theme", "countdown", "flyin-coin", "tournament-list", ...). A page sets its
+// scene up as its template's stage (a locale, the managers and the hub it shows off, its widgets
+// and what it opens); its own page on the stack is an empty rectangle.
 namespace game {
 
 class UiSamplePages {
 public:
-    using Builder = void (*)(engine::Scene&);
-    // The page's scene builder; the widget screen for an empty name; null for an unknown name.
-    static Builder Find(std::string_view name);
-    // Every page name, separated by spaces.
-    static std::string Names();
+    // Registers every page (an earlier one of the same name is replaced).
+    static void Register();
 };
 
 }  // namespace game

@@ -1,29 +1,21 @@
 #include "UiSampleScreen.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Dropdown.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LocalizeStringEvent.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/LocalizedString.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/SafeArea.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/UiFactory.h"
-#include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/ScreenRegistry.h"
+#include "engine/ui/WidgetDecl.h"
 
 namespace game {
 
@@ -31,132 +23,117 @@ namespace {
 
 using namespace engine;
 using namespace engine::ui;
+namespace w = engine::ui::widget;
 
-LayoutElement* SizeOf(GameObject* o, float preferredHeight, float flexibleWidth = -1, float flexibleHeight = -1) {
-    auto* e = o->GetComponent<LayoutElement>();
-    if (!e) e = o->AddComponent<LayoutElement>();
-    if (preferredHeight >= 0) e->SetPreferredHeight(preferredHeight);
-    e->SetFlexibleWidth(flexibleWidth);
-    e->SetFlexibleHeight(flexibleHeight);
-    return e;
+const Color kBackground{0.12f, 0.14f, 0.2f, 1};
+const Color kPersian{1, 0.9f, 0.5f, 1};
+const Color kLatin{0.6f, 0.9f, 1, 1};
+
+// A row of the column: its children side by side at their preferred widths, its own height kept.
+WidgetDecl Row(std::string name, float height) {
+    return w::Rect(std::move(name)).Row(24).ExpandChildren(false, true).PreferHeight(height).FlexHeight(0);
 }
 
-HorizontalLayoutGroup* Row(const std::string& name, RectTransform* parent, float height) {
-    RectTransform* row = RectTransform::Create(name, parent);
-    auto* h = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
-    h->SetSpacing(24);
-    h->SetChildForceExpandWidth(false);
-    h->SetChildForceExpandHeight(true);
-    SizeOf(row->gameObject(), height, -1, 0);  // rows keep their height; the list takes the rest
-    return h;
+WidgetDecl Tree() {
+    return w::Canvas("SampleCanvas").Children({
+        w::Panel("Background").Color(kBackground),
+        w::Rect("Safe").SafeArea().Column(28).Padding(48, 48, 64, 48).ExpandChildren(true, false).Children({
+            w::Label("Title").Key("Sample_Title").FontSize(64).Bold().Color(Color::white())
+                .Align(TextAnchor::MiddleCenter).PreferHeight(110),
+            // Persian (right to left) beside Latin; the reversed row puts the Persian on the right.
+            Row("Greetings", 140).ExpandChildren(true, true).Reverse().Children({
+                w::Label("Persian").Text("سلام دنیا! نسخه 2.5").FontSize(44).Color(kPersian).RightToLeft()
+                    .Align(TextAnchor::MiddleRight),
+                w::Label("Latin").Text("Hello, world! Version 2.5").FontSize(40).Color(kLatin)
+                    .Align(TextAnchor::MiddleLeft),
+            }),
+            Row("Controls", 110).Children({
+                w::Button("Press").Key("Sample_Button").PreferWidth(320),
+                w::Label("Count").Key("Sample_Clicked", {"0"}).FontSize(40).Color(Color::white())
+                    .Align(TextAnchor::MiddleLeft).FlexWidth(1),
+            }),
+            Row("Form", 96).Children({
+                w::Dropdown("Language").PreferWidth(360),
+                w::Input("Name").PlaceholderKey("Sample_Name").CharacterLimit(16)
+                    .Content(InputField::ContentType::Name).FlexWidth(1),
+            }),
+            // The list fills the rest; its rows come from the row template.
+            w::ScrollView("List").PreferHeight(400).FlexHeight(1)
+                .Column(8).Padding(8, 8, 8, 8).ExpandChildren(true, false).FitHeight(),
+        }),
+    });
 }
 
-// A label bound to an entry of the "UI" table.
-Label* Localised(const std::string& name, RectTransform* parent, const std::string& entry, float size) {
-    Label* l = UiFactory::CreateLabel(name, parent, "", size);
-    l->gameObject()->AddComponent<LocalizeStringEvent>()->SetEntry("UI", entry);
-    return l;
-}
-
-// Keeps a label's direction and alignment with the selected locale.
-void FollowDirection(Label* l) {
-    auto apply = [ref = Ref<Label>(l)](const std::string& code) {
-        Label* label = ref.get();
-        if (!label) return;
-        bool rtl = Localization::IsRightToLeft(code);
-        label->SetRightToLeftText(rtl);
-        label->SetHorizontalAlignment(rtl ? text::HorizontalAlignment::Right : text::HorizontalAlignment::Left);
-    };
-    apply(Localization::SelectedLocale());
-    Localization::AddLocaleChangedListener(apply);
-}
+WidgetDecl RowTree() { return w::Button("Row").Key("Sample_Row", {"1"}).Size(600, 96).PreferHeight(96); }
 
 }  // namespace
 
-void UiSampleScreen::Build(Scene& /*scene*/) {
-    Localization::SelectLocale("fa");
+void UiSampleScreen::Register() {
+    ScreenRegistry::Register(
+        ScreenTemplate(kName, ScreenTemplate::Kind::Screen, Tree())
+            .Add<UiSampleScreen>()
+            .Bind(&UiSampleScreen::press, "Safe/Controls/Press")
+            .Bind(&UiSampleScreen::count, "Safe/Controls/Count")
+            .Bind(&UiSampleScreen::countLabel, "Safe/Controls/Count")
+            .Bind(&UiSampleScreen::language, "Safe/Form/Language")
+            .Bind(&UiSampleScreen::nameField, "Safe/Form/Name")
+            .Bind(&UiSampleScreen::nameHint, "Safe/Form/Name/Placeholder")
+            .Bind(&UiSampleScreen::rows, "Safe/List/Viewport/Content")
+            .Stage([](Scene&) { Localization::SelectLocale("fa"); }));
+    ScreenRegistry::Register(ScreenTemplate(kRow, ScreenTemplate::Kind::Row, RowTree()));
+}
 
-    Canvas* canvas = UiFactory::CreateCanvas("SampleCanvas");
-    RectTransform* root = canvas->rectTransform();
-    UiFactory::CreatePanel("Background", root, Color(0.12f, 0.14f, 0.2f, 1));
-    RectTransform* safe = RectTransform::Create("Safe", root);
-    safe->gameObject()->AddComponent<SafeArea>();
+void UiSampleScreen::Build(Scene& scene) {
+    Register();
+    ScreenRegistry::Preview(scene, kName);
+}
 
-    auto* column = safe->gameObject()->AddComponent<VerticalLayoutGroup>();
-    column->SetPadding({48, 48, 64, 48});
-    column->SetSpacing(28);
-    column->SetChildForceExpandHeight(false);
-
-    Label* title = Localised("Title", safe, "Sample_Title", 64);
-    title->SetColor(Color::white());
-    title->SetBold(true);
-    title->SetAlignment(TextAnchor::MiddleCenter);
-    SizeOf(title->gameObject(), 110);
-
-    // Persian (right to left) beside Latin.
-    HorizontalLayoutGroup* greetings = Row("Greetings", safe, 140);
-    greetings->SetChildForceExpandWidth(true);
-    Label* persian = UiFactory::CreateLabel("Persian", greetings->rectTransform(), "سلام دنیا! نسخه 2.5", 44,
-                                            Color(1, 0.9f, 0.5f, 1));
-    persian->SetRightToLeftText(true);
-    persian->SetAlignment(TextAnchor::MiddleRight);
-    Label* latin = UiFactory::CreateLabel("Latin", greetings->rectTransform(), "Hello, world! Version 2.5", 40,
-                                          Color(0.6f, 0.9f, 1, 1));
-    latin->SetAlignment(TextAnchor::MiddleLeft);
-    greetings->SetReverseArrangement(true);  // the Persian label on the right
-
-    // A button that counts, and the count.
-    HorizontalLayoutGroup* controls = Row("Controls", safe, 110);
-    Button* press = UiFactory::CreateButton("Press", controls->rectTransform(), "");
-    SizeOf(press->gameObject(), -1)->SetPreferredWidth(320);
-    Label* caption = press->gameObject()->GetComponentInChildren<Label>();
-    caption->gameObject()->AddComponent<LocalizeStringEvent>()->SetEntry("UI", "Sample_Button");
-    Label* count = Localised("Count", controls->rectTransform(), "Sample_Clicked", 40);
-    count->SetColor(Color::white());
-    count->SetAlignment(TextAnchor::MiddleLeft);
-    SizeOf(count->gameObject(), -1, 1);
-    auto* countBinding = count->gameObject()->GetComponent<LocalizeStringEvent>();
-    countBinding->SetArguments(LocalizedString::Args(0));
-    auto presses = std::make_shared<int>(0);
-    press->onClick.AddListener([presses, ref = Ref<LocalizeStringEvent>(countBinding)] {
-        ++*presses;
-        if (LocalizeStringEvent* b = ref.get()) b->SetArguments(LocalizedString::Args(*presses));
-    });
-    FollowDirection(count);
-
-    // Language and name.
-    HorizontalLayoutGroup* form = Row("Form", safe, 96);
-    std::vector<std::string> names;
-    for (const Locale& l : Localization::AvailableLocales()) names.push_back(l.name);
-    Dropdown* language = UiFactory::CreateDropdown("Language", form->rectTransform(), names);
-    SizeOf(language->gameObject(), -1)->SetPreferredWidth(360);
-    language->SetValueWithoutNotify(std::max(0, Localization::SelectedLocaleIndex()));
-    language->onValueChanged.AddListener([](int index) { Localization::SelectLocaleIndex(index); });
-    InputField* name = UiFactory::CreateInputField("Name", form->rectTransform(), "");
-    name->SetCharacterLimit(16);
-    name->SetContentType(InputField::ContentType::Name);
-    SizeOf(name->gameObject(), -1, 1);
-    Label* hint = name->placeholder() ? dynamic_cast<Label*>(name->placeholder()) : nullptr;
-    if (hint) {
-        hint->gameObject()->AddComponent<LocalizeStringEvent>()->SetEntry("UI", "Sample_Name");
-        FollowDirection(hint);
+void UiSampleScreen::Awake() {
+    if (Button* b = press.get())
+        b->onClick.AddListener([me = Ref<UiSampleScreen>(this)] {
+            UiSampleScreen* s = me.get();
+            if (!s) return;
+            ++s->presses_;
+            if (LocalizeStringEvent* c = s->count.get()) c->SetArguments(LocalizedString::Args(s->presses_));
+        });
+    if (Dropdown* d = language.get()) {
+        std::vector<std::string> names;
+        for (const Locale& l : Localization::AvailableLocales()) names.push_back(l.name);
+        d->ClearOptions();
+        d->AddOptions(names);
+        d->SetValueWithoutNotify(std::max(0, Localization::SelectedLocaleIndex()));
+        d->onValueChanged.AddListener([](int index) { Localization::SelectLocaleIndex(index); });
     }
+    if (RectTransform* list = rows.get())
+        for (int i = 1; i <= kRows; ++i) {
+            ScreenInstance row = ScreenRegistry::Build(kRow, list);
+            if (!row.root) continue;
+            row.root->setName("Row" + std::to_string(i));
+            if (auto* text = row.root->GetComponentInChildren<LocalizeStringEvent>())
+                text->SetArguments(LocalizedString::Args(i));
+        }
+}
 
-    // A list of 50 rows that fills the rest.
-    ScrollRect* list = UiFactory::CreateScrollView("List", safe);
-    SizeOf(list->gameObject(), 400, -1, 1);
-    RectTransform* content = list->content();
-    auto* rows = content->gameObject()->AddComponent<VerticalLayoutGroup>();
-    rows->SetSpacing(8);
-    rows->SetPadding({8, 8, 8, 8});
-    rows->SetChildForceExpandHeight(false);
-    content->gameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
-    for (int i = 1; i <= 50; ++i) {
-        Button* row = UiFactory::CreateButton("Row" + std::to_string(i), content, "");
-        SizeOf(row->gameObject(), 96);
-        Label* text = row->gameObject()->GetComponentInChildren<Label>();
-        text->gameObject()->AddComponent<LocalizeStringEvent>()->SetEntry("UI", "Sample_Row", LocalizedString::Args(i));
-        text->SetAlignment(TextAnchor::MiddleCenter);
+void UiSampleScreen::OnEnable() {
+    FollowLocale();
+    if (!localeListener_)
+        localeListener_ = Localization::AddLocaleChangedListener([me = Ref<UiSampleScreen>(this)](const std::string&) {
+            if (UiSampleScreen* s = me.get()) s->FollowLocale();
+        });
+}
+
+void UiSampleScreen::OnDisable() {
+    if (localeListener_) Localization::RemoveLocaleChangedListener(localeListener_);
+    localeListener_ = 0;
+}
+
+// The count and the name hint take the locale's direction and the matching alignment.
+void UiSampleScreen::FollowLocale() {
+    bool rtl = Localization::IsRightToLeft();
+    for (Label* l : {countLabel.get(), nameHint.get()}) {
+        if (!l) continue;
+        l->SetRightToLeftText(rtl);
+        l->SetHorizontalAlignment(rtl ? text::HorizontalAlignment::Right : text::HorizontalAlignment::Left);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Pages of the widget sample for the shell's timing and list widgets (run with --ui-sample
-// --ui-sample-page NAME): "countdown" (the three countdown formats with their words and the clock
+// Pages of the widget sample for the shell's timing and list widgets (run with --screen NAME):
+// "countdown" (the three countdown formats with their words and the clock
 // hand), "tips" (a rotating tip with its two step buttons), "scroll" (a list scrolled to an item)
 // and "progress" (segmented bars).
 #include <string_view>

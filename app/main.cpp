@@ -1,12 +1,15 @@
 // Entry point of the game client: reads the command line, builds the scene and runs it in the
 // window, or headless for a number of frames (optionally rendering the last one to a PNG).
+// --screen NAME shows one registered screen alone (with --screenshot, written to a PNG).
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "AppOptions.h"
 #include "BoardDemo.h"
+#include "ClientScreens.h"
 #include "DemoScene.h"
-#include "UiSamplePages.h"
+#include "UiSampleScreen.h"
 #include "engine/Audio.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -16,6 +19,7 @@
 #include "engine/Settings.h"
 #include "engine/SilentAudio.h"
 #include "engine/WorldInput.h"
+#include "engine/ui/ScreenRegistry.h"
 
 #if defined(MD_WITH_SDL)
 #include "engine/Screen.h"
@@ -98,29 +102,34 @@ int main(int argc, char** argv) {
     std::string error;
     if (!game::AppOptions::FromSettings(opts, &error)) {
         std::fprintf(stderr, "mergedefence: %s\n", error.c_str());
-        std::fprintf(stderr, "usage: mergedefence [--assets PATH] [--headless] [--frames N] [--screenshot PATH] [--seed N] [--ui-sample [--ui-sample-page NAME]] [--board]\n");
+        std::fprintf(stderr, "usage: mergedefence [--assets PATH] [--headless] [--frames N] [--screenshot PATH] [--seed N] [--ui-sample] [--board] [--screen NAME]\n");
         return 2;
     }
     if (!opts.assets.empty()) engine::Paths::SetAssetsFolder(opts.assets);
     if (opts.seed) engine::Random::InitState(*opts.seed);
 
-    game::UiSamplePages::Builder samplePage = nullptr;
-    if (engine::Settings::GetBool("ui-sample")) {
-        std::string page = engine::Settings::GetString("ui-sample-page");
-        samplePage = game::UiSamplePages::Find(page);
-        if (!samplePage) {
-            std::fprintf(stderr, "mergedefence: no sample page \"%s\"; pages: %s\n", page.c_str(),
-                         game::UiSamplePages::Names().c_str());
+    std::function<void(engine::Scene&)> builder = &game::DemoScene::Build;
+    if (engine::Settings::GetBool("board")) {
+        builder = &game::BoardDemo::Build;
+    } else if (engine::Settings::GetBool("ui-sample")) {
+        builder = &game::UiSampleScreen::Build;
+    }
+    if (engine::Settings::Has("screen")) {
+        game::ClientScreens::RegisterAll();
+        std::string name = engine::Settings::GetString("screen");
+        if (!engine::ui::ScreenRegistry::Find(name)) {
+            std::string names;
+            for (const std::string& n : engine::ui::ScreenRegistry::Names()) names += " " + n;
+            std::fprintf(stderr, "mergedefence: no screen \"%s\"; screens:%s\n", name.c_str(), names.c_str());
             return 2;
         }
+        builder = [name](engine::Scene& scene) { engine::ui::ScreenRegistry::Preview(scene, name); };
     }
 
     int status;
     {
         engine::Scene scene("Beta Game");
-        scene.SetBuilder(engine::Settings::GetBool("board") ? &game::BoardDemo::Build
-                         : samplePage                        ? samplePage
-                                                             : &game::DemoScene::Build);
+        scene.SetBuilder(builder);
         engine::WorldInput::Install();
         bool headless = opts.headless || !opts.screenshot.empty();
         status = headless ? RunHeadless(scene, opts) : RunWindow(scene, opts);

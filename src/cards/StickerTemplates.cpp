@@ -7,9 +7,8 @@
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/SpriteLibrary.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenRegistry.h"
+#include "engine/ui/WidgetDecl.h"
 
 namespace game {
 
@@ -61,23 +60,34 @@ std::shared_ptr<const engine::AnimatorController> StickerTemplates::Controller()
     return shared;
 }
 
-engine::Prefab StickerTemplates::View(StickerName name) {
-    const std::string key = EnumText::Name(name);
-    return engine::Prefab("Sticker_" + key, [name, key](engine::GameObject& root) {
-        auto* rect = root.AddComponent<engine::ui::RectTransform>();
-        rect->SetSizeDelta({kSize, kSize});
-        auto* view = root.AddComponent<StickerController>();
-        view->StickerName = name;
-        view->StickerType = IsSeasonOne(name) ? StickerType::Season : StickerType::Common;
-        view->indexSeason = IsSeasonOne(name) ? 1 : 0;
-        view->animator = root.AddComponent<engine::Animator>(Controller());
+std::string StickerTemplates::ViewName(StickerName name) { return "Sticker_" + EnumText::Name(name); }
 
-        auto* picture = engine::ui::RectTransform::Create(kPicture, rect);
-        picture->Stretch();
-        picture->gameObject()->AddComponent<engine::ui::Image>()->SetSprite(
-            engine::SpriteLibrary::Resolve("Sticker[" + key + "]"));
-        root.SetActive(false);
-    });
+void StickerTemplates::Register() {
+    namespace w = engine::ui::widget;
+    for (int32_t i = 1; i < static_cast<int32_t>(EnumInfo<StickerName>::members.size()); ++i) {
+        const auto name = static_cast<StickerName>(i);
+        const std::string key = EnumText::Name(name);
+        engine::ui::ScreenRegistry::Register(
+            engine::ui::ScreenTemplate(ViewName(name), engine::ui::ScreenTemplate::Kind::Row,
+                                       w::Rect(ViewName(name)).Size(kSize, kSize).Hidden().Children({
+                                           w::Image(kPicture).Stretch().Sprite("Sticker[" + key + "]"),
+                                       }))
+                .Add<StickerController>()
+                .OnBuilt([name](engine::GameObject& root) {
+                    StickerController* view = root.GetComponent<StickerController>();
+                    if (!view) return;
+                    view->StickerName = name;
+                    view->StickerType = IsSeasonOne(name) ? StickerType::Season : StickerType::Common;
+                    view->indexSeason = IsSeasonOne(name) ? 1 : 0;
+                    view->animator = root.AddComponent<engine::Animator>(Controller());
+                }));
+    }
+}
+
+engine::Prefab StickerTemplates::View(StickerName name) {
+    const std::string key = ViewName(name);
+    if (!engine::ui::ScreenRegistry::Find(key)) Register();
+    return engine::ui::ScreenRegistry::AsPrefab(key);
 }
 
 }  // namespace game

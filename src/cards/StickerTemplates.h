@@ -1,8 +1,10 @@
 #pragma once
-// The shipped sticker views: one template per sticker, a picture ("Sticker[<name>]") that pops in,
-// wobbles and shrinks away over its animation "anim", at the end of which the view hides itself.
+// The shipped sticker views, declared and registered by name (a row each): one per sticker, a
+// picture ("Sticker[<name>]") that pops in, wobbles and shrinks away over its animation "anim", at
+// the end of which the view hides itself.
 // The four archer stickers are season stickers of season 1; the others are common.
 #include <memory>
+#include <string>
 
 #include "cards/StickerName.h"
 #include "engine/AnimatorController.h"
@@ -20,6 +22,9 @@ public:
 
     // The template "Sticker_<name>"; built inactive.
     static engine::Prefab View(StickerName name);
+    static std::string ViewName(StickerName name);
+    // Registers every sticker's view (an earlier one of the same name is replaced).
+    static void Register();
     // The animator every sticker view shares: "idle" (still, the default) and "anim".
     static std::shared_ptr<const engine::AnimatorController> Controller();
 };

@@ -1,19 +1,15 @@
 #include "progression/TournamentTemplates.h"
 
 #include <string>
-#include <tuple>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/UiFactory.h"
-#include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/ScreenRegistry.h"
+#include "engine/ui/WidgetDecl.h"
 #include "progression/TournamentClassicAfterBuy.h"
 #include "progression/TournamentClassicBeforeBuy.h"
 #include "progression/TournamentClassicCTRL.h"
@@ -32,6 +28,7 @@ namespace {
 
 using namespace engine;
 using namespace engine::ui;
+namespace w = engine::ui::widget;
 
 // The look of the tournament screens.
 struct Look {
@@ -47,330 +44,287 @@ struct Look {
     static constexpr Color cover{0, 0, 0, 0.55f};
 };
 
-// A rectangle between two anchor points of its parent, inset by `inset` on every side.
-RectTransform* Box(const std::string& name, RectTransform* parent, Vector2 min, Vector2 max, float inset = 0) {
-    RectTransform* r = RectTransform::Create(name, parent);
-    r->SetAnchors(min, max);
-    r->SetOffsetMin({inset, inset});
-    r->SetOffsetMax({-inset, -inset});
-    return r;
+constexpr const char* kList = "TournamentClassicList";
+constexpr const char* kWindow = "WindowTournamentClassic";
+constexpr const char* kInfo = "TournamentClassicInfo";
+constexpr const char* kPage = "TournamentClassicPage";
+constexpr const char* kReward = "ItemReward";
+
+// Fills the parent between two anchor points.
+WidgetDecl Box(WidgetDecl d, Vector2 min, Vector2 max) { return d.Anchors(min, max).Offsets({0, 0}, {0, 0}); }
+
+WidgetDecl Text(const std::string& name, Vector2 min, Vector2 max, const std::string& text, float size, Color color,
+                TextAnchor anchor = TextAnchor::MiddleRight) {
+    return Box(w::Label(name), min, max).Text(text).FontSize(size).Color(color).RightToLeft().Align(anchor).Raycast(false);
 }
 
-Image* Panel(const std::string& name, RectTransform* parent, Vector2 min, Vector2 max, Color color) {
-    Image* image = Box(name, parent, min, max)->gameObject()->AddComponent<Image>();
-    image->SetColor(color);
-    return image;
-}
-
-Label* Text(const std::string& name, RectTransform* parent, Vector2 min, Vector2 max, const std::string& text,
-            float size, Color color, TextAnchor anchor = TextAnchor::MiddleRight) {
-    Label* label = Box(name, parent, min, max)->gameObject()->AddComponent<Label>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetRightToLeftText(true);
-    label->SetAlignment(anchor);
-    label->SetRaycastTarget(false);
-    return label;
-}
-
-Button* Action(const std::string& name, RectTransform* parent, Vector2 min, Vector2 max, const std::string& caption,
-               Color color, float size = 44) {
-    Button* button = UiFactory::CreateButton(name, parent, caption);
-    RectTransform* r = button->rectTransform();
-    r->SetAnchors(min, max);
-    r->SetOffsetMin({0, 0});
-    r->SetOffsetMax({0, 0});
-    if (Image* back = button->gameObject()->GetComponent<Image>()) back->SetColor(color);
-    if (Label* label = button->gameObject()->GetComponentInChildren<Label>()) {
-        label->SetFontSize(size);
-        label->SetColor(Look::text);
-        label->SetRightToLeftText(true);
-        label->SetBold(true);
-    }
-    return button;
+WidgetDecl Action(const std::string& name, Vector2 min, Vector2 max, const std::string& caption, Color color,
+                  float size = 44) {
+    return Box(w::Button(name), min, max).Text(caption).Color(color).FontSize(size).TextColor(Look::text).RightToLeft()
+        .Bold();
 }
 
 // A row that lines its children up from the right, each at its own size.
-RectTransform* Row(const std::string& name, RectTransform* parent, Vector2 min, Vector2 max, float spacing) {
-    RectTransform* row = Box(name, parent, min, max);
-    auto* layout = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
-    layout->SetSpacing(spacing);
-    layout->SetChildControlWidth(false);
-    layout->SetChildControlHeight(false);
-    layout->SetChildForceExpandWidth(false);
-    layout->SetChildForceExpandHeight(false);
-    layout->SetChildAlignment(TextAnchor::MiddleRight);
-    layout->SetReverseArrangement(true);
-    return row;
+WidgetDecl Row(const std::string& name, Vector2 min, Vector2 max, float spacing) {
+    return Box(w::Rect(name), min, max).Row(spacing).ControlChildren(false, false).ExpandChildren(false, false)
+        .ChildAlign(TextAnchor::MiddleRight).Reverse();
 }
 
+WidgetDecl Icon(const std::string& name, Vector2 min, Vector2 max) {
+    return Box(w::Image(name), min, max).PreserveAspect().Raycast(false);
+}
+
+// A button of the screen (at `path`) that calls an action of a component of the root.
 template <class T>
-void OnClick(Button* button, T* target, void (T::*action)()) {
+void OnClick(GameObject& root, const std::string& path, void (T::*action)()) {
+    Transform* at = root.transform().Find(path);
+    Button* button = at ? at->gameObject()->GetComponent<Button>() : nullptr;
+    T* target = root.GetComponent<T>();
+    if (!button || !target) return;
     button->onClick.AddListener([ref = Ref<T>(target), action] {
         if (T* t = ref.get()) (t->*action)();
     });
 }
 
 // A marker: a ring of `size` and its filled mark (the first child), hidden until filled.
-void BuildMarker(GameObject& root, float size, float markSize, Color ring, Color mark) {
-    RectTransform* rect = RectTransform::Of(&root);
-    rect->SetSizeDelta({size, size});
-    root.AddComponent<Image>()->SetColor(ring);
-    RectTransform* fill = RectTransform::Create("Fill", rect);
-    fill->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    fill->SetSizeDelta({markSize, markSize});
-    fill->gameObject()->AddComponent<Image>()->SetColor(mark);
-    fill->gameObject()->SetActive(false);
-}
-
-// ---- Reward view and markers --------------------------------------------------------------------
-
-void BuildReward(GameObject& root) {
-    RectTransform* rect = RectTransform::Of(&root);
-    rect->SetSizeDelta({140, 170});
-    root.AddComponent<Image>()->SetColor(Look::slot);
-    Button* button = root.AddComponent<Button>();
-    auto* view = root.AddComponent<ItemReward>();
-    Image* icon = Box("imgIcon", rect, {0.12f, 0.32f}, {0.88f, 0.94f})->gameObject()->AddComponent<Image>();
-    icon->SetPreserveAspect(true);
-    icon->SetRaycastTarget(false);
-    view->imgIcon = icon;
-    view->txtValue = Text("txtValue", rect, {0, 0.02f}, {1, 0.32f}, "0", 34, Look::text, TextAnchor::MiddleCenter);
-    view->btnSelf = button;
-    OnClick(button, view, &ItemReward::ClickShowDetail);
-}
-
-// ---- Page card ------------------------------------------------------------------------------------
-
-void BuildLock(TournamentClassicLock* lock, RectTransform* panel) {
-    lock->txtNeedLevel = Text("txtNeedLevel", panel, {0, 0.7f}, {1, 1}, "", 46, Look::gold);
-    Text("Caption", panel, {0, 0.5f}, {1, 0.7f}, "جایزه برتر", 32, Look::dim);
-    lock->pivotTopPrize = Row("pivotTopPrize", panel, {0, 0}, {1, 0.5f}, 14);
-}
-
-void BuildBeforeBuy(TournamentClassicBeforeBuy* buy, RectTransform* panel) {
-    struct Line {
-        const char* name;
-        const char* caption;
-        Ref<Label> TournamentClassicBeforeBuy::*value;
-        float bottom;
-    };
-    const Line lines[] = {{"txtEnterFee", "ورودی", &TournamentClassicBeforeBuy::txtEnterFee, 0.67f},
-                          {"txtTopCoin", "سکه تا", &TournamentClassicBeforeBuy::txtTopCoin, 0.34f},
-                          {"txtTopPrizeCount", "کارت تا", &TournamentClassicBeforeBuy::txtTopPrizeCount, 0.01f}};
-    for (const Line& line : lines) {
-        Text(std::string("Caption_") + line.name, panel, {0.5f, line.bottom}, {1, line.bottom + 0.32f}, line.caption,
-             38, Look::dim);
-        buy->*line.value = Text(line.name, panel, {0, line.bottom}, {0.5f, line.bottom + 0.32f}, "", 44, Look::text);
-    }
-}
-
-void BuildAfterBuy(TournamentClassicAfterBuy* after, RectTransform* panel) {
-    Text("CaptionLose", panel, {0.55f, 0.72f}, {1, 1}, "باخت‌ها", 34, Look::dim);
-    after->loseIndex = Row("loseIndex", panel, {0, 0.72f}, {0.55f, 1}, 10);
-    Text("CaptionPrize", panel, {0, 0.5f}, {1, 0.72f}, "جایزه فعلی", 32, Look::dim);
-    after->pivotCurrentPrize = Row("pivotCurrentPrize", panel, {0, 0}, {1, 0.5f}, 14);
-}
-
-void BuildPage(GameObject& root) {
-    RectTransform* rect = RectTransform::Of(&root);
-    rect->SetSizeDelta({1000, 420});
-    root.AddComponent<LayoutElement>()->SetPreferredHeight(420);
-    root.AddComponent<Image>()->SetColor(Look::card);
-    Button* button = root.AddComponent<Button>();
-    auto* card = root.AddComponent<TournamentClassicPage>();
-    OnClick(button, card, &TournamentClassicPage::OnCLick);
-
-    Image* icon = Box("imgIcon", rect, {0.74f, 0.1f}, {0.97f, 0.9f})->gameObject()->AddComponent<Image>();
-    icon->SetPreserveAspect(true);
-    icon->SetRaycastTarget(false);
-    card->imgIcon = icon;
-
-    RectTransform* panels = Box("Panels", rect, {0.12f, 0.06f}, {0.72f, 0.94f});
-    RectTransform* lock = Box("Lock", panels, {0, 0}, {1, 1});
-    card->lockPanel = lock->gameObject()->AddComponent<TournamentClassicLock>();
-    BuildLock(card->lockPanel.get(), lock);
-    RectTransform* before = Box("BeforeBuy", panels, {0, 0}, {1, 1});
-    card->beforeBuyPanel = before->gameObject()->AddComponent<TournamentClassicBeforeBuy>();
-    card->beforeBuyPanel->parentData = card;
-    BuildBeforeBuy(card->beforeBuyPanel.get(), before);
-    RectTransform* after = Box("AfterBuy", panels, {0, 0}, {1, 1});
-    card->afterBuyPanel = after->gameObject()->AddComponent<TournamentClassicAfterBuy>();
-    BuildAfterBuy(card->afterBuyPanel.get(), after);
-    for (RectTransform* panel : {lock, before, after}) panel->gameObject()->SetActive(false);
-
-    Image* cover = Panel("LockOverlay", rect, {0, 0}, {1, 1}, Look::cover);
-    cover->SetRaycastTarget(false);  // the card's own button still takes the tap
-    Text("txtLock", cover->rectTransform(), {0.74f, 0.1f}, {0.97f, 0.9f}, "قفل", 54, Look::gold,
-         TextAnchor::MiddleCenter)
-        ->SetBold(true);
-    card->lockPanelImg = cover->gameObject();
-    cover->gameObject()->SetActive(false);
-
-    Button* info = Action("btnInfo", rect, {0.015f, 0.76f}, {0.1f, 0.96f}, "؟", Look::slot, 48);
-    OnClick(info, card, &TournamentClassicPage::ShowMyInfo);
-}
-
-// ---- List screen ------------------------------------------------------------------------------------
-
-void HideObject(Button* button, GameObject* target) {
-    button->onClick.AddListener([ref = Ref<GameObject>(target)] {
-        if (GameObject* o = ref.get()) o->SetActive(false);
+WidgetDecl Marker(const char* name, float size, float markSize, Color ring, Color mark) {
+    return w::Image(name).Size(size, size).Color(ring).Children({
+        w::Image("Fill").Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).Size(markSize, markSize).Color(mark).Hidden(),
     });
 }
 
+// ---- Reward view --------------------------------------------------------------------------------
+
+ScreenTemplate RewardScreen() {
+    WidgetDecl tree = w::Image(kReward).Size(140, 170).Color(Look::slot).Children({
+        Icon("imgIcon", {0.12f, 0.32f}, {0.88f, 0.94f}),
+        Text("txtValue", {0, 0.02f}, {1, 0.32f}, "0", 34, Look::text, TextAnchor::MiddleCenter),
+    });
+    tree.Add<Button>();
+    return ScreenTemplate(kReward, ScreenTemplate::Kind::Row, std::move(tree))
+        .Add<ItemReward>()
+        .Bind(&ItemReward::imgIcon, "imgIcon")
+        .Bind(&ItemReward::txtValue, "txtValue")
+        .Bind(&ItemReward::btnSelf, "")
+        .OnBuilt([](GameObject& root) { OnClick(root, "", &ItemReward::ClickShowDetail); });
+}
+
+// ---- Page card ----------------------------------------------------------------------------------
+
+WidgetDecl LockPanel() {
+    WidgetDecl panel = Box(w::Rect("Lock"), {0, 0}, {1, 1}).Hidden().Children({
+        Text("txtNeedLevel", {0, 0.7f}, {1, 1}, "", 46, Look::gold),
+        Text("Caption", {0, 0.5f}, {1, 0.7f}, "جایزه برتر", 32, Look::dim),
+        Row("pivotTopPrize", {0, 0}, {1, 0.5f}, 14),
+    });
+    return panel.Add<TournamentClassicLock>();
+}
+
+WidgetDecl BeforeBuyPanel() {
+    WidgetDecl panel = Box(w::Rect("BeforeBuy"), {0, 0}, {1, 1}).Hidden();
+    struct Line {
+        const char* name;
+        const char* caption;
+        float bottom;
+    };
+    for (const Line& line : {Line{"txtEnterFee", "ورودی", 0.67f}, Line{"txtTopCoin", "سکه تا", 0.34f},
+                             Line{"txtTopPrizeCount", "کارت تا", 0.01f}})
+        panel.Children({
+            Text(std::string("Caption_") + line.name, {0.5f, line.bottom}, {1, line.bottom + 0.32f}, line.caption, 38,
+                 Look::dim),
+            Text(line.name, {0, line.bottom}, {0.5f, line.bottom + 0.32f}, "", 44, Look::text),
+        });
+    return panel.Add<TournamentClassicBeforeBuy>();
+}
+
+WidgetDecl AfterBuyPanel() {
+    WidgetDecl panel = Box(w::Rect("AfterBuy"), {0, 0}, {1, 1}).Hidden().Children({
+        Text("CaptionLose", {0.55f, 0.72f}, {1, 1}, "باخت‌ها", 34, Look::dim),
+        Row("loseIndex", {0, 0.72f}, {0.55f, 1}, 10),
+        Text("CaptionPrize", {0, 0.5f}, {1, 0.72f}, "جایزه فعلی", 32, Look::dim),
+        Row("pivotCurrentPrize", {0, 0}, {1, 0.5f}, 14),
+    });
+    return panel.Add<TournamentClassicAfterBuy>();
+}
+
+ScreenTemplate PageScreen() {
+    // The cover lets the card's own button take the tap.
+    WidgetDecl tree = w::Image(kPage).Size(1000, 420).PreferHeight(420).Color(Look::card).Children({
+        Icon("imgIcon", {0.74f, 0.1f}, {0.97f, 0.9f}),
+        Box(w::Rect("Panels"), {0.12f, 0.06f}, {0.72f, 0.94f}).Children({LockPanel(), BeforeBuyPanel(), AfterBuyPanel()}),
+        Box(w::Image("LockOverlay"), {0, 0}, {1, 1}).Color(Look::cover).Raycast(false).Hidden().Children({
+            Text("txtLock", {0.74f, 0.1f}, {0.97f, 0.9f}, "قفل", 54, Look::gold, TextAnchor::MiddleCenter).Bold(),
+        }),
+        Action("btnInfo", {0.015f, 0.76f}, {0.1f, 0.96f}, "؟", Look::slot, 48),
+    });
+    tree.Add<Button>();
+    return ScreenTemplate(kPage, ScreenTemplate::Kind::Row, std::move(tree))
+        .Add<TournamentClassicPage>()
+        .Bind(&TournamentClassicPage::imgIcon, "imgIcon")
+        .Bind(&TournamentClassicPage::lockPanel, "Panels/Lock")
+        .Bind(&TournamentClassicPage::beforeBuyPanel, "Panels/BeforeBuy")
+        .Bind(&TournamentClassicPage::afterBuyPanel, "Panels/AfterBuy")
+        .Bind(&TournamentClassicPage::lockPanelImg, "LockOverlay")
+        .BindAt("Panels/Lock", &TournamentClassicLock::txtNeedLevel, "Panels/Lock/txtNeedLevel")
+        .BindAt("Panels/Lock", &TournamentClassicLock::pivotTopPrize, "Panels/Lock/pivotTopPrize")
+        .BindAt("Panels/BeforeBuy", &TournamentClassicBeforeBuy::parentData, "")
+        .BindAt("Panels/BeforeBuy", &TournamentClassicBeforeBuy::txtEnterFee, "Panels/BeforeBuy/txtEnterFee")
+        .BindAt("Panels/BeforeBuy", &TournamentClassicBeforeBuy::txtTopCoin, "Panels/BeforeBuy/txtTopCoin")
+        .BindAt("Panels/BeforeBuy", &TournamentClassicBeforeBuy::txtTopPrizeCount, "Panels/BeforeBuy/txtTopPrizeCount")
+        .BindAt("Panels/AfterBuy", &TournamentClassicAfterBuy::loseIndex, "Panels/AfterBuy/loseIndex")
+        .BindAt("Panels/AfterBuy", &TournamentClassicAfterBuy::pivotCurrentPrize, "Panels/AfterBuy/pivotCurrentPrize")
+        .OnBuilt([](GameObject& root) {
+            OnClick(root, "", &TournamentClassicPage::OnCLick);
+            OnClick(root, "btnInfo", &TournamentClassicPage::ShowMyInfo);
+        });
+}
+
+// ---- List screen and information popup -------------------------------------------------------------
+
 // The information popup: a dimmed cover with the rules of the tournament and a close button.
-void BuildInfo(GameObject& root) {
-    RectTransform* rect = RectTransform::Of(&root);
-    rect->Stretch();
-    root.AddComponent<Image>()->SetColor(Color(0, 0, 0, 0.7f));
-    Image* sheet = Panel("Sheet", rect, {0.08f, 0.3f}, {0.92f, 0.7f}, Look::card);
-    Text("txtInfo", sheet->rectTransform(), {0.06f, 0.3f}, {0.94f, 0.95f},
-         "ورودی هر تورنمنت را بپردازید و در برابر حریفان بازی کنید. هر برد یک پله جایزه را بالا "
-         "می‌برد؛ "
-         "با رسیدن به برد آخر یا باخت‌های مجاز، جایزه‌ی برد‌هایتان را دریافت "
-         "کنید.",
-         40, Look::text)
-        ->SetWordWrapping(true);
-    Button* close = Action("btnClose", sheet->rectTransform(), {0.3f, 0.06f}, {0.7f, 0.24f}, "بستن", Look::slot);
-    HideObject(close, &root);
+WidgetDecl InfoTree(const std::string& name) {
+    return w::Panel(name).Color(Color(0, 0, 0, 0.7f)).Children({
+        Box(w::Image("Sheet"), {0.08f, 0.3f}, {0.92f, 0.7f}).Color(Look::card).Children({
+            Text("txtInfo", {0.06f, 0.3f}, {0.94f, 0.95f},
+                 "ورودی هر تورنمنت را بپردازید و در برابر حریفان بازی کنید. هر برد یک پله جایزه را بالا "
+                 "می‌برد؛ "
+                 "با رسیدن به برد آخر یا باخت‌های مجاز، جایزه‌ی برد‌هایتان را دریافت "
+                 "کنید.",
+                 40, Look::text),
+            Action("btnClose", {0.3f, 0.06f}, {0.7f, 0.24f}, "بستن", Look::slot),
+        }),
+    });
 }
 
-void BuildList(GameObject& root) {
-    RectTransform* rect = RectTransform::Of(&root);
-    rect->Stretch();
-    root.AddComponent<Image>()->SetColor(Look::screen);
-    auto* list = root.AddComponent<TournamentClassicCTRL>();
-
-    Text("Title", rect, {0.15f, 0.925f}, {0.85f, 0.99f}, "تورنمنت کلاسیک", 64, Look::text, TextAnchor::MiddleCenter)
-        ->SetBold(true);
-    Button* info = Action("btnInfo", rect, {0.03f, 0.935f}, {0.13f, 0.985f}, "؟", Look::slot, 52);
-    OnClick(info, list, &TournamentClassicCTRL::ShowInfo);
-
-    ScrollRect* scroll = UiFactory::CreateScrollView("Scroll", rect);
-    RectTransform* area = RectTransform::Of(scroll->gameObject());
-    area->SetAnchors({0, 0}, {1, 0.915f});
-    area->SetOffsetMin({30, 30});
-    area->SetOffsetMax({-30, 0});
-    if (Image* back = scroll->gameObject()->GetComponent<Image>()) back->SetColor(Color(0, 0, 0, 0));
-    RectTransform* content = scroll->content();
-    auto* column = content->gameObject()->AddComponent<VerticalLayoutGroup>();
-    column->SetSpacing(30);
-    column->SetPadding({10, 10, 10, 10});
-    column->SetChildControlWidth(true);
-    column->SetChildControlHeight(true);
-    column->SetChildForceExpandWidth(true);
-    column->SetChildForceExpandHeight(false);
-    content->gameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
-    list->parentPages = content;
-
-    GameObject* panel = RectTransform::Create("panelInfo", rect)->gameObject();
-    BuildInfo(*panel);
-    list->panelInfo = panel;
-    panel->SetActive(false);
+// The close button of an information panel hides it.
+void HideOnClose(GameObject& info) {
+    Transform* at = info.transform().Find("Sheet/btnClose");
+    if (Button* close = at ? at->gameObject()->GetComponent<Button>() : nullptr)
+        close->onClick.AddListener([ref = Ref<GameObject>(&info)] {
+            if (GameObject* o = ref.get()) o->SetActive(false);
+        });
 }
 
-// ---- Window -------------------------------------------------------------------------------------------
+ScreenTemplate InfoScreen() {
+    return ScreenTemplate(kInfo, ScreenTemplate::Kind::Popup, InfoTree(kInfo)).Close("Sheet/btnClose");
+}
 
-void BuildWindow(GameObject& root) {
-    RectTransform* rect = RectTransform::Of(&root);
-    rect->Stretch();
-    root.AddComponent<Image>()->SetColor(Look::screen);
-    auto* window = root.AddComponent<WindowTournamentClassic>();
+ScreenTemplate ListScreen() {
+    WidgetDecl tree = w::Panel(kList).Color(Look::screen).Children({
+        Text("Title", {0.15f, 0.925f}, {0.85f, 0.99f}, "تورنمنت کلاسیک", 64, Look::text, TextAnchor::MiddleCenter)
+            .Bold(),
+        Action("btnInfo", {0.03f, 0.935f}, {0.13f, 0.985f}, "؟", Look::slot, 52),
+        w::ScrollView("Scroll").Anchors({0, 0}, {1, 0.915f}).Offsets({30, 30}, {-30, 0}).Color(Color(0, 0, 0, 0))
+            .Column(30).Padding(10, 10, 10, 10).ControlChildren(true, true).ExpandChildren(true, false).FitHeight(),
+        InfoTree("panelInfo").Hidden(),
+    });
+    return ScreenTemplate(kList, ScreenTemplate::Kind::Screen, std::move(tree))
+        .Add<TournamentClassicCTRL>()
+        .Bind(&TournamentClassicCTRL::parentPages, "Scroll/Viewport/Content")
+        .Bind(&TournamentClassicCTRL::panelInfo, "panelInfo")
+        .OnBuilt([](GameObject& root) {
+            OnClick(root, "btnInfo", &TournamentClassicCTRL::ShowInfo);
+            if (Transform* info = root.transform().Find("panelInfo")) HideOnClose(*info->gameObject());
+        });
+}
 
-    for (auto [name, min, max] : {std::tuple{"iconRight", Vector2{0.78f, 0.875f}, Vector2{0.97f, 0.985f}},
-                                  std::tuple{"iconLeft", Vector2{0.03f, 0.875f}, Vector2{0.22f, 0.985f}}}) {
-        Image* icon = Box(name, rect, min, max)->gameObject()->AddComponent<Image>();
-        icon->SetPreserveAspect(true);
-        icon->SetRaycastTarget(false);
-        (std::string(name) == "iconLeft" ? window->iconLeft : window->iconRight) = icon;
-    }
-    Text("Title", rect, {0.22f, 0.9f}, {0.78f, 0.97f}, "تورنمنت کلاسیک", 60, Look::text, TextAnchor::MiddleCenter)
-        ->SetBold(true);
-    Button* info = Action("btnInfo", rect, {0.44f, 0.85f}, {0.56f, 0.895f}, "؟", Look::slot, 44);
-    OnClick(info, window, &WindowTournamentClassic::ShowMyInfo);
+// ---- Window -------------------------------------------------------------------------------------
 
-    // Wins and losses.
-    Image* status = Panel("WinLoseStatus", rect, {0.05f, 0.69f}, {0.95f, 0.835f}, Look::card);
-    RectTransform* statusRect = status->rectTransform();
-    auto* winLose = status->gameObject()->AddComponent<TournamentClassicWinLoseStatus>();
-    Text("CaptionWin", statusRect, {0.72f, 0.5f}, {0.96f, 0.95f}, "برد", 40, Look::dim);
-    winLose->txtWinCount = Text("txtWinCount", statusRect, {0.72f, 0.05f}, {0.96f, 0.55f}, "0", 72, Look::gold);
-    Text("CaptionLose", statusRect, {0.04f, 0.5f}, {0.68f, 0.95f}, "باخت‌ها", 40, Look::dim);
-    winLose->loseProgress = Row("loseProgress", statusRect, {0.04f, 0.05f}, {0.68f, 0.55f}, 16);
-    window->winLoseStatus = winLose;
+ScreenTemplate WindowScreen() {
+    WidgetDecl winLose = Box(w::Image("WinLoseStatus"), {0.05f, 0.69f}, {0.95f, 0.835f}).Color(Look::card).Children({
+        Text("CaptionWin", {0.72f, 0.5f}, {0.96f, 0.95f}, "برد", 40, Look::dim),
+        Text("txtWinCount", {0.72f, 0.05f}, {0.96f, 0.55f}, "0", 72, Look::gold),
+        Text("CaptionLose", {0.04f, 0.5f}, {0.68f, 0.95f}, "باخت‌ها", 40, Look::dim),
+        Row("loseProgress", {0.04f, 0.05f}, {0.68f, 0.55f}, 16),
+    });
+    winLose.Add<TournamentClassicWinLoseStatus>();
 
-    // The win bar: its fill and the step dividers over it.
-    Image* bar = Panel("WinBar", rect, {0.05f, 0.625f}, {0.95f, 0.665f}, Look::slot);
-    RectTransform* barRect = bar->rectTransform();
-    Image* fill = Panel("winProgress", barRect, {0, 0}, {1, 1}, Look::gold);
-    fill->SetType(Image::Type::Filled);
-    fill->SetFillMethod(Image::FillMethod::Horizontal);
-    fill->SetFillOrigin(1);  // fills from the right
-    fill->SetFillAmount(0);
-    window->winProgress = fill;
-    RectTransform* dividers = Box("Dividers", barRect, {0, 0}, {1, 1});
-    auto* cells = dividers->gameObject()->AddComponent<HorizontalLayoutGroup>();
-    cells->SetChildControlWidth(false);
-    cells->SetChildForceExpandWidth(false);
-    cells->SetChildControlHeight(true);
-    cells->SetChildForceExpandHeight(true);
-    RectTransform* divider = RectTransform::Create("DividerTemplate", barRect);
-    Image* line = Panel("Line", divider, {1, 0}, {1, 1}, Look::screen);
-    line->rectTransform()->SetOffsetMin({-3, 0});
-    line->rectTransform()->SetOffsetMax({3, 0});
-    auto* node = divider->gameObject()->AddComponent<NodeProgress>();
-    divider->gameObject()->SetActive(false);
-    auto* steps = bar->gameObject()->AddComponent<ProgresController>();
-    steps->rectTransform = dividers;
-    steps->sizeRectTransform = barRect;
-    steps->node = node;
-    window->progresController = steps;
+    // The win bar: its fill (from the right) and the step dividers over it.
+    WidgetDecl divider = w::Rect("DividerTemplate").Hidden().Children({
+        Box(w::Image("Line"), {1, 0}, {1, 1}).Offsets({-3, 0}, {3, 0}).Color(Look::screen),
+    });
+    divider.Add<NodeProgress>();
+    WidgetDecl bar = Box(w::Image("WinBar"), {0.05f, 0.625f}, {0.95f, 0.665f}).Color(Look::slot).Children({
+        Box(w::Image("winProgress"), {0, 0}, {1, 1}).Color(Look::gold).Filled(Image::FillMethod::Horizontal, 0, 1),
+        Box(w::Rect("Dividers"), {0, 0}, {1, 1}).Row().ControlChildren(false, true).ExpandChildren(false, true),
+        std::move(divider),
+    });
+    bar.Add<ProgresController>();
 
-    // Current and next prize.
-    Image* prizes = Panel("PrizeStatus", rect, {0.05f, 0.3f}, {0.95f, 0.6f}, Look::card);
-    RectTransform* prizesRect = prizes->rectTransform();
-    auto* prizeStatus = prizes->gameObject()->AddComponent<TournamentClassicPrizeStatus>();
-    Text("CaptionCurrent", prizesRect, {0.04f, 0.86f}, {0.96f, 0.98f}, "جایزه فعلی", 40, Look::dim);
-    prizeStatus->currentPrizeParent = Row("currentPrizeParent", prizesRect, {0.04f, 0.5f}, {0.96f, 0.86f}, 16);
-    Text("CaptionNext", prizesRect, {0.04f, 0.36f}, {0.96f, 0.48f}, "با برد بعدی", 40, Look::dim);
-    prizeStatus->nextPrizeParent = Row("nextPrizeParent", prizesRect, {0.04f, 0.02f}, {0.96f, 0.36f}, 16);
-    window->prizeStatus = prizeStatus;
+    WidgetDecl prizes = Box(w::Image("PrizeStatus"), {0.05f, 0.3f}, {0.95f, 0.6f}).Color(Look::card).Children({
+        Text("CaptionCurrent", {0.04f, 0.86f}, {0.96f, 0.98f}, "جایزه فعلی", 40, Look::dim),
+        Row("currentPrizeParent", {0.04f, 0.5f}, {0.96f, 0.86f}, 16),
+        Text("CaptionNext", {0.04f, 0.36f}, {0.96f, 0.48f}, "با برد بعدی", 40, Look::dim),
+        Row("nextPrizeParent", {0.04f, 0.02f}, {0.96f, 0.36f}, 16),
+    });
+    prizes.Add<TournamentClassicPrizeStatus>();
 
-    // Buttons.
-    Button* battle = Action("btnBattle", rect, {0.2f, 0.16f}, {0.8f, 0.25f}, "نبرد", Look::battle, 56);
-    OnClick(battle, window, &WindowTournamentClassic::StartBattle);
-    window->btnBattle = battle;
-    Button* collect = Action("btnGetPrize", rect, {0.2f, 0.16f}, {0.8f, 0.25f}, "دریافت جایزه", Look::gold, 52);
-    if (Label* caption = collect->gameObject()->GetComponentInChildren<Label>()) caption->SetColor(Look::screen);
-    collect->gameObject()->SetActive(false);
-    window->btnGetPrize = collect;
-    Button* back = Action("btnBack", rect, {0.3f, 0.04f}, {0.7f, 0.12f}, "بازگشت", Look::slot, 44);
-    OnClick(back, window, &WindowTournamentClassic::DeActive);
+    WidgetDecl tree = w::Panel(kWindow).Color(Look::screen).Children({
+        Icon("iconRight", {0.78f, 0.875f}, {0.97f, 0.985f}),
+        Icon("iconLeft", {0.03f, 0.875f}, {0.22f, 0.985f}),
+        Text("Title", {0.22f, 0.9f}, {0.78f, 0.97f}, "تورنمنت کلاسیک", 60, Look::text, TextAnchor::MiddleCenter).Bold(),
+        Action("btnInfo", {0.44f, 0.85f}, {0.56f, 0.895f}, "؟", Look::slot, 44),
+        std::move(winLose),
+        std::move(bar),
+        std::move(prizes),
+        Action("btnBattle", {0.2f, 0.16f}, {0.8f, 0.25f}, "نبرد", Look::battle, 56),
+        Action("btnGetPrize", {0.2f, 0.16f}, {0.8f, 0.25f}, "دریافت جایزه", Look::gold, 52).TextColor(Look::screen)
+            .Hidden(),
+        Action("btnBack", {0.3f, 0.04f}, {0.7f, 0.12f}, "بازگشت", Look::slot, 44),
+    });
+    return ScreenTemplate(kWindow, ScreenTemplate::Kind::Screen, std::move(tree))
+        .Add<WindowTournamentClassic>()
+        .Bind(&WindowTournamentClassic::iconRight, "iconRight")
+        .Bind(&WindowTournamentClassic::iconLeft, "iconLeft")
+        .Bind(&WindowTournamentClassic::winLoseStatus, "WinLoseStatus")
+        .Bind(&WindowTournamentClassic::winProgress, "WinBar/winProgress")
+        .Bind(&WindowTournamentClassic::progresController, "WinBar")
+        .Bind(&WindowTournamentClassic::prizeStatus, "PrizeStatus")
+        .Bind(&WindowTournamentClassic::btnBattle, "btnBattle")
+        .Bind(&WindowTournamentClassic::btnGetPrize, "btnGetPrize")
+        .BindAt("WinLoseStatus", &TournamentClassicWinLoseStatus::txtWinCount, "WinLoseStatus/txtWinCount")
+        .BindAt("WinLoseStatus", &TournamentClassicWinLoseStatus::loseProgress, "WinLoseStatus/loseProgress")
+        .BindAt("WinBar", &ProgresController::rectTransform, "WinBar/Dividers")
+        .BindAt("WinBar", &ProgresController::sizeRectTransform, "WinBar")
+        .BindAt("WinBar", &ProgresController::node, "WinBar/DividerTemplate")
+        .BindAt("PrizeStatus", &TournamentClassicPrizeStatus::currentPrizeParent, "PrizeStatus/currentPrizeParent")
+        .BindAt("PrizeStatus", &TournamentClassicPrizeStatus::nextPrizeParent, "PrizeStatus/nextPrizeParent")
+        .OnBuilt([](GameObject& root) {
+            OnClick(root, "btnInfo", &WindowTournamentClassic::ShowMyInfo);
+            OnClick(root, "btnBattle", &WindowTournamentClassic::StartBattle);
+            OnClick(root, "btnBack", &WindowTournamentClassic::DeActive);
+        });
+}
+
+void RegisterScreens() {
+    for (ScreenTemplate t : {ListScreen(), WindowScreen(), InfoScreen(), PageScreen(), RewardScreen()})
+        ScreenRegistry::Register(std::move(t));
+    ScreenRegistry::Register(
+        ScreenTemplate("LoseIndexPage", ScreenTemplate::Kind::Row, Marker("LoseIndexPage", 36, 25, Look::ring, Look::loss)));
+    ScreenRegistry::Register(
+        ScreenTemplate("LoseIndex", ScreenTemplate::Kind::Row, Marker("LoseIndex", 64, 48, Look::ring, Look::loss)));
+    ScreenRegistry::Register(
+        ScreenTemplate("WinIndex", ScreenTemplate::Kind::Row, Marker("WinIndex", 64, 48, Look::slot, Look::gold)));
+}
+
+Prefab Template(const char* name) {
+    if (!ScreenRegistry::Find(name)) RegisterScreens();
+    return ScreenRegistry::AsPrefab(name);
 }
 
 }  // namespace
 
-Prefab TournamentTemplates::List() { return Prefab("TournamentClassicList", BuildList); }
-Prefab TournamentTemplates::Window() { return Prefab("WindowTournamentClassic", BuildWindow); }
-Prefab TournamentTemplates::Info() { return Prefab("TournamentClassicInfo", BuildInfo); }
-Prefab TournamentTemplates::Page() { return Prefab("TournamentClassicPage", BuildPage); }
-Prefab TournamentTemplates::Reward() { return Prefab("ItemReward", BuildReward); }
-
-Prefab TournamentTemplates::LoseIndexPage() {
-    return Prefab("LoseIndexPage", [](GameObject& root) { BuildMarker(root, 36, 25, Look::ring, Look::loss); });
-}
-
-Prefab TournamentTemplates::LoseIndex() {
-    return Prefab("LoseIndex", [](GameObject& root) { BuildMarker(root, 64, 48, Look::ring, Look::loss); });
-}
-
-Prefab TournamentTemplates::WinIndex() {
-    return Prefab("WinIndex", [](GameObject& root) { BuildMarker(root, 64, 48, Look::slot, Look::gold); });
-}
+Prefab TournamentTemplates::List() { return Template(kList); }
+Prefab TournamentTemplates::Window() { return Template(kWindow); }
+Prefab TournamentTemplates::Info() { return Template(kInfo); }
+Prefab TournamentTemplates::Page() { return Template(kPage); }
+Prefab TournamentTemplates::Reward() { return Template(kReward); }
+Prefab TournamentTemplates::LoseIndexPage() { return Template("LoseIndexPage"); }
+Prefab TournamentTemplates::LoseIndex() { return Template("LoseIndex"); }
+Prefab TournamentTemplates::WinIndex() { return Template("WinIndex"); }
 
 void TournamentTemplates::Register() {
+    RegisterScreens();
     for (Prefab prefab : {List(), Window(), Info(), Page(), Reward(), LoseIndexPage(), LoseIndex(), WinIndex()})
         Prefab::Register(std::move(prefab));
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The object templates of the classic tournament, built from data and registered by name: the
-// list screen and the window, the page card with its three panels, the reward view and the loss
-// and win markers. The designer data (CoreTournament) names the card, view and marker templates.
+// The screens of the classic tournament, declared and registered by name as screens and as object
+// templates: the list screen and the window, the information popup, and the rows: the page card
+// with its three panels, the reward view and the loss and win markers. The designer data (CoreTournament) names the card, view and marker templates.
 #include "engine/Prefab.h"
 
 namespace engine {
@@ -34,7 +34,8 @@ public:
     static engine::Prefab LoseIndex();
     static engine::Prefab WinIndex();
 
-    // Registers every template above under its name (an earlier one is replaced).
+    // Registers every screen above and its object template under its name (an earlier one is
+    // replaced).
     static void Register();
     // Registers the templates, makes the list screen, the window and the information popup under
     // `parent` (all hidden, the popup in front) and hands them to the hub.

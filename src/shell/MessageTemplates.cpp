@@ -3,16 +3,16 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/ui/Image.h"
+#include "engine/Scene.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/LayoutElement.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/PageStack.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiFactory.h"
+#include "engine/ui/ScreenRegistry.h"
+#include "engine/ui/WidgetDecl.h"
 #include "shell/MsgCTRL.h"
 #include "shell/MsgInfoController.h"
+#include "shell/OrvexMultiLanguage.h"
 
 namespace game {
 
@@ -20,6 +20,7 @@ namespace {
 
 using namespace engine;
 using namespace engine::ui;
+namespace w = engine::ui::widget;
 
 const Color kCover{0, 0, 0, 0.6f};
 const Color kPanel{0.15f, 0.18f, 0.27f, 1};
@@ -29,121 +30,91 @@ const Color kYes{0.27f, 0.66f, 0.36f, 1};
 const Color kNo{0.8f, 0.3f, 0.28f, 1};
 const Color kOk{0.25f, 0.5f, 0.85f, 1};
 
-// A layer of its own above the screens.
-RectTransform* Layer(GameObject& root, int order) {
-    RectTransform* rect = RectTransform::Of(&root);
-    Canvas* canvas = root.AddComponent<Canvas>();
-    canvas->SetOverrideSorting(true);
-    canvas->SetSortingOrder(order);
-    return rect;
+WidgetDecl Text(const char* name, float size, bool bold) {
+    return w::Label(name).FontSize(size).Bold(bold).Color(kWhite).Align(TextAnchor::MiddleCenter);
 }
 
-Label* Text(const char* name, RectTransform* parent, float size, bool bold) {
-    Label* label = UiFactory::CreateLabel(name, parent, "", size, kWhite);
-    label->SetBold(bold);
-    label->SetAlignment(TextAnchor::MiddleCenter);
-    return label;
+// A coloured button of the answer row.
+WidgetDecl RowButton(const char* name, Color color) {
+    return w::Button(name).Color(color).TextColor(kWhite).FontSize(40).Bold().PreferWidth(260).PreferHeight(110);
 }
 
-// A coloured button of the row, wired to its answer; `caption` gets the label of its caption.
-GameObject* RowButton(const char* name, RectTransform* row, Color color, void (MsgCTRL::*answer)(), Ref<MsgCTRL> box,
-                      Ref<Label>& caption) {
-    Button* button = UiFactory::CreateButton(name, row, "");
-    button->gameObject()->GetComponent<Image>()->SetColor(color);
-    auto* size = button->gameObject()->AddComponent<LayoutElement>();
-    size->SetPreferredWidth(260);
-    size->SetPreferredHeight(110);
-    button->onClick.AddListener([box, answer] {
-        if (MsgCTRL* b = box.get()) (b->*answer)();
+// On a layer of its own above the screens: the dimmed cover "bg" (hidden until the first Init)
+// holding the panel with the title, the message, the answer row and the close button.
+WidgetDecl MessageBoxTree() {
+    return w::Rect(MessageTemplates::kMessageBox).OwnCanvas(MessageTemplates::kMessageBoxLayer).Stretch().Children({
+        w::Panel("bg").Color(kCover).Hidden().Children({
+            w::Image("Panel").Color(kPanel).Anchor({0.5f, 0.5f}).Size(900, 640).Children({
+                Text("title", 52, true).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Offsets({60, -130}, {-60, -40}),
+                Text("msg", 40, false).Stretch(60, 190, 60, 150),
+                // Yes on the right, as a Persian reader expects it first.
+                w::Rect("Buttons").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Offsets({40, 50}, {-40, 160})
+                    .Row(48).ChildAlign(TextAnchor::MiddleCenter).ExpandChildren(false, false).Reverse()
+                    .Children({RowButton("Yes", kYes), RowButton("No", kNo), RowButton("Ok", kOk)}),
+                w::Button("Close").Text("X").Color(kNo).TextColor(kWhite).Bold().Anchors({0, 1}, {0, 1})
+                    .Size(84, 84).At(30, -30),
+            }),
+        }),
     });
-    Label* text = button->gameObject()->GetComponentInChildren<Label>(true);
-    text->SetColor(kWhite);
-    text->SetFontSize(40);
-    text->SetBold(true);
-    caption = text;
-    return button->gameObject();
 }
 
-void BuildMessageBox(GameObject& root) {
-    RectTransform* layer = Layer(root, MessageTemplates::kMessageBoxLayer);
-    layer->Stretch();
-    MsgCTRL* box = root.AddComponent<MsgCTRL>();
-    Ref<MsgCTRL> ref(box);
-
-    Image* cover = UiFactory::CreatePanel("bg", layer, kCover);
-    box->bg = cover->gameObject();
-
-    Image* panel = UiFactory::CreatePanel("Panel", cover->rectTransform(), kPanel);
-    RectTransform* panelRect = panel->rectTransform();
-    panelRect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    panelRect->SetSizeDelta({900, 640});
-
-    box->title = Text("title", panelRect, 52, true);
-    box->title->rectTransform()->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, 40, 90);
-    box->title->rectTransform()->SetAnchors({0, 1}, {1, 1});
-    box->title->rectTransform()->SetOffsetMin({60, box->title->rectTransform()->offsetMin().y});
-    box->title->rectTransform()->SetOffsetMax({-60, box->title->rectTransform()->offsetMax().y});
-
-    box->msg = Text("msg", panelRect, 40, false);
-    RectTransform* msgRect = box->msg->rectTransform();
-    msgRect->Stretch();
-    msgRect->SetOffsetMin({60, 190});
-    msgRect->SetOffsetMax({-60, -150});
-
-    RectTransform* row = RectTransform::Create("Buttons", panelRect);
-    row->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Bottom, 50, 110);
-    row->SetAnchors({0, 0}, {1, 0});
-    row->SetOffsetMin({40, row->offsetMin().y});
-    row->SetOffsetMax({-40, row->offsetMax().y});
-    auto* layout = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
-    layout->SetSpacing(48);
-    layout->SetChildAlignment(TextAnchor::MiddleCenter);
-    layout->SetChildForceExpandWidth(false);
-    layout->SetChildForceExpandHeight(false);
-    // Yes on the right, as a Persian reader expects it first.
-    layout->SetReverseArrangement(true);
-    box->yesBtn = RowButton("Yes", row, kYes, &MsgCTRL::Yes, ref, box->txtBtnYes);
-    box->noBtn = RowButton("No", row, kNo, &MsgCTRL::No, ref, box->txtBtnNo);
-    box->okBtn = RowButton("Ok", row, kOk, &MsgCTRL::Ok, ref, box->txtBtnOk);
-
-    Button* close = UiFactory::CreateButton("Close", panelRect, "X");
-    RectTransform* closeRect = close->rectTransform();
-    closeRect->SetAnchors({0, 1}, {0, 1});
-    closeRect->SetSizeDelta({84, 84});
-    closeRect->SetAnchoredPosition({30, -30});
-    close->gameObject()->GetComponent<Image>()->SetColor(kNo);
-    Label* x = close->gameObject()->GetComponentInChildren<Label>(true);
-    x->SetColor(kWhite);
-    x->SetBold(true);
-    close->onClick.AddListener([ref] {
-        if (MsgCTRL* b = ref.get()) b->Close();
-    });
-    box->btnClose = close->gameObject();
-
-    cover->gameObject()->SetActive(false);
+// Near the bottom of the screen on its own layer, hidden until its first Init.
+WidgetDecl ToastTree() {
+    return w::Image(MessageTemplates::kToast).OwnCanvas(MessageTemplates::kToastLayer).Color(kToast)
+        .Anchors({0.5f, 0}, {0.5f, 0}).Size(760, 120).At(0, 340).Hidden().Children({
+            Text("txtDescription", 38, false).Stretch(24, 20, 24, 20),
+        });
 }
 
-void BuildToast(GameObject& root) {
-    RectTransform* rect = Layer(root, MessageTemplates::kToastLayer);
-    rect->SetAnchors({0.5f, 0}, {0.5f, 0});
-    rect->SetSizeDelta({760, 120});
-    rect->SetAnchoredPosition({0, 340});
-    root.AddComponent<Image>()->SetColor(kToast);
+// Alone, the page is opened once it is built (the end of the first frame), so it shows.
+template <class C>
+ScreenTemplate::StageFn OpenedAlone(const char* name, void (*open)(C&)) {
+    return [name, open](Scene& scene) {
+        Localization::SelectLocale("fa");
+        scene.CreateObject("OrvexMultiLanguage")->AddComponent<OrvexMultiLanguage>();
+        scene.PostEndOfFrame([name, open, at = &scene] {
+            GameObject* root = PageStack::Of(*at).Instance(name);
+            if (C* c = root ? root->GetComponent<C>() : nullptr) open(*c);
+        });
+    };
+}
 
-    MsgInfoController* toast = root.AddComponent<MsgInfoController>();
-    Label* text = Text("txtDescription", rect, 38, false);
-    RectTransform* textRect = text->rectTransform();
-    textRect->Stretch();
-    textRect->SetOffsetMin({24, 20});
-    textRect->SetOffsetMax({-24, -20});
-    toast->txtDescription = text;
-    toast->rect = rect;
-    root.SetActive(false);
+void RegisterScreens() {
+    ScreenRegistry::Register(
+        ScreenTemplate(MessageTemplates::kMessageBox, ScreenTemplate::Kind::Popup, MessageBoxTree())
+            .Add<MsgCTRL>()
+            .Bind(&MsgCTRL::bg, "bg")
+            .Bind(&MsgCTRL::title, "bg/Panel/title")
+            .Bind(&MsgCTRL::msg, "bg/Panel/msg")
+            .Bind(&MsgCTRL::yesBtn, "bg/Panel/Buttons/Yes")
+            .Bind(&MsgCTRL::noBtn, "bg/Panel/Buttons/No")
+            .Bind(&MsgCTRL::okBtn, "bg/Panel/Buttons/Ok")
+            .Bind(&MsgCTRL::txtBtnYes, "bg/Panel/Buttons/Yes/Text")
+            .Bind(&MsgCTRL::txtBtnNo, "bg/Panel/Buttons/No/Text")
+            .Bind(&MsgCTRL::txtBtnOk, "bg/Panel/Buttons/Ok/Text")
+            .Bind(&MsgCTRL::btnClose, "bg/Panel/Close")
+            .Stage(OpenedAlone<MsgCTRL>(MessageTemplates::kMessageBox, [](MsgCTRL& box) {
+                box.Init("msg_Title_NetworkProblem", "msg_Description_NetworkProblem", [](bool) {});
+            })));
+    ScreenRegistry::Register(
+        ScreenTemplate(MessageTemplates::kToast, ScreenTemplate::Kind::Popup, ToastTree())
+            .Add<MsgInfoController>()
+            .Bind(&MsgInfoController::txtDescription, "txtDescription")
+            .Bind(&MsgInfoController::rect, "")
+            .Stage(OpenedAlone<MsgInfoController>(MessageTemplates::kToast,
+                                                  [](MsgInfoController& toast) { toast.Init("جایزه دریافت شده"); })));
+}
+
+Prefab Template(const char* name) {
+    if (!ScreenRegistry::Find(name)) RegisterScreens();
+    return ScreenRegistry::AsPrefab(name);
 }
 
 }  // namespace
 
-Prefab MessageTemplates::MessageBox() { return Prefab("MsgCTRL", &BuildMessageBox); }
-Prefab MessageTemplates::Toast() { return Prefab("MsgInfoController", &BuildToast); }
+void MessageTemplates::Register() { RegisterScreens(); }
+
+Prefab MessageTemplates::MessageBox() { return Template(kMessageBox); }
+Prefab MessageTemplates::Toast() { return Template(kToast); }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
-// The object templates of the message box and the toast: each builds its widget tree on its own
-// canvas layer above the screens, with its controller wired to its labels and buttons.
-// Instantiate them under a screen canvas.
+// The screens of the message box and the toast, declared and registered by name (a popup each):
+// each sits on its own canvas layer above the screens, with its controller bound to its labels and
+// buttons. Instantiate the object templates under a screen canvas, or push the pages by name.
 #include "engine/Prefab.h"
 
 namespace game {
@@ -14,6 +14,11 @@ public:
     // "MsgInfoController": the toast near the bottom of the screen, hidden until its first Init.
     static engine::Prefab Toast();
 
+    // Registers both screens (an earlier one of the same name is replaced).
+    static void Register();
+
+    static constexpr const char* kMessageBox = "MsgCTRL";
+    static constexpr const char* kToast = "MsgInfoController";
     // Sort orders of the two layers.
     static constexpr int kMessageBoxLayer = 100;
     static constexpr int kToastLayer = 110;

@@ -1,9 +1,12 @@
 #include "shell/MsgCTRL.h"
 
+#include <utility>
+
 #include "backend/RequestHandeler.h"
 #include "engine/GameObject.h"
 #include "engine/Instance.h"
 #include "engine/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "shell/Language.h"
 #include "shell/OrvexMultiLanguage.h"
@@ -12,6 +15,13 @@ namespace game {
 
 void MsgCTRL::Awake() {
     engine::RegisterInstance(ins, this);
+    // The answer buttons and the close button answer through the box.
+    for (auto [object, answer] : {std::pair{yesBtn, &MsgCTRL::Yes}, std::pair{noBtn, &MsgCTRL::No},
+                                  std::pair{okBtn, &MsgCTRL::Ok}, std::pair{btnClose, &MsgCTRL::Close}})
+        if (engine::ui::Button* b = object ? object->GetComponent<engine::ui::Button>() : nullptr)
+            b->onClick.AddListener([me = engine::Ref<MsgCTRL>(this), answer = answer] {
+                if (MsgCTRL* box = me.get()) (box->*answer)();
+            });
     RequestHandeler::ShowMessage = [](const std::string& title, const std::string& text) {
         if (MsgCTRL::ins) MsgCTRL::ins->Init(title, text);
     };

@@ -31,7 +31,8 @@ public:
 
     static inline MsgCTRL* ins = nullptr;
 
-    // Registers the instance and shows the failed-request limiter's messages (RequestHandeler).
+    // Registers the instance, wires the answer and close buttons (where bound) and shows the
+    // failed-request limiter's messages (RequestHandeler).
     void Awake() override;
     void OnDestroy() override;
 

@@ -4,12 +4,14 @@
 // loading overlay, the safe-area frame, the openers of the card upgrade page and of the classic
 // tournament, and the switch to the battle view for a tournament match.
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "ai/Difficulty.h"
 #include "backend/Deck.h"
 #include "data/UnitName.h"
 #include "engine/Behaviour.h"
+#include "engine/GameObject.h"
 #include "engine/Instance.h"
 #include "engine/Object.h"
 
@@ -89,6 +91,18 @@ public:
     bool IsGamePlay = false;
     // The last value given to SetActiveSafeArea.
     bool lastIsActive = true;
+
+    // A screen template's hook (ScreenTemplate::OnBuilt) that fills one of the hub's fields with
+    // the built screen's root component of the field's type (a GameObject field: the root), so
+    // code keeps reaching the screen through UiCtrl::ins. Nothing happens without a hub.
+    template <class T>
+    static std::function<void(engine::GameObject&)> Publish(engine::Ref<T> UiCtrl::*field) {
+        return [field](engine::GameObject& root) {
+            if (!ins) return;
+            if constexpr (std::is_same_v<T, engine::GameObject>) ins->*field = &root;
+            else ins->*field = root.GetComponent<T>();
+        };
+    }
 
     engine::Ref<TopMenu> topMenu;
     engine::Ref<MsgCTRL> msgCTRL;

@@ -4,10 +4,12 @@
 
 #include "data/EnumText.h"
 #include "engine/GameObject.h"
-#include "engine/SpriteLibrary.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/Scene.h"
+#include "engine/ui/PageStack.h"
+#include "engine/ui/ScreenRegistry.h"
+#include "engine/ui/WidgetDecl.h"
 #include "shop/Collecting.h"
+#include "shop/NodeInstantiateCollecting.h"
 #include "shop/ObjectTakeParticle.h"
 
 namespace game {
@@ -15,6 +17,7 @@ namespace {
 
 using namespace engine;
 using namespace engine::ui;
+namespace w = engine::ui::widget;
 
 constexpr TypeParticle kKinds[] = {TypeParticle::Coin, TypeParticle::Gem, TypeParticle::Cup, TypeParticle::Crystal,
                                    TypeParticle::Xp};
@@ -29,31 +32,26 @@ struct CollectingLook {
 
 constexpr float kIconSize = 84;
 
-void BuildIcon(GameObject& root, TypeParticle kind) {
-    RectTransform* rect = RectTransform::Of(&root);
-    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect->SetSizeDelta({kIconSize, kIconSize});
-    Image* image = root.AddComponent<Image>();
-    image->SetSprite(SpriteLibrary::Resolve("Menu/Currency[" + EnumText::Name(kind) + "]"));
-    image->SetPreserveAspect(true);
-    image->SetRaycastTarget(false);
+WidgetDecl IconTree(TypeParticle kind) {
+    return w::Image(FlyInTemplates::IconName(kind)).Anchor({0.5f, 0.5f}).Size(kIconSize, kIconSize)
+        .Sprite("Menu/Currency[" + EnumText::Name(kind) + "]").PreserveAspect().Raycast(false);
 }
 
-void BuildCollecting(GameObject& root) {
-    const CollectingLook look;
-    RectTransform::Of(&root)->Stretch();
-    RectTransform* coins = RectTransform::Create(FlyInTemplates::kCoinParent, RectTransform::Of(&root));
-    coins->Stretch();
+WidgetDecl CollectingTree() {
+    return w::Rect(FlyInTemplates::kCollecting).Stretch().Children({w::Rect(FlyInTemplates::kCoinParent).Stretch()});
+}
 
-    // One icon list for every fly-in of the template.
+// The fly-in's movement and its icon list, one for every fly-in of the template.
+void SetUp(GameObject& root) {
     static const std::shared_ptr<const ObjectTakeParticle> icons = [] {
         auto list = std::make_shared<ObjectTakeParticle>();
         for (TypeParticle kind : kKinds) list->objects.emplace_back(kind, FlyInTemplates::Icon(kind));
         return list;
     }();
-    Collecting* fly = root.AddComponent<Collecting>();
+    Collecting* fly = root.GetComponent<Collecting>();
+    if (!fly) return;
+    const CollectingLook look;
     fly->objManager = icons;
-    fly->coinParent = coins->gameObject();
     fly->minX = -look.scatterX;
     fly->maxX = look.scatterX;
     fly->minY = -look.scatterY;
@@ -62,17 +60,41 @@ void BuildCollecting(GameObject& root) {
     fly->delayCollecting = look.delayCollecting;
 }
 
+// Alone, a fly-in of coins starts from the middle once the page is built.
+void FlyAlone(Scene& scene) {
+    scene.PostEndOfFrame([at = &scene] {
+        GameObject* root = PageStack::Of(*at).Instance(FlyInTemplates::kCollecting);
+        if (Collecting* fly = root ? root->GetComponent<Collecting>() : nullptr)
+            fly->Init(NodeInstantiateCollecting(TypeParticle::Coin, 20, Collecting::PositionOf(root->transform())));
+    });
+}
+
+void RegisterScreens() {
+    ScreenRegistry::Register(ScreenTemplate(FlyInTemplates::kCollecting, ScreenTemplate::Kind::Popup, CollectingTree())
+                                 .Add<Collecting>()
+                                 .Bind(&Collecting::coinParent, FlyInTemplates::kCoinParent)
+                                 .OnBuilt(&SetUp)
+                                 .Stage(&FlyAlone));
+    for (TypeParticle kind : kKinds)
+        ScreenRegistry::Register(
+            ScreenTemplate(FlyInTemplates::IconName(kind), ScreenTemplate::Kind::Row, IconTree(kind)));
+}
+
+Prefab Template(const std::string& name) {
+    if (!ScreenRegistry::Find(name)) RegisterScreens();
+    return ScreenRegistry::AsPrefab(name);
+}
+
 }  // namespace
 
 std::string FlyInTemplates::IconName(TypeParticle kind) { return "TakeParticle" + EnumText::Name(kind); }
 
-Prefab FlyInTemplates::Icon(TypeParticle kind) {
-    return Prefab(IconName(kind), [kind](GameObject& root) { BuildIcon(root, kind); });
-}
+Prefab FlyInTemplates::Icon(TypeParticle kind) { return Template(IconName(kind)); }
 
-Prefab FlyInTemplates::Collecting() { return Prefab(kCollecting, BuildCollecting); }
+Prefab FlyInTemplates::Collecting() { return Template(kCollecting); }
 
 void FlyInTemplates::Register() {
+    RegisterScreens();
     Prefab::Register(Collecting());
     for (TypeParticle kind : kKinds) Prefab::Register(Icon(kind));
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The object templates of the reward fly-in, registered by name: the fly-in itself and one icon
-// per kind of reward.
+// The reward fly-in's screens, declared and registered by name as screens and as object templates:
+// the fly-in itself (a popup over the layer) and one icon per kind of reward (a row each).
 #include <string>
 
 #include "engine/Prefab.h"
@@ -15,7 +15,8 @@ public:
     static engine::Prefab Collecting();
     // "TakeParticle" + the kind's name: one icon of that kind.
     static engine::Prefab Icon(TypeParticle kind);
-    // Registers every template above under its name (an earlier one is replaced).
+    // Registers every screen above and its object template under its name (an earlier one is
+    // replaced).
     static void Register();
 
     static constexpr const char* kCollecting = "Collecting";

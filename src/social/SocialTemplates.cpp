@@ -1,11 +1,7 @@
 #include "social/SocialTemplates.h"
 
-#include "engine/GameObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiFactory.h"
+#include "engine/ui/ScreenRegistry.h"
+#include "engine/ui/WidgetDecl.h"
 #include "social/WaitToConnect.h"
 
 namespace game {
@@ -13,6 +9,7 @@ namespace {
 
 using namespace engine;
 using namespace engine::ui;
+namespace w = engine::ui::widget;
 
 // What the overlay shows while it waits.
 struct WaitToConnectLook {
@@ -24,32 +21,34 @@ struct WaitToConnectLook {
     const char* caption = "در حال اتصال...";
 };
 
-void BuildWaitToConnect(GameObject& root) {
+// The cover takes the touches meant for the screen below.
+WidgetDecl WaitToConnectTree() {
     const WaitToConnectLook look;
-    RectTransform* rect = RectTransform::Of(&root);
-    Canvas* canvas = root.AddComponent<Canvas>();
-    canvas->SetOverrideSorting(true);
-    canvas->SetSortingOrder(SocialTemplates::kWaitToConnectLayer);
-    rect->Stretch();
-    // The cover takes the touches meant for the screen below.
-    root.AddComponent<Image>()->SetColor(look.cover);
+    return w::Image(SocialTemplates::kWaitToConnect).OwnCanvas(SocialTemplates::kWaitToConnectLayer).Stretch()
+        .Color(look.cover).Children({
+            w::Image("Panel").Color(look.panel).Anchor({0.5f, 0.5f}).Size(look.panelSize.x, look.panelSize.y).Children({
+                w::Label("txtConnecting").Text(look.caption).FontSize(look.fontSize).Color(look.text)
+                    .Align(TextAnchor::MiddleCenter).Stretch(),
+            }),
+        });
+}
 
-    Image* panel = UiFactory::CreatePanel("Panel", rect, look.panel);
-    RectTransform* panelRect = panel->rectTransform();
-    panelRect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    panelRect->SetSizeDelta(look.panelSize);
-
-    Label* label = UiFactory::CreateLabel("txtConnecting", panelRect, look.caption, look.fontSize, look.text);
-    label->SetAlignment(TextAnchor::MiddleCenter);
-    label->rectTransform()->Stretch();
-
-    root.AddComponent<game::WaitToConnect>();
+void RegisterScreens() {
+    ScreenRegistry::Register(
+        ScreenTemplate(SocialTemplates::kWaitToConnect, ScreenTemplate::Kind::Popup, WaitToConnectTree())
+            .Add<game::WaitToConnect>());
 }
 
 }  // namespace
 
-Prefab SocialTemplates::WaitToConnect() { return Prefab("WaitToConnect", BuildWaitToConnect); }
+Prefab SocialTemplates::WaitToConnect() {
+    if (!ScreenRegistry::Find(kWaitToConnect)) RegisterScreens();
+    return ScreenRegistry::AsPrefab(kWaitToConnect);
+}
 
-void SocialTemplates::Register() { Prefab::Register(WaitToConnect()); }
+void SocialTemplates::Register() {
+    RegisterScreens();
+    Prefab::Register(WaitToConnect());
+}
 
 }  // namespace game

@@ -1,5 +1,5 @@
 #pragma once
-// The object templates of the social screens, built from data and registered by name.
+// The social screens, declared and registered by name as screens and as object templates.
 #include "engine/Prefab.h"
 
 namespace game {
@@ -9,9 +9,11 @@ public:
     // "WaitToConnect": a dimmed cover over the whole screen, on a layer of its own, with the
     // connecting text in a panel; its WaitToConnect component hides it at connection.
     static engine::Prefab WaitToConnect();
-    // Registers every template above under its name (an earlier one is replaced).
+    // Registers every screen above and its object template under its name (an earlier one is
+    // replaced).
     static void Register();
 
+    static constexpr const char* kWaitToConnect = "WaitToConnect";
     static constexpr int kWaitToConnectLayer = 95;  // above the screens, below the message box
 };
 

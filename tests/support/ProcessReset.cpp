@@ -18,6 +18,7 @@
 #include "engine/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/ScreenRegistry.h"
 
 namespace test {
 
@@ -43,6 +44,7 @@ void ProcessReset::Run() {
     engine::AudioClipLibrary::ClearCache();
     engine::SortingLayer::Reset();
     engine::Prefab::ClearRegistry();
+    engine::ui::ScreenRegistry::Clear();
     engine::Random::InitState(engine::Rng::kDefaultSeed);
     engine::Time::Reset();
     engine::Log::SetSink({});

@@ -15,12 +15,12 @@
 #include "engine/text/FontSet.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PageStack.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTester.h"
 
-// The sample screen lives with the app, which is no library; its one source is built in here.
-#include "../../app/UiSampleScreen.cpp"
+#include "UiSampleScreen.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -137,6 +137,30 @@ TEST_F(UiRenderTest, KeyboardEventsOfTheWindowReachTheFocusedField) {
     SDL_PushEvent(&key);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     EXPECT_FALSE(ui.Find("Name")->GetComponent<InputField>()->isFocused());
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+TEST_F(UiRenderTest, EscapeIsTheBackKeyUnlessAFocusedFieldTakesIt) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    ASSERT_TRUE(target->Render(scene));  // the pass starts watching the keyboard
+    int backs = 0;
+    PageStack::Of(scene).SetBackHandler([&] { ++backs; });
+    auto press = [](SDL_Keycode code) {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = code;
+        SDL_PushEvent(&key);
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    };
+    ASSERT_TRUE(ui.Click("Name"));
+    press(SDLK_ESCAPE);  // ends the edit
+    scene.Step(1.0f / 60);
+    EXPECT_FALSE(ui.Find("Name")->GetComponent<InputField>()->isFocused());
+    EXPECT_EQ(backs, 0);
+    press(SDLK_ESCAPE);
+    press(SDLK_AC_BACK);
+    scene.Step(1.0f / 60);
+    EXPECT_EQ(backs, 1);  // one back per frame, however many presses
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 

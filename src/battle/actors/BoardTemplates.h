@@ -20,7 +20,7 @@ public:
     // one-off event.
     static NodeParticleObject EffectTable();
     // The two deck-button templates: a card with its level label (level-up) or its recharge
-    // picture (timed power).
+    // picture (timed power), declared with the battle's widget templates (BattleScreens).
     static engine::Prefab ManaLevelButton();
     static engine::Prefab ManaPowerButton();
 

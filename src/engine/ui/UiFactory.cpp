@@ -25,7 +25,10 @@ RectTransform* Child(const std::string& name, RectTransform* parent) { return Re
 }  // namespace
 
 Canvas* UiFactory::CreateCanvas(std::string name, int sortingOrder) {
-    RectTransform* rt = RectTransform::Create(std::move(name));
+    return AddCanvas(RectTransform::Create(std::move(name)), sortingOrder);
+}
+
+Canvas* UiFactory::AddCanvas(RectTransform* rt, int sortingOrder) {
     Canvas* c = rt->gameObject()->AddComponent<Canvas>();
     c->SetSortingOrder(sortingOrder);
     c->SetReferenceResolution({static_cast<float>(Screen::kReferenceWidth), static_cast<float>(Screen::kReferenceHeight)},
@@ -42,7 +45,10 @@ Image* UiFactory::CreatePanel(std::string name, RectTransform* parent, Color col
 }
 
 Image* UiFactory::CreateImage(std::string name, RectTransform* parent, SpritePtr sprite, Color color) {
-    RectTransform* rt = Child(name, parent);
+    return AddImage(Child(name, parent), std::move(sprite), color);
+}
+
+Image* UiFactory::AddImage(RectTransform* rt, SpritePtr sprite, Color color) {
     Image* image = rt->gameObject()->AddComponent<Image>();
     image->SetColor(color);
     if (sprite) {
@@ -53,7 +59,10 @@ Image* UiFactory::CreateImage(std::string name, RectTransform* parent, SpritePtr
 }
 
 Label* UiFactory::CreateLabel(std::string name, RectTransform* parent, std::string text, float fontSize, Color color) {
-    RectTransform* rt = Child(name, parent);
+    return AddLabel(Child(name, parent), std::move(text), fontSize, color);
+}
+
+Label* UiFactory::AddLabel(RectTransform* rt, std::string text, float fontSize, Color color) {
     rt->SetSizeDelta({400, fontSize * 1.6f});
     Label* label = rt->gameObject()->AddComponent<Label>();
     label->SetText(std::move(text));
@@ -63,7 +72,10 @@ Label* UiFactory::CreateLabel(std::string name, RectTransform* parent, std::stri
 }
 
 Button* UiFactory::CreateButton(std::string name, RectTransform* parent, std::string caption) {
-    RectTransform* rt = Child(name, parent);
+    return AddButton(Child(name, parent), std::move(caption));
+}
+
+Button* UiFactory::AddButton(RectTransform* rt, std::string caption) {
     rt->SetSizeDelta({320, 96});
     Image* bg = rt->gameObject()->AddComponent<Image>();
     bg->SetColor(kWidget);
@@ -76,7 +88,10 @@ Button* UiFactory::CreateButton(std::string name, RectTransform* parent, std::st
 }
 
 Toggle* UiFactory::CreateToggle(std::string name, RectTransform* parent, std::string caption) {
-    RectTransform* rt = Child(name, parent);
+    return AddToggle(Child(name, parent), std::move(caption));
+}
+
+Toggle* UiFactory::AddToggle(RectTransform* rt, std::string caption) {
     rt->SetSizeDelta({400, 64});
     Toggle* toggle = rt->gameObject()->AddComponent<Toggle>();
     RectTransform* bgRect = Child("Background", rt);
@@ -103,7 +118,10 @@ Toggle* UiFactory::CreateToggle(std::string name, RectTransform* parent, std::st
 }
 
 Slider* UiFactory::CreateSlider(std::string name, RectTransform* parent) {
-    RectTransform* rt = Child(name, parent);
+    return AddSlider(Child(name, parent));
+}
+
+Slider* UiFactory::AddSlider(RectTransform* rt) {
     rt->SetSizeDelta({480, 48});
     Slider* slider = rt->gameObject()->AddComponent<Slider>();
     RectTransform* bgRect = Child("Background", rt);
@@ -130,7 +148,10 @@ Slider* UiFactory::CreateSlider(std::string name, RectTransform* parent) {
 }
 
 InputField* UiFactory::CreateInputField(std::string name, RectTransform* parent, std::string placeholder) {
-    RectTransform* rt = Child(name, parent);
+    return AddInputField(Child(name, parent), std::move(placeholder));
+}
+
+InputField* UiFactory::AddInputField(RectTransform* rt, std::string placeholder) {
     rt->SetSizeDelta({480, 88});
     Image* bg = rt->gameObject()->AddComponent<Image>();
     bg->SetColor(Color::white());
@@ -154,7 +175,10 @@ InputField* UiFactory::CreateInputField(std::string name, RectTransform* parent,
 }
 
 Dropdown* UiFactory::CreateDropdown(std::string name, RectTransform* parent, const std::vector<std::string>& options) {
-    RectTransform* rt = Child(name, parent);
+    return AddDropdown(Child(name, parent), options);
+}
+
+Dropdown* UiFactory::AddDropdown(RectTransform* rt, const std::vector<std::string>& options) {
     rt->SetSizeDelta({480, 88});
     Image* bg = rt->gameObject()->AddComponent<Image>();
     bg->SetColor(kWidget);
@@ -179,7 +203,10 @@ Dropdown* UiFactory::CreateDropdown(std::string name, RectTransform* parent, con
 }
 
 ScrollRect* UiFactory::CreateScrollView(std::string name, RectTransform* parent, bool vertical, bool horizontal) {
-    RectTransform* rt = Child(name, parent);
+    return AddScrollView(Child(name, parent), vertical, horizontal);
+}
+
+ScrollRect* UiFactory::AddScrollView(RectTransform* rt, bool vertical, bool horizontal) {
     rt->SetSizeDelta({600, 800});
     rt->gameObject()->AddComponent<Image>()->SetColor({1, 1, 1, 0.2f});
     ScrollRect* scroll = rt->gameObject()->AddComponent<ScrollRect>();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/ui/InputField.h"
+#include "engine/ui/PageStack.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine::ui {
@@ -19,7 +20,13 @@ bool SdlUiInput::Handle(const SDL_Event& e) {
                 case SDLK_DELETE: key = UiKey::Delete; break;
                 case SDLK_RETURN:
                 case SDLK_KP_ENTER: key = UiKey::Enter; break;
-                case SDLK_ESCAPE: key = UiKey::Escape; break;
+                case SDLK_ESCAPE:
+                case SDLK_AC_BACK: {
+                    // The focused field takes Escape (it ends the edit); otherwise it is the back key.
+                    UiSystem* ui = UiSystem::Current();
+                    if (!ui || !ui->PressKey(UiKey::Escape)) PageStack::SendBack();
+                    return true;
+                }
                 case SDLK_LEFT: key = UiKey::Left; break;
                 case SDLK_RIGHT: key = UiKey::Right; break;
                 case SDLK_HOME: key = UiKey::Home; break;

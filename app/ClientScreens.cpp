@@ -1,0 +1,27 @@
+#include "ClientScreens.h"
+
+#include "BoardDemoHud.h"
+#include "UiSamplePages.h"
+#include "UiSampleScreen.h"
+#include "battle/BattleScreens.h"
+#include "cards/StickerTemplates.h"
+#include "shell/MessageTemplates.h"
+#include "shop/FlyInTemplates.h"
+#include "progression/TournamentTemplates.h"
+#include "social/SocialTemplates.h"
+
+namespace game {
+
+void ClientScreens::RegisterAll() {
+    BattleScreens::Register();
+    BoardDemoHud::Register();
+    FlyInTemplates::Register();
+    MessageTemplates::Register();
+    SocialTemplates::Register();
+    StickerTemplates::Register();
+    TournamentTemplates::Register();
+    UiSamplePages::Register();
+    UiSampleScreen::Register();
+}
+
+}  // namespace game
