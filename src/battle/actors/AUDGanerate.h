@@ -1,6 +1,6 @@
 #pragma once
-// The audio manager of the game. For now it plays the two board sounds: a unit landing on its
-// cell and a merge.
+// The audio manager of the game. For now it plays the two board sounds (a unit landing on its
+// cell and a merge) and the interface click.
 #include "engine/Behaviour.h"
 #include "engine/Instance.h"
 #include "engine/Object.h"
@@ -15,7 +15,7 @@ class AUDGanerate : public engine::Behaviour {
 public:
     static inline AUDGanerate* ins = nullptr;
 
-    // Sets the singleton and makes the battle effect player when the scene gives none.
+    // Sets the singleton and makes the battle and menu effect players when the scene gives none.
     void Awake() override;
     void OnDestroy() override { engine::ClearInstance(ins, this); }
 
@@ -23,8 +23,12 @@ public:
     void SoundMergeUnit();
     // The clip "DragUnit" once on the battle effect player.
     void SoundSpawnUnit();
+    // The interface click: stops the menu effect player when it is playing and plays the clip
+    // "buttonClick" once on it.
+    void ButtonClick();
 
     engine::Ref<engine::AudioSource> audPlayerGamePlayEffect;
+    engine::Ref<engine::AudioSource> audPlayerMenuEffect;
 };
 
 }  // namespace game
