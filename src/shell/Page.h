@@ -5,6 +5,8 @@
 // stack, which applies both at the end of the frame in the order asked; until then a page being
 // closed counts as closed and a page being opened as open, so a second Close in the same frame
 // stays silent.
+#include <string>
+
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
