@@ -5,6 +5,7 @@
 #include "UiSampleScreen.h"
 #include "battle/BattleScreens.h"
 #include "cards/StickerTemplates.h"
+#include "shell/KitSampleScreens.h"
 #include "shell/MessageTemplates.h"
 #include "shop/FlyInTemplates.h"
 #include "progression/TournamentTemplates.h"
@@ -16,6 +17,7 @@ void ClientScreens::RegisterAll() {
     BattleScreens::Register();
     BoardDemoHud::Register();
     FlyInTemplates::Register();
+    KitSampleScreens::Register();
     MessageTemplates::Register();
     SocialTemplates::Register();
     StickerTemplates::Register();

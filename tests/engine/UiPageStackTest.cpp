@@ -174,6 +174,22 @@ TEST_F(UiPageStackTest, PreparedPagesWaitHiddenAndPopHidesAPageShownOutsideTheSt
     EXPECT_TRUE(info->activeSelf());
 }
 
+TEST_F(UiPageStackTest, APageItsOwnCodeHidOnTheStackShowsAgainWhenPushedAndKnowsItsName) {
+    stack.Push("menu");
+    stack.Push("info");
+    Step();
+    GameObject* info = stack.Instance("info");
+    EXPECT_EQ(stack.NameOf(info), "info");
+    EXPECT_EQ(stack.NameOf(root->gameObject()), "");
+    EXPECT_EQ(stack.NameOf(nullptr), "");
+
+    info->SetActive(false);  // a popup layer hides its windows by itself
+    stack.Push("info");
+    Step();
+    EXPECT_TRUE(info->activeSelf());
+    EXPECT_TRUE(stack.IsShown("info"));
+}
+
 TEST_F(UiPageStackTest, UnknownNamesAndRowsAreRefusedAtOnce) {
     test::LogCapture log;
     stack.Push("nowhere");

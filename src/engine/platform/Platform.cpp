@@ -5,6 +5,7 @@
 
 #include "engine/platform/AnalyticsLog.h"
 #include "engine/platform/DesktopAttribution.h"
+#include "engine/platform/DesktopClipboard.h"
 #include "engine/platform/DesktopEventLog.h"
 #include "engine/platform/DesktopGameAnalytics.h"
 #include "engine/platform/DesktopLocalNotifications.h"
@@ -31,6 +32,7 @@ struct Services {
     std::shared_ptr<IEventLog> eventLog;
     std::shared_ptr<IAttribution> attribution;
     std::shared_ptr<ApplicationPause> pause;
+    std::shared_ptr<IClipboard> clipboard;
 };
 
 Services& TheServices() {
@@ -93,6 +95,9 @@ std::shared_ptr<IAttribution> Platform::Attribution() {
 std::shared_ptr<ApplicationPause> Platform::Pause() {
     return GetOrMake<ApplicationPause, ApplicationPause>(&Services::pause);
 }
+std::shared_ptr<IClipboard> Platform::Clipboard() {
+    return GetOrMake<IClipboard, DesktopClipboard>(&Services::clipboard);
+}
 
 void Platform::SetStoreIntents(std::shared_ptr<IStoreIntents> service) { Install(&Services::storeIntents, std::move(service)); }
 void Platform::SetVibrator(std::shared_ptr<IVibrator> service) { Install(&Services::vibrator, std::move(service)); }
@@ -110,6 +115,7 @@ void Platform::SetGameAnalytics(std::shared_ptr<IGameAnalytics> service) {
 void Platform::SetEventLog(std::shared_ptr<IEventLog> service) { Install(&Services::eventLog, std::move(service)); }
 void Platform::SetAttribution(std::shared_ptr<IAttribution> service) { Install(&Services::attribution, std::move(service)); }
 void Platform::SetPause(std::shared_ptr<ApplicationPause> service) { Install(&Services::pause, std::move(service)); }
+void Platform::SetClipboard(std::shared_ptr<IClipboard> service) { Install(&Services::clipboard, std::move(service)); }
 
 void Platform::ResetAll() {
     SetStoreIntents(nullptr);
@@ -122,6 +128,7 @@ void Platform::ResetAll() {
     SetEventLog(nullptr);
     SetAttribution(nullptr);
     SetPause(nullptr);
+    SetClipboard(nullptr);
 }
 
 }  // namespace engine

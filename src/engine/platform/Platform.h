@@ -7,6 +7,7 @@
 
 #include "engine/platform/ApplicationPause.h"
 #include "engine/platform/IAttribution.h"
+#include "engine/platform/IClipboard.h"
 #include "engine/platform/IEventLog.h"
 #include "engine/platform/IGameAnalytics.h"
 #include "engine/platform/ILocalNotifications.h"
@@ -31,6 +32,7 @@ public:
     static std::shared_ptr<IEventLog> EventLog();
     static std::shared_ptr<IAttribution> Attribution();
     static std::shared_ptr<ApplicationPause> Pause();
+    static std::shared_ptr<IClipboard> Clipboard();
 
     // Installs a service; nullptr puts a fresh desktop stand-in back on the next use.
     static void SetStoreIntents(std::shared_ptr<IStoreIntents> service);
@@ -43,6 +45,7 @@ public:
     static void SetEventLog(std::shared_ptr<IEventLog> service);
     static void SetAttribution(std::shared_ptr<IAttribution> service);
     static void SetPause(std::shared_ptr<ApplicationPause> service);
+    static void SetClipboard(std::shared_ptr<IClipboard> service);
 
     // For tests: drops every installed service, so each is a fresh stand-in on its next use.
     static void ResetAll();

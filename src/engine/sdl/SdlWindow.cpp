@@ -13,6 +13,7 @@
 #include "engine/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/sdl/FrameRenderer.h"
+#include "engine/sdl/SdlClipboard.h"
 #include "engine/sdl/SdlRuntime.h"
 
 namespace engine {
@@ -64,6 +65,8 @@ bool SdlWindow::Open(const Options& options, std::string* error) {
     Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
     SDL_RenderSetLogicalSize(renderer_, Screen::width(), Screen::height());
     frame_ = std::make_unique<FrameRenderer>(renderer_);
+    clipboard_ = std::make_shared<SdlClipboard>();
+    Platform::SetClipboard(clipboard_);
     quit_ = false;
     return true;
 }
@@ -71,6 +74,9 @@ bool SdlWindow::Open(const Options& options, std::string* error) {
 unsigned SdlWindow::windowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
 
 void SdlWindow::Close() {
+    // The clipboard needs SDL's video part: the headless stand-in comes back with the window gone.
+    if (clipboard_ && Platform::Clipboard() == clipboard_) Platform::SetClipboard(nullptr);
+    clipboard_.reset();
     frame_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;

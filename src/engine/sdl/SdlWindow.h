@@ -2,7 +2,8 @@
 // The game's window: portrait, the reference resolution scaled to fit the display, drawn with
 // vsync at up to 60 frames per second. Each frame it turns mouse and touch input into pointer
 // events for engine::Input (the UI first, then the world), steps the scene by the real time
-// that passed, and draws it. Closing the window ends the run.
+// that passed, and draws it. Closing the window ends the run. While it is open the platform's
+// clipboard is the system's.
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@ namespace engine {
 
 class FrameRenderer;
 class Scene;
+class SdlClipboard;
 class SdlRuntime;
 
 class SdlWindow {
@@ -52,6 +54,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<FrameRenderer> frame_;
+    std::shared_ptr<SdlClipboard> clipboard_;
     bool quit_ = false;
     bool mouseDown_ = false;
 };

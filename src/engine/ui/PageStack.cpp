@@ -77,6 +77,13 @@ GameObject* PageStack::Instance(std::string_view name) const {
     return p ? p->root.get() : nullptr;
 }
 
+std::string PageStack::NameOf(const GameObject* root) const {
+    if (!root) return {};
+    for (const auto& [name, page] : instances_)
+        if (page.root.get() == root) return name;
+    return {};
+}
+
 bool PageStack::Contains(std::string_view name) const {
     return std::find(stack_.begin(), stack_.end(), name) != stack_.end();
 }
@@ -200,14 +207,18 @@ void PageStack::Refresh() {
         const Page* p = Find(n);
         return !p || !p->root;
     });
-    // From the top down, pages are shown until the first one that covers the rest.
+    // From the top down, pages are shown until the first one that covers the rest. A page that
+    // its own code hid while the stack showed it (a popup layer hiding its windows) counts as
+    // hidden, so pushing it again shows it.
     std::vector<Page*> hide, show;
     bool covered = false;
     for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
         Page* p = Find(*it);
         bool want = !covered;
         if (p->covers) covered = true;
-        if (want != p->shown) (want ? show : hide).push_back(p);
+        bool shown = p->shown && p->root->activeSelf();
+        if (want != shown) (want ? show : hide).push_back(p);
+        else p->shown = shown;
     }
     for (auto& [name, page] : instances_)
         if (page.shown && page.root && !Contains(name)) hide.push_back(&page);

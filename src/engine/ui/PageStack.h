@@ -48,6 +48,8 @@ public:
     GameObject* Prepare(std::string_view name);
     // The page's instance, or null before it is built.
     GameObject* Instance(std::string_view name) const;
+    // The name of the page whose instance this root is; empty for an object that is not one.
+    std::string NameOf(const GameObject* root) const;
 
     // The stack as last applied, bottom to top.
     const std::vector<std::string>& pages() const { return stack_; }
