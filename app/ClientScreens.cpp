@@ -8,6 +8,7 @@
 #include "shell/KitSampleScreens.h"
 #include "shell/MessageTemplates.h"
 #include "shop/FlyInTemplates.h"
+#include "shop/ShopTemplates.h"
 #include "progression/TournamentTemplates.h"
 #include "social/SocialTemplates.h"
 
@@ -19,6 +20,7 @@ void ClientScreens::RegisterAll() {
     FlyInTemplates::Register();
     KitSampleScreens::Register();
     MessageTemplates::Register();
+    ShopTemplates::Register();
     SocialTemplates::Register();
     StickerTemplates::Register();
     TournamentTemplates::Register();

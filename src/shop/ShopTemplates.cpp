@@ -3,12 +3,11 @@
 #include "cards/UnitCard.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiFactory.h"
+#include "engine/ui/ScreenRegistry.h"
+#include "engine/ui/WidgetDecl.h"
 #include "shell/ClockController.h"
 #include "shop/ItemPrizeV2.h"
 #include "shop/OfferDailyContent.h"
@@ -19,6 +18,7 @@ namespace {
 
 using namespace engine;
 using namespace engine::ui;
+namespace w = engine::ui::widget;
 
 // The look of the daily offer row and its tiles.
 struct DailyLook {
@@ -35,113 +35,88 @@ struct DailyLook {
     int countOffer = 6;
 };
 
-Label* Text(const char* name, RectTransform* parent, const char* text, float size, Color color) {
-    Label* label = UiFactory::CreateLabel(name, parent, text, size, color);
-    label->SetAlignment(TextAnchor::MiddleCenter);
-    return label;
+WidgetDecl Text(const char* name, const char* text, float size, Color color) {
+    return w::Label(name).Text(text).FontSize(size).Color(color).Align(TextAnchor::MiddleCenter).Raycast(false);
 }
 
-void BuildTile(GameObject& root) {
+// A tile: the unit card with its count on top, the price under it, the bought tick in the corner.
+ScreenTemplate TileScreen() {
     const DailyLook look;
-    RectTransform* rect = RectTransform::Of(&root);
-    rect->SetSizeDelta(look.tileSize);
-    root.AddComponent<Image>()->SetColor(look.tile);
-    root.AddComponent<Button>();
-    auto* size = root.AddComponent<LayoutElement>();
-    size->SetPreferredWidth(look.tileSize.x);
-    size->SetPreferredHeight(look.tileSize.y);
-
-    RectTransform* item = RectTransform::Create("ItemPrize", rect);
-    item->SetAnchors({0, 1}, {1, 1});
-    item->SetPivot({0.5f, 1});
-    item->SetSizeDelta({-16, 190});
-    item->SetAnchoredPosition({0, -8});
-    Image* back = UiFactory::CreateImage("imgBack", item, nullptr, look.card);
-    back->rectTransform()->Stretch();
-    Image* picture = UiFactory::CreateImage("imgUnit", item);
-    picture->rectTransform()->Stretch();
-    picture->rectTransform()->SetOffsetMin({10, 40});
-    picture->rectTransform()->SetOffsetMax({-10, -10});
-    auto* card = item->gameObject()->AddComponent<UnitCard>();
-    card->imgBack = back;
-    card->imgUnit = picture;
-    Label* count = Text("txtCount", item, "", 34, look.text);
-    count->rectTransform()->SetAnchors({0, 0}, {1, 0});
-    count->rectTransform()->SetPivot({0.5f, 0});
-    count->rectTransform()->SetSizeDelta({0, 40});
-    auto* prize = item->gameObject()->AddComponent<ItemPrizeV2>();
-    prize->unitCard = card;
-    prize->txtCount = count;
-
-    Label* price = Text("txtPrice", rect, "", 32, look.price);
-    price->rectTransform()->SetAnchors({0, 0}, {1, 0});
-    price->rectTransform()->SetPivot({0.5f, 0});
-    price->rectTransform()->SetSizeDelta({0, 70});
-    price->rectTransform()->SetAnchoredPosition({0, 6});
-
-    Image* tick = UiFactory::CreateImage("Tick", rect, nullptr, look.tick);
-    tick->rectTransform()->SetAnchors({1, 1}, {1, 1});
-    tick->rectTransform()->SetSizeDelta({48, 48});
-    tick->rectTransform()->SetAnchoredPosition({-28, -28});
-    Text("Mark", tick->rectTransform(), "✓", 36, look.text)->rectTransform()->Stretch();
-    tick->gameObject()->SetActive(false);
-
-    auto* tile = root.AddComponent<game::OfferDailyContent>();
-    tile->itemPrize = prize;
-    tile->txtPrice = price;
-    tile->Tick = tick->gameObject();
+    WidgetDecl tree = w::Image(ShopTemplates::kOfferDailyContent).Size(look.tileSize.x, look.tileSize.y)
+        .Color(look.tile).PreferWidth(look.tileSize.x).PreferHeight(look.tileSize.y).Children({
+            w::Rect("ItemPrize").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(-16, 190).At(0, -8)
+                .Add<UnitCard>().Add<ItemPrizeV2>().Children({
+                w::Image("imgBack").Color(look.card).Stretch(),
+                w::Image("imgUnit").Stretch(10, 40, 10, 10),
+                Text("txtCount", "", 34, look.text).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size(0, 40),
+            }),
+            Text("txtPrice", "", 32, look.price).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size(0, 70).At(0, 6),
+            w::Image("Tick").Color(look.tick).Anchor({1, 1}).Size(48, 48).At(-28, -28).Hidden().Children({
+                Text("Mark", "✓", 36, look.text).Stretch(),
+            }),
+        });
+    tree.Add<Button>();
+    return ScreenTemplate(ShopTemplates::kOfferDailyContent, ScreenTemplate::Kind::Row, std::move(tree))
+        .Add<game::OfferDailyContent>()
+        .BindAt("ItemPrize", &UnitCard::imgBack, "ItemPrize/imgBack")
+        .BindAt("ItemPrize", &UnitCard::imgUnit, "ItemPrize/imgUnit")
+        .BindAt("ItemPrize", &ItemPrizeV2::unitCard, "ItemPrize")
+        .BindAt("ItemPrize", &ItemPrizeV2::txtCount, "ItemPrize/txtCount")
+        .Bind(&game::OfferDailyContent::itemPrize, "ItemPrize")
+        .Bind(&game::OfferDailyContent::txtPrice, "txtPrice")
+        .Bind(&game::OfferDailyContent::Tick, "Tick");
 }
 
-void BuildRow(GameObject& root) {
+// The row: the title and the countdown on top, the tile strip below, filled by its controller.
+ScreenTemplate RowScreen() {
     const DailyLook look;
-    RectTransform* rect = RectTransform::Of(&root);
-    rect->SetSizeDelta(look.rowSize);
-    root.AddComponent<Image>()->SetColor(look.row);
+    WidgetDecl tree = w::Image(ShopTemplates::kOfferDailyRow).Size(look.rowSize.x, look.rowSize.y).Color(look.row)
+        .Children({
+            Text("txtTitle", look.title, 44, look.text).RightToLeft().Anchors({0.5f, 1}, {1, 1}).Pivot({1, 1})
+                .Size(0, 80).At(-30, -10),
+            w::Rect("Clock").Anchors({0, 1}, {0.5f, 1}).Pivot({0, 1}).Size(0, 80).At(30, -10)
+                .Add<game::ClockController>().Children({
+                Text("txtTime", "", 36, look.price).Stretch(),
+            }),
+            // The first offer on the right, as a Persian reader expects it first.
+            w::Rect("pivotOffer").Stretch(20, 20, 20, 100).Row(look.spacing).ChildAlign(TextAnchor::MiddleCenter)
+                .ExpandChildren(false, false).Reverse(),
+        });
+    return ScreenTemplate(ShopTemplates::kOfferDailyRow, ScreenTemplate::Kind::Row, std::move(tree))
+        .Add<game::OfferDailyContentController>()
+        .BindAt("Clock", &game::ClockController::txtTime, "Clock/txtTime")
+        .Bind(&game::OfferDailyContentController::pivotOffer, "pivotOffer")
+        .Bind(&game::OfferDailyContentController::ClockController, "Clock")
+        .OnBuilt([](GameObject& root) {
+            const DailyLook look;
+            auto* clock = root.transform().Find("Clock")->gameObject()->GetComponent<game::ClockController>();
+            clock->AutoStart = false;
+            clock->IsRunClock = false;
+            auto* row = root.GetComponent<game::OfferDailyContentController>();
+            row->CountOffer = look.countOffer;
+            row->prf_OfferDailyContent = ScreenRegistry::AsPrefab(ShopTemplates::kOfferDailyContent);
+        });
+}
 
-    Label* title = Text("txtTitle", rect, look.title, 44, look.text);
-    title->rectTransform()->SetAnchors({0.5f, 1}, {1, 1});
-    title->rectTransform()->SetPivot({1, 1});
-    title->rectTransform()->SetSizeDelta({0, 80});
-    title->rectTransform()->SetAnchoredPosition({-30, -10});
-
-    RectTransform* clockRect = RectTransform::Create("Clock", rect);
-    clockRect->SetAnchors({0, 1}, {0.5f, 1});
-    clockRect->SetPivot({0, 1});
-    clockRect->SetSizeDelta({0, 80});
-    clockRect->SetAnchoredPosition({30, -10});
-    auto* clock = clockRect->gameObject()->AddComponent<game::ClockController>();
-    clock->AutoStart = false;
-    clock->IsRunClock = false;
-    Label* time = Text("txtTime", clockRect, "", 36, look.price);
-    time->rectTransform()->Stretch();
-    clock->txtTime = time;
-
-    RectTransform* strip = RectTransform::Create("pivotOffer", rect);
-    strip->Stretch();
-    strip->SetOffsetMin({20, 20});
-    strip->SetOffsetMax({-20, -100});
-    auto* layout = strip->gameObject()->AddComponent<HorizontalLayoutGroup>();
-    layout->SetSpacing(look.spacing);
-    layout->SetChildAlignment(TextAnchor::MiddleCenter);
-    layout->SetChildForceExpandWidth(false);
-    layout->SetChildForceExpandHeight(false);
-    // The first offer on the right, as a Persian reader expects it first.
-    layout->SetReverseArrangement(true);
-
-    auto* row = root.AddComponent<game::OfferDailyContentController>();
-    row->CountOffer = look.countOffer;
-    row->prf_OfferDailyContent = ShopTemplates::OfferDailyContent();
-    row->pivotOffer = strip;
-    row->ClockController = clock;
+void RegisterScreens() {
+    ScreenRegistry::Register(TileScreen());
+    ScreenRegistry::Register(RowScreen());
 }
 
 }  // namespace
 
-Prefab ShopTemplates::OfferDailyContent() { return Prefab("OfferDailyContent", BuildTile); }
+Prefab ShopTemplates::OfferDailyContent() {
+    if (!ScreenRegistry::Find(kOfferDailyContent)) RegisterScreens();
+    return ScreenRegistry::AsPrefab(kOfferDailyContent);
+}
 
-Prefab ShopTemplates::OfferDailyRow() { return Prefab("OfferDailyRow", BuildRow); }
+Prefab ShopTemplates::OfferDailyRow() {
+    if (!ScreenRegistry::Find(kOfferDailyRow)) RegisterScreens();
+    return ScreenRegistry::AsPrefab(kOfferDailyRow);
+}
 
 void ShopTemplates::Register() {
+    RegisterScreens();
     Prefab::Register(OfferDailyContent());
     Prefab::Register(OfferDailyRow());
 }
