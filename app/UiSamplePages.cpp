@@ -1,5 +1,6 @@
 #include "UiSamplePages.h"
 
+#include "BoosterSamplePages.h"
 #include "FlyInSamplePages.h"
 #include "LayoutSamplePages.h"
 #include "MessageSamplePages.h"
@@ -43,6 +44,9 @@ constexpr Page kPages[] = {
     {"tournament-list", &TournamentSamplePages::BuildList},
     {"tournament-window", &TournamentSamplePages::BuildWindow},
     {"tournament-window-end", &TournamentSamplePages::BuildWindowEnd},
+    {"booster-preview", &BoosterSamplePages::BuildPreview},
+    {"booster-preview-locked", &BoosterSamplePages::BuildPreviewLocked},
+    {"booster-window", &BoosterSamplePages::BuildWindow},
 };
 
 }  // namespace

@@ -7,7 +7,8 @@
 #include "engine/GameObject.h"
 #include "engine/SpriteLibrary.h"
 #include "engine/ui/Image.h"
-#include "progression/FactionBlessingWindowController.h"
+#include "progression/FactionBlessingPreviewController.h"
+#include "shell/UiCtrl.h"
 #include "shell/Authorization.h"
 
 namespace game {
@@ -44,7 +45,8 @@ void UnitCard::ShowCard(bool isShowColorBack) {
 }
 
 void UnitCard::SetArrowBooster() {
-    FactionBlessingWindowController* booster = FactionBlessingWindowController::Instance;
+    const FactionBlessingPreviewController* booster =
+        UiCtrl::ins ? UiCtrl::ins->FactionBlessingPreviewController.get() : nullptr;
     bool on = booster && UnitData && booster->IsActive() && booster->Grouping() == UnitData->_grouping;
     if (engine::GameObject* arrow = arrowBooster.get())
         if (arrow->activeSelf() != on) arrow->SetActive(on);

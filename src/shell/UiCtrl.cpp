@@ -5,6 +5,7 @@
 #include "cards/UpgradeController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "progression/FactionBlessingPreviewController.h"
 #include "progression/TournamentClassicCTRL.h"
 #include "shell/Authorization.h"
 #include "shell/MainCtrl.h"
@@ -27,6 +28,7 @@ void ShowPage(const engine::Ref<T>& page, bool show) {
 }  // namespace
 
 void UiCtrl::Init() {
+    if (FactionBlessingPreviewController) FactionBlessingPreviewController->Init(false);
     const profile* user = Authorization::Instance ? &Authorization::Instance->user : nullptr;
     const bool played = user && user->myMetaData.PlayCount() != 0;
     if (OfferController* offers = OfferController::instance) {

@@ -28,6 +28,8 @@ class AnimOpenChestController;
 class CollectionController;
 class DetailsCardCtrl;
 class EndLeague;
+class FactionBlessingPreviewController;
+class FactionBlessingWindowController;
 class MainCtrl;
 class MsgCTRL;
 class MsgInfoController;
@@ -51,8 +53,9 @@ public:
     void OnDestroy() override { engine::ClearInstance(ins, this); }
 
     // End of start-up, run once the profile is applied (or when a pending A/B-test group request
-    // ends): the offer pass (the group offers alone for a new player), then the main menu for a
-    // player who has played a match, else the tutorial layer.
+    // ends): the booster preview refreshed without its window, the offer pass (the group offers
+    // alone for a new player), then the main menu for a player who has played a match, else the
+    // tutorial layer.
     void Init();
 
     // Show or hide the full-screen loading overlay: screens show it before a server request and
@@ -128,6 +131,9 @@ public:
     engine::Ref<TournamentClassicCTRL> TournamentController;
     engine::Ref<game::WindowTournamentClassic> WindowTournamentClassic;
     engine::Ref<engine::GameObject> panelTournamentInfo;
+    // The faction booster's preview (the holder of the current booster) and its window.
+    engine::Ref<game::FactionBlessingPreviewController> FactionBlessingPreviewController;
+    engine::Ref<game::FactionBlessingWindowController> FactionBlessingWindowController;
     engine::Ref<engine::GameObject> loading;
     // The menu frame (safe area); screens that cover the whole display hide it.
     engine::Ref<engine::GameObject> safeArea;

@@ -7,7 +7,7 @@
 #include "backend/RemoteConfig.h"
 #include "battle/BoardFixture.h"
 #include "engine/GameObject.h"
-#include "progression/FactionBlessingWindowController.h"
+#include "progression/FactionBoosterStage.h"
 #include "support/JsonText.h"
 
 using namespace game;
@@ -189,17 +189,31 @@ TEST_F(MergeTest, LosingLevels) {
     EXPECT_GT(up->baseData.AtkInr(), atk);
 }
 
-TEST_F(MergeTest, TheBoosterRefundsBothUnitsAtTheirLevelBeforeTheMerge) {
-    auto* config = scene.CreateObject("Config")->AddComponent<RemoteConfig>();
-    config->SetConfig(test::Parse(R"({"BoosterCashBack":[2,4,8,16]})"));
-    auto* booster = scene.CreateObject("Booster")->AddComponent<FactionBlessingWindowController>();
-    booster->boosterRunning = true;
-    booster->boosterGrouping = Grouping::Past;
-    Unit* a = Spawn(UnitName::archer, 1, 1);
-    Unit* b = Spawn(UnitName::archer, 2, 1);
-    int before = mana->GetEnergy();
-    a->Merge(b);
-    EXPECT_EQ(mana->GetEnergy(), before + 4 + 4);  // the product stays on the board
+TEST_F(MergeTest, ARunningBoosterRefundsBothUnitsOfItsFactionAtTheirLevelBeforeTheMerge) {
+    const struct {
+        const char* boosted;
+        int serverTime;
+        UnitName kind;  // archer: Past; coldMage: Present
+        int refund;
+    } cases[] = {
+        {"Past", booster_test::kBefore, UnitName::archer, 4 + 4},  // the product stays on the board
+        {"Present", booster_test::kBefore, UnitName::coldMage, 4 + 4},
+        {"Present", booster_test::kBefore, UnitName::archer, 0},
+        {"Past", booster_test::kEnd - 1, UnitName::archer, 4 + 4},
+        {"Past", booster_test::kEnd, UnitName::archer, 0},  // ended on the server clock
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.boosted) + " at " + std::to_string(c.serverTime));
+        booster_test::Stage booster;
+        booster.Build(scene, booster_test::Config(c.boosted, "[2,4,8,16]"), c.serverTime);
+        Unit* a = Spawn(c.kind, 1, 1);
+        Unit* b = Spawn(c.kind, 2, 1);
+        const int before = mana->GetEnergy();
+        ASSERT_TRUE(a->Merge(b));
+        EXPECT_EQ(mana->GetEnergy(), before + c.refund);
+        if (Unit* made = creator->GetUnit(2)) made->Destroy(ActionCell::Destroy);
+        mana->Set(100);
+    }
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "battle/actors/UnitAttack.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
-#include "progression/FactionBlessingWindowController.h"
+#include "progression/FactionBoosterStage.h"
 #include "support/JsonText.h"
 
 using namespace game;
@@ -42,13 +42,10 @@ protected:
         return r;
     }
     // The faction booster running for the archer's faction, with its refunds per merge level.
-    void FavourPast(const char* cashBackConfig) {
-        auto* config = scene.CreateObject("Config")->AddComponent<RemoteConfig>();
-        config->SetConfig(test::Parse(cashBackConfig));
-        auto* booster = scene.CreateObject("Booster")->AddComponent<FactionBlessingWindowController>();
-        booster->boosterRunning = true;
-        booster->boosterGrouping = Grouping::Past;
+    void FavourPast(const char* cashBackList) {
+        booster.Build(scene, booster_test::Config("Past", cashBackList));
     }
+    booster_test::Stage booster;
     Unit* Loose(int card, int mana, int merge) {
         auto* u = scene.CreateObject("Loose")->AddComponent<UnitAttack>();
         u->Init(creator, Record(), true, nullptr, card, mana, merge);
@@ -215,7 +212,7 @@ TEST_F(UnitStateTest, ASwapDuringAPulseOrADropInLeavesThePulseFlagAndTheDrawOrde
 }
 
 TEST_F(UnitStateTest, TheBoosterRefundsItsFactionsUnitsOnBothSides) {
-    FavourPast(R"({"BoosterCashBack":[1,3,5,7,9,11,13]})");
+    FavourPast("[1,3,5,7,9,11,13]");
 
     Unit* archer = Spawn(UnitName::archer, 5, 2);
     int before = mana->GetEnergy();
@@ -234,7 +231,7 @@ TEST_F(UnitStateTest, TheBoosterRefundsItsFactionsUnitsOnBothSides) {
 }
 
 TEST_F(UnitStateTest, AUnitAlreadyTakenOffTheBoardIsNotTakenOffAgain) {
-    FavourPast(R"({"BoosterCashBack":[1,3,5,7,9,11,13]})");
+    FavourPast("[1,3,5,7,9,11,13]");
     Unit* stale = Spawn(UnitName::archer, 5, 2);
     stale->Destroy(ActionCell::Destroy);
     Unit* newcomer = Spawn(UnitName::coldMage, 5);
