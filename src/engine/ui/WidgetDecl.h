@@ -102,48 +102,55 @@ namespace engine::ui {
 
 enum class WidgetKind { Rect, Canvas, Image, Label, Button, Toggle, Slider, InputField, Dropdown, ScrollView };
 
+// Settings of a declared widget by group (unset: the toolkit's default). They stand outside
+// WidgetDecl so their member defaults are complete where the declaration keeps them optional.
+struct WidgetTextStyle {
+    std::optional<float> fontSize;
+    std::optional<bool> bold;
+    std::optional<TextAnchor> alignment;
+    std::optional<bool> wrap;
+    std::optional<std::pair<float, float>> autoSize;  // smallest and largest size
+    std::optional<bool> rightToLeft;
+    std::optional<engine::Color> color;
+};
+struct WidgetImageBits {
+    std::optional<Image::FillMethod> fillMethod;
+    float fillAmount = 1;
+    int fillOrigin = 0;
+    bool fillClockwise = true;
+    bool preserveAspect = false;
+    bool nativeSize = false;
+};
+struct WidgetLayoutBits {
+    enum class Kind { Row, Column, Grid } kind = Kind::Column;
+    float spacing = 0;
+    RectOffset padding;
+    TextAnchor childAlignment = TextAnchor::UpperLeft;
+    bool controlWidth = true, controlHeight = true;
+    bool expandWidth = true, expandHeight = true;
+    bool reverse = false;
+    Vector2 cellSize{100, 100}, cellSpacing{0, 0};
+    GridLayoutGroup::Constraint constraint = GridLayoutGroup::Constraint::Flexible;
+    int constraintCount = 2;
+};
+struct WidgetElementBits {
+    float minWidth = -1, minHeight = -1;
+    float preferredWidth = -1, preferredHeight = -1;
+    float flexibleWidth = -1, flexibleHeight = -1;
+    bool ignoreLayout = false;
+};
+struct WidgetGroupBits {
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+};
+
 struct WidgetDecl {
-    // ---- Settings by group (unset: the toolkit's default) ----
-    struct TextStyle {
-        std::optional<float> fontSize;
-        std::optional<bool> bold;
-        std::optional<TextAnchor> alignment;
-        std::optional<bool> wrap;
-        std::optional<std::pair<float, float>> autoSize;  // smallest and largest size
-        std::optional<bool> rightToLeft;
-        std::optional<engine::Color> color;
-    };
-    struct ImageBits {
-        std::optional<Image::FillMethod> fillMethod;
-        float fillAmount = 1;
-        int fillOrigin = 0;
-        bool fillClockwise = true;
-        bool preserveAspect = false;
-        bool nativeSize = false;
-    };
-    struct LayoutBits {
-        enum class Kind { Row, Column, Grid } kind = Kind::Column;
-        float spacing = 0;
-        RectOffset padding;
-        TextAnchor childAlignment = TextAnchor::UpperLeft;
-        bool controlWidth = true, controlHeight = true;
-        bool expandWidth = true, expandHeight = true;
-        bool reverse = false;
-        Vector2 cellSize{100, 100}, cellSpacing{0, 0};
-        GridLayoutGroup::Constraint constraint = GridLayoutGroup::Constraint::Flexible;
-        int constraintCount = 2;
-    };
-    struct ElementBits {
-        float minWidth = -1, minHeight = -1;
-        float preferredWidth = -1, preferredHeight = -1;
-        float flexibleWidth = -1, flexibleHeight = -1;
-        bool ignoreLayout = false;
-    };
-    struct GroupBits {
-        float alpha = 1;
-        bool interactable = true;
-        bool blocksRaycasts = true;
-    };
+    using TextStyle = WidgetTextStyle;
+    using ImageBits = WidgetImageBits;
+    using LayoutBits = WidgetLayoutBits;
+    using ElementBits = WidgetElementBits;
+    using GroupBits = WidgetGroupBits;
 
     // ---- What the object is ----
     std::string name;
