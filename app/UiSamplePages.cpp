@@ -3,6 +3,7 @@
 #include "FlyInSamplePages.h"
 #include "LayoutSamplePages.h"
 #include "MessageSamplePages.h"
+#include "SeasonPassSamplePages.h"
 #include "TournamentSamplePages.h"
 #include "UiSampleAnimationPages.h"
 #include "UiSampleScreen.h"
@@ -40,6 +41,8 @@ constexpr Page kPages[] = {
     {"tournament-list", &TournamentSamplePages::BuildList},
     {"tournament-window", &TournamentSamplePages::BuildWindow},
     {"tournament-window-end", &TournamentSamplePages::BuildWindowEnd},
+    {"season-pass", &SeasonPassSamplePages::BuildScreen},
+    {"season-pass-tile", &SeasonPassSamplePages::BuildTile},
 };
 
 }  // namespace

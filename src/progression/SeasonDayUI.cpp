@@ -27,7 +27,9 @@ void SeasonDayUI::Refresh() {
                 continue;
             stepUIList.emplace_back(row);
         }
-        SeasonPassCTRL* screen = SeasonPassDataCTRL::SeasonPassCTRL();
+        // The screen the row stands in makes the rows; a row outside one asks the hub's screen.
+        SeasonPassCTRL* screen = gameObject()->GetComponentInParent<SeasonPassCTRL>();
+        if (!screen) screen = SeasonPassDataCTRL::SeasonPassCTRL();
         while (stepUIList.size() < m) {
             SeasonStepUI* row = screen ? screen->SetStepUI(root) : nullptr;
             if (!row) {

@@ -61,7 +61,8 @@ void SeasonPrizeUI::Refresh() {
 
 void SeasonPrizeUI::Take() {
     if (AUDGanerate::ins) AUDGanerate::ins->ButtonClick();
-    SeasonPassCTRL* screen = SeasonPassDataCTRL::SeasonPassCTRL();
+    SeasonPassCTRL* screen = gameObject()->GetComponentInParent<SeasonPassCTRL>();
+    if (!screen) screen = SeasonPassDataCTRL::SeasonPassCTRL();
     if (!screen) return;
     const bool premium = data.prizeType == SeasonPassPrizeType::Premium;
     const Prize& prize = premium && IsUserDoubeX2() ? data.prizeX2 : data.prize;
