@@ -153,7 +153,8 @@ TEST_F(SeasonPassRulesTest, StepQueriesReadTheRecordsStep) {
 }
 
 TEST_F(SeasonPassRulesTest, ARecordWithoutAStepStandsOnStepOneOnceTheSeasonHasStarted) {
-    const JsonNode none(profile_test::Parse(R"({"point": 4})"));
+    const engine::Json doc = profile_test::Parse(R"({"point": 4})");
+    const JsonNode none(doc);
     SetNow(kStart - 10);
     EXPECT_EQ(BattelePassUser(none).currentStep, 0);
     SetNow(kStart + 10);
