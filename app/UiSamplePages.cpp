@@ -4,6 +4,7 @@
 #include "FlyInSamplePages.h"
 #include "LayoutSamplePages.h"
 #include "MessageSamplePages.h"
+#include "SeasonPassSamplePages.h"
 #include "TournamentSamplePages.h"
 #include "UiSampleAnimationPages.h"
 #include "UiSampleWidgetPages.h"
@@ -47,6 +48,8 @@ constexpr Page kPages[] = {
     {"booster-preview", &BoosterSamplePages::BuildPreview},
     {"booster-preview-locked", &BoosterSamplePages::BuildPreviewLocked},
     {"booster-window", &BoosterSamplePages::BuildWindow},
+    {"season-pass", &SeasonPassSamplePages::BuildScreen},
+    {"season-pass-tile", &SeasonPassSamplePages::BuildTile},
 };
 
 }  // namespace

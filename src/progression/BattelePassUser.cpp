@@ -1,6 +1,9 @@
 #include "progression/BattelePassUser.h"
 
+#include <algorithm>
+
 #include "backend/ProfileJson.h"
+#include "progression/SeasonPassDataCTRL.h"
 
 namespace game {
 namespace {
@@ -9,6 +12,11 @@ std::shared_ptr<std::vector<int32_t>> ReadList(const JsonNode& array) {
     auto list = std::make_shared<std::vector<int32_t>>();
     for (size_t i = 0; i < ProfileJson::Count(array); ++i) list->push_back(ProfileJson::Int(array[i], 0));
     return list;
+}
+
+int32_t DefaultStep() {
+    const SeasonPassDataCTRL* pass = SeasonPassDataCTRL::Instance;
+    return pass && pass->IsLoaded() && pass->IsStarted() ? 1 : 0;
 }
 
 }  // namespace
@@ -20,10 +28,14 @@ BattelePassUser::BattelePassUser()
 BattelePassUser::BattelePassUser(const JsonNode& json)
     : isUserDoubeX2(ProfileJson::Bool(json["isUserDoubeX2"], false)),
       point(ProfileJson::Int(json["point"], 0)),
-      // Step 1 once a started season's pass data is loaded; that data is not in the scene yet.
-      currentStep(ProfileJson::Int(json["currentStep"], 0)),
+      currentStep(ProfileJson::Int(json["currentStep"], DefaultStep())),
       userTakenFree(ReadList(json["userTakenFree"])),
       userTakenPremium(ReadList(json["userTakenPremium"])) {}
+
+bool BattelePassUser::CheckTakedPrize(int32_t _index, bool _isPermium) const {
+    const auto& list = _isPermium ? userTakenPremium : userTakenFree;
+    return list && std::find(list->begin(), list->end(), _index) != list->end();
+}
 
 void BattelePassUser::Clone(const BattelePassUser& other) {
     isUserDoubeX2 = other.isUserDoubeX2;

@@ -13,8 +13,13 @@ namespace game {
 class BattelePassUser {
 public:
     BattelePassUser();
-    // Reads "isUserDoubeX2", "point", "currentStep", "userTakenFree", "userTakenPremium".
+    // Reads "isUserDoubeX2", "point", "currentStep", "userTakenFree", "userTakenPremium". Without
+    // "currentStep" the step is 1 when the season-pass definition is loaded and its season has
+    // started, else 0.
     explicit BattelePassUser(const JsonNode& json);
+
+    // The step number is in the premium claimed list (`_isPermium`) or in the free one.
+    bool CheckTakedPrize(int32_t _index, bool _isPermium) const;
 
     // Copies the flag, points and step and shares the other record's two claimed lists.
     void Clone(const BattelePassUser& other);

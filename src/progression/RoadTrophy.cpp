@@ -2,6 +2,7 @@
 
 #include "data/DataController.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -53,6 +54,16 @@ void RoadTrophy::SetBattlePassPoint(const JsonNode& json) {
     } else {
         Seasion->BattelePass = std::move(pass);
     }
+}
+
+void RoadTrophy::SetBattlePass(const JsonNode& json) {
+    if (!json.IsObject()) {
+        engine::Log::Warning("RoadTrophy: the season-pass answer is no record; the record is kept");
+        return;
+    }
+    if (!Seasion) Seasion = std::make_shared<SeasionProfile>();
+    if (!Seasion->BattelePass) Seasion->BattelePass = std::make_shared<BattelePassUser>();
+    Seasion->BattelePass->Clone(BattelePassUser(json));
 }
 
 }  // namespace game

@@ -42,6 +42,11 @@ public:
     // when there is none; a season that has a pass record takes only the new "point" and
     // "currentStep", one without it takes the whole new record.
     void SetBattlePassPoint(const JsonNode& json);
+    // A whole season-pass record (a step bought with gems, a won match's "lastbattlePass"):
+    // creates the season record and its pass record when missing, then copies the new record into
+    // the existing one (BattelePassUser::Clone), so every holder of it sees the change. A node that
+    // is no object (the text "ended") leaves the record as it is.
+    void SetBattlePass(const JsonNode& json);
 
     // The current season; none until the first season answer.
     std::shared_ptr<SeasionProfile> Seasion;

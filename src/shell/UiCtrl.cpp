@@ -5,6 +5,7 @@
 #include "cards/UpgradeController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Routine.h"
 #include "progression/FactionBlessingPreviewController.h"
 #include "progression/TournamentClassicCTRL.h"
 #include "shell/Authorization.h"
@@ -69,6 +70,18 @@ void UiCtrl::SetNextShowUpgrade(std::function<void()> action) {
 void UiCtrl::SetActiveSafeArea(bool show, const void* /*sender*/) {
     Show(safeArea, show);
     lastIsActive = show;
+}
+
+namespace {
+engine::Routine ShowAfter(float delay, bool show, engine::Ref<engine::GameObject> object) {
+    co_await engine::WaitForSeconds(delay);
+    if (engine::GameObject* o = object.get()) o->SetActive(show);
+}
+}  // namespace
+
+void UiCtrl::SetActiveAnyObject(float delay, bool show, engine::GameObject* object) {
+    if (!object) return;
+    StartCoroutine(ShowAfter(delay, show, engine::Ref<engine::GameObject>(object)));
 }
 
 void UiCtrl::DeActiveMain() { ShowPage(mainCtrl, false); }

@@ -34,10 +34,12 @@ class MainCtrl;
 class MsgCTRL;
 class MsgInfoController;
 class OpenChest;
+class PreviewSeasonPassController;
 class QuestController;
 class RoadTrophy;
 class RoadTrophyPreview;
 class ShopCtrl;
+class SeasonPassCTRL;
 class TopMenu;
 class TournamentClassicCTRL;
 class UpgradeController;
@@ -74,6 +76,9 @@ public:
     // The safe-area frame: shown or hidden (full-screen pages hide it while they are open); the
     // last value is kept in lastIsActive. `sender` is not used.
     void SetActiveSafeArea(bool show, const void* sender = nullptr);
+    // Shows or hides the object after `delay` seconds of game time (a routine of the hub, so it
+    // is dropped when the hub goes; an object gone by then is left alone).
+    void SetActiveAnyObject(float delay, bool show, engine::GameObject* object);
     // Hide the main page; hide every tab page the hub holds (the main page and the tournament).
     void DeActiveMain();
     void DeActiveAll();
@@ -120,6 +125,9 @@ public:
     // The main menu page and its trophy road bar.
     engine::Ref<MainCtrl> mainCtrl;
     engine::Ref<game::RoadTrophyPreview> RoadTrophyPreview;
+    // The season-pass screen and its main-menu tile.
+    engine::Ref<game::SeasonPassCTRL> SeasonPassCTRL;
+    engine::Ref<game::PreviewSeasonPassController> PreviewSeasonPassController;
     // The chest opening screen and the prize summary it leads to.
     engine::Ref<game::AnimOpenChestController> AnimOpenChestController;
     // The shop page.
