@@ -9,6 +9,7 @@
 #include "shell/Authorization.h"
 #include "shell/MainCtrl.h"
 #include "shell/TopMenu.h"
+#include "social/InvaiteController.h"
 
 namespace game {
 
@@ -78,6 +79,13 @@ void UiCtrl::GoTournament() {
 }
 
 void UiCtrl::ShowTournamentInfo() { Show(panelTournamentInfo, true); }
+
+void UiCtrl::ShowEnterInvate() {
+    if (game::InvaiteController* page = InvaiteController.get())
+        page->Init();
+    else
+        engine::Log::Error("ShowEnterInvate: no invitation code page in the scene");
+}
 
 // ---- Battle view ------------------------------------------------------------------------------
 

@@ -26,10 +26,12 @@ class AnimOpenChestController;
 class CollectionController;
 class DetailsCardCtrl;
 class EndLeague;
+class InvaiteController;
 class MainCtrl;
 class MsgCTRL;
 class MsgInfoController;
 class OpenChest;
+class ProfileController;
 class QuestController;
 class RoadTrophy;
 class RoadTrophyPreview;
@@ -74,6 +76,8 @@ public:
     void GoTournament();
     // The tournament's information popup.
     void ShowTournamentInfo();
+    // The invitation code entry page (InvaiteController::Init); logged when the scene has none.
+    void ShowEnterInvate();
     // The battle view: IsGamePlay set, the tutorial layer hidden, the battle boards and the battle
     // interface shown.
     void ActiveGamePlay();
@@ -110,6 +114,9 @@ public:
     engine::Ref<TournamentClassicCTRL> TournamentController;
     engine::Ref<game::WindowTournamentClassic> WindowTournamentClassic;
     engine::Ref<engine::GameObject> panelTournamentInfo;
+    // The invitation code entry page and the page of another player's profile.
+    engine::Ref<game::InvaiteController> InvaiteController;
+    engine::Ref<ProfileController> Profile;
     engine::Ref<engine::GameObject> loading;
     // The menu frame (safe area); screens that cover the whole display hide it.
     engine::Ref<engine::GameObject> safeArea;
