@@ -1,6 +1,7 @@
 #include "UiSamplePages.h"
 
 #include "FlyInSamplePages.h"
+#include "InvitedSamplePages.h"
 #include "LayoutSamplePages.h"
 #include "MessageSamplePages.h"
 #include "TournamentSamplePages.h"
@@ -40,6 +41,9 @@ constexpr Page kPages[] = {
     {"tournament-list", &TournamentSamplePages::BuildList},
     {"tournament-window", &TournamentSamplePages::BuildWindow},
     {"tournament-window-end", &TournamentSamplePages::BuildWindowEnd},
+    {"invited", &InvitedSamplePages::BuildWindow},
+    {"invited-code", &InvitedSamplePages::BuildCodePage},
+    {"invited-share", &InvitedSamplePages::BuildShare},
 };
 
 }  // namespace

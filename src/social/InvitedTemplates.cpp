@@ -132,7 +132,6 @@ void BuildTile(GameObject& root) {
     tile->txtDescription = Text("txtDescription", rect, {0, 0.01f}, {1, 0.22f}, "", 22, Look::dim, TextAnchor::MiddleCenter);
     tile->txtDescription->gameObject()->SetActive(false);
     GameObject* tick = Panel("tikeIsTaked", rect, {0.62f, 0.78f}, {0.95f, 0.98f}, Look::bar)->gameObject();
-    Text("Mark", RectTransform::Of(tick), {0, 0}, {1, 1}, "✓", 32, Look::text, TextAnchor::MiddleCenter);
     tick->SetActive(false);
     tile->tikeIsTaked = tick;
 }
@@ -304,9 +303,9 @@ void InvitedTemplates::Register() {
 
 void InvitedTemplates::Install(UiCtrl& hub, Transform* parent) {
     Register();
-    GameObject* window = Window().Instantiate(parent);
     GameObject* share = SharePanel().Instantiate(parent);
     GameObject* icon = Icon().Instantiate(parent);
+    GameObject* window = Window().Instantiate(parent);  // over the menu's share panel and icon
     GameObject* page = CodePage().Instantiate(parent);  // last: it shows over the window
     window->SetActive(false);
     page->SetActive(false);

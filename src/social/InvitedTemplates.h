@@ -35,8 +35,8 @@ public:
 
     // Registers every template above under its name (an earlier one is replaced).
     static void Register();
-    // Registers the templates and makes the window, the code page (handed to the hub), the share
-    // panel and the icon under `parent`; the window and the page start hidden.
+    // Registers the templates and makes the share panel, the icon, the window over them and the
+    // code page (handed to the hub) in front, under `parent`; the window and the page start hidden.
     static void Install(UiCtrl& hub, engine::Transform* parent);
 };
 
