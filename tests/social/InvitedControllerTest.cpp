@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
 #include "shell/AlarmController.h"
 #include "shell/MsgCTRL.h"
 #include "shop/ItemPrizeController.h"
@@ -89,7 +90,10 @@ TEST_F(InvitedControllerTest, FriendStepsAreClaimedInOrderUpToTheLastReachedStep
     ASSERT_EQ(row.countProgress, 2);
     EXPECT_EQ(row.itemPrizeCollection.size(), 3u);
     EXPECT_FALSE(row.itemPrizeCollection[0]->txtCount->gameObject()->activeSelf()) << "no count on step 0";
-    EXPECT_EQ(row.itemPrizeCollection[1]->txtDescription->text(), "Invited_IsEndTutorial");
+    EXPECT_EQ(row.itemPrizeCollection[1]->txtDescription->text(),
+              engine::ui::Localization::GetString("UI", "Invited_IsEndTutorial", {"100"}));
+    EXPECT_EQ(row.itemPrizeCollection[2]->txtDescription->text(),
+              engine::ui::Localization::GetString("UI", "Invited_Arena", {"3"}));
     EXPECT_EQ(Taken("ava"), std::vector<int32_t>{}) << "every listed friend gets a record";
     EXPECT_TRUE(window->HasPrize());
 
