@@ -2,6 +2,7 @@
 
 #include "BoosterSamplePages.h"
 #include "FlyInSamplePages.h"
+#include "InvitedSamplePages.h"
 #include "LayoutSamplePages.h"
 #include "MessageSamplePages.h"
 #include "SeasonPassSamplePages.h"
@@ -50,6 +51,9 @@ constexpr Page kPages[] = {
     {"booster-window", &BoosterSamplePages::BuildWindow},
     {"season-pass", &SeasonPassSamplePages::BuildScreen},
     {"season-pass-tile", &SeasonPassSamplePages::BuildTile},
+    {"invited", &InvitedSamplePages::BuildWindow},
+    {"invited-code", &InvitedSamplePages::BuildCodePage},
+    {"invited-share", &InvitedSamplePages::BuildShare},
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "shell/MainCtrl.h"
 #include "shell/TopMenu.h"
 #include "shop/OfferController.h"
+#include "social/InvaiteController.h"
 
 namespace game {
 
@@ -101,6 +102,13 @@ void UiCtrl::GoTournament() {
 }
 
 void UiCtrl::ShowTournamentInfo() { Show(panelTournamentInfo, true); }
+
+void UiCtrl::ShowEnterInvate() {
+    if (game::InvaiteController* page = InvaiteController.get())
+        page->Init();
+    else
+        engine::Log::Error("ShowEnterInvate: no invitation code page in the scene");
+}
 
 // ---- Battle view ------------------------------------------------------------------------------
 

@@ -30,11 +30,13 @@ class DetailsCardCtrl;
 class EndLeague;
 class FactionBlessingPreviewController;
 class FactionBlessingWindowController;
+class InvaiteController;
 class MainCtrl;
 class MsgCTRL;
 class MsgInfoController;
 class OpenChest;
 class PreviewSeasonPassController;
+class ProfileController;
 class QuestController;
 class RoadTrophy;
 class RoadTrophyPreview;
@@ -86,6 +88,8 @@ public:
     void GoTournament();
     // The tournament's information popup.
     void ShowTournamentInfo();
+    // The invitation code entry page (InvaiteController::Init); logged when the scene has none.
+    void ShowEnterInvate();
     // The battle view: IsGamePlay set, the tutorial layer hidden, the battle boards and the battle
     // interface shown.
     void ActiveGamePlay();
@@ -142,6 +146,9 @@ public:
     // The faction booster's preview (the holder of the current booster) and its window.
     engine::Ref<game::FactionBlessingPreviewController> FactionBlessingPreviewController;
     engine::Ref<game::FactionBlessingWindowController> FactionBlessingWindowController;
+    // The invitation code entry page and the page of another player's profile.
+    engine::Ref<game::InvaiteController> InvaiteController;
+    engine::Ref<ProfileController> Profile;
     engine::Ref<engine::GameObject> loading;
     // The menu frame (safe area); screens that cover the whole display hide it.
     engine::Ref<engine::GameObject> safeArea;

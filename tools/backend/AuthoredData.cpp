@@ -89,6 +89,8 @@ const std::vector<Json>& Players() {
     return players;
 }
 
+Json InvitedFriends() { return Json::array({"bot-01", "bot-03", "bot-08"}); }
+
 const Json* FindPlayer(std::string_view userId) {
     for (const Json& p : Players())
         if (Str(p, "userid") == userId) return &p;

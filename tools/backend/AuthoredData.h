@@ -22,6 +22,9 @@ inline constexpr int kInvitationCoins = 1000;
 // The authored players: {"userid", "username", "nam", "level", "cups", "dayCups", "weekCups",
 // "sword", "kills", "myUnits", "myDeck", "deckSticker", "meta"}, in ascending cups.
 const std::vector<Json>& Players();
+// The ids of the authored players a test account starts with as invited friends, of rising
+// progress: "bot-01" (no cups), "bot-03" (310 cups) and "bot-08" (1900 cups).
+Json InvitedFriends();
 // An authored player by id, or nullptr.
 const Json* FindPlayer(std::string_view userId);
 

@@ -27,6 +27,7 @@ struct BackendOptions {
     std::string configText;  // used instead of configPath when not empty
     std::string eventsPath;  // analytics events, one JSON object a line; "" keeps none
     int newPlayerPlayCount = 1;
+    bool invitedFriends = false;      // new accounts start with the authored invited friends
     int passwordIterations = 200000;  // PBKDF2 rounds of a new password hash
     uint64_t seed = 0;                // 0: a random seed
     std::function<int64_t()> clock;   // unix seconds; empty: the system clock

@@ -12,7 +12,7 @@
 namespace {
 
 const char* kUsage =
-    "usage: md-backend [--port N] [--state FILE] [--config FILE] [--pictures DIR] [--events FILE] [--new-player]\n"
+    "usage: md-backend [--port N] [--state FILE] [--config FILE] [--pictures DIR] [--events FILE] [--new-player] [--invited-friends]\n"
     "\n"
     "The game's backend stand-in on 127.0.0.1: accounts, profiles, matches, shop, progression and\n"
     "leaderboards, kept in one state file.\n"
@@ -24,6 +24,7 @@ const char* kUsage =
     "  --pictures DIR  pictures served under /kzd/ (the client's image host)\n"
     "  --events FILE   analytics events, one JSON object a line (default: beside the state)\n"
     "  --new-player    new accounts start as first-time players (play count 0)\n"
+    "  --invited-friends  new accounts start with three authored invited friends\n"
     "  --help          this text\n"
     "\n"
     "The first line of output is \"md-backend: listening on http://127.0.0.1:PORT\".\n";
@@ -61,6 +62,8 @@ int main(int argc, char** argv) {
             return 0;
         } else if (arg == "--new-player") {
             options.backend.newPlayerPlayCount = 0;
+        } else if (arg == "--invited-friends") {
+            options.backend.invitedFriends = true;
         } else if (arg == "--port") {
             if (!value(text)) return Usage("--port needs a number");
             char* end = nullptr;

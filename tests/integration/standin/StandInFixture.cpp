@@ -37,6 +37,7 @@ void StandInFixture::StartServer() {
     options.backend.configPath = configPath.empty() ? FixturePath("RemoteConfig.json") : configPath;
     options.backend.eventsPath = dir.File("backend-events.jsonl");
     options.backend.newPlayerPlayCount = newPlayerPlayCount;
+    options.backend.invitedFriends = invitedFriends;
     options.picturesDir = picturesDir;
     options.backend.passwordIterations = 1000;
     options.backend.seed = 7;

@@ -68,6 +68,7 @@ protected:
     std::string statePath;
     std::atomic<int64_t> now{kStart};
     int newPlayerPlayCount = 1;
+    bool invitedFriends = false;  // new accounts start with the authored invited friends
     std::unique_ptr<standin::StandIn> server;
     std::shared_ptr<engine::IHttpClient> http;
     std::string token;   // the current player's

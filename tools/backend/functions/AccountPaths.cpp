@@ -6,6 +6,7 @@
 
 #include "../Crypto.h"
 #include "../PlayerTemplate.h"
+#include "../AuthoredData.h"
 #include "Common.h"
 #include "Functions.h"
 
@@ -91,6 +92,7 @@ Reply LoginGuest(Backend& backend, Call& call) {
                             {"tokens", Json::array()}};
     player.profile() = NewProfile(facts);
     player.server() = Json{{"cups", 0}};
+    if (backend.options().invitedFriends) player.server()["invitees"] = authored::InvitedFriends();
     std::string token = store.IssueToken(player);
     call.changed = true;
     return Reply::Of({{"data", AccountRecord(player, token)}});

@@ -82,28 +82,49 @@ Reply GetOtherUserProfile(Backend& backend, Call& call) {
     return Reply::Error(404, "unknown player");
 }
 
-std::vector<Player> Invitees(Backend& backend, Player me) {
-    std::vector<Player> out;
+// An invited friend: a stored player, or one of the authored players a test account starts with.
+struct Invitee {
+    std::string id, nam;
+    int64_t level = 1;
+    FriendFacts facts;
+};
+
+FriendFacts AuthoredFacts(const Json& a, const ConfigView& config) {
+    FriendFacts f;
+    const Json& meta = Obj(a, "meta");
+    f.cup = Int(a, "cups");
+    f.arena = rules::ArenaIndex(f.cup, config);
+    f.wins = Int(meta, "win");
+    f.loggedIn = Int(meta, "login") >= 1;
+    f.tutorialDone = Int(meta, "play") >= 1;
+    return f;
+}
+
+std::vector<Invitee> Invitees(Backend& backend, Player me, const ConfigView& config) {
+    std::vector<Invitee> out;
     for (const Json& id : Arr(me.server(), "invitees")) {
         std::string text = id.is_string() ? id.get<std::string>() : "";
-        if (Json* user = backend.store().FindById(text)) out.push_back(Player{*user, text});
+        if (Json* user = backend.store().FindById(text)) {
+            Player f{*user, text};
+            out.push_back({text, Str(f.profile(), "nam"), Int(f.profile(), "level", 1), FactsOf(f, config)});
+        } else if (const Json* a = authored::FindPlayer(text)) {
+            out.push_back({text, Str(*a, "nam"), Int(*a, "level", 1), AuthoredFacts(*a, config)});
+        }
     }
     return out;
 }
 
 Reply InvitationCheck(Backend& backend, Call& call) {
     Json out = Json::array();
-    for (Player f : Invitees(backend, call.me())) {
-        FriendFacts facts = FactsOf(f, call.config);
-        std::string nam = Str(f.profile(), "nam");
+    for (const Invitee& f : Invitees(backend, call.me(), call.config)) {
         Json entry = {{"userId", f.id},
-                      {"userLvl", Int(f.profile(), "level", 1)},
-                      {"arena", facts.cup},
-                      {"league", facts.league},
-                      {"winCount", facts.wins},
-                      {"isLogin", facts.loggedIn},
-                      {"isEndTutorial", facts.tutorialDone}};
-        if (!nam.empty()) entry["nam"] = nam;
+                      {"userLvl", f.level},
+                      {"arena", f.facts.cup},
+                      {"league", f.facts.league},
+                      {"winCount", f.facts.wins},
+                      {"isLogin", f.facts.loggedIn},
+                      {"isEndTutorial", f.facts.tutorialDone}};
+        if (!f.nam.empty()) entry["nam"] = f.nam;
         out.push_back(entry);
     }
     return Reply::Of(out);
@@ -123,7 +144,7 @@ Reply InvitationTakePrize(Backend& backend, Call& call) {
     const Json& system = call.config.Get("InvitedSystem");
     std::string friendId = Str(call.body, "friend");
     int64_t index = Int(call.body, "index", -1);
-    std::vector<Player> invitees = Invitees(backend, call.me());
+    std::vector<Invitee> invitees = Invitees(backend, call.me(), call.config);
     Json& profile = call.me().profile();
     PrizeBudget budget(call.config);
 
@@ -131,18 +152,18 @@ Reply InvitationTakePrize(Backend& backend, Call& call) {
         const Json& reward = Obj(system, "InvitationCollectionHasReward");
         const Json& conditions = Arr(reward, "if");
         int64_t met = 0;
-        for (Player f : invitees)
-            if (conditions.empty() || Meets(conditions[0], FactsOf(f, call.config))) ++met;
+        for (const Invitee& f : invitees)
+            if (conditions.empty() || Meets(conditions[0], f.facts)) ++met;
         if (met < Int(reward, "needCount") || index != 0 || Arr(reward, "prizes").empty()) return Reply::Word("notvalid");
         if (!Arr(ClaimRecord(profile, "total"), "taken").empty()) return Reply::Word("taken");
         budget.AddLine(Arr(reward, "prizes")[0]);
     } else {
-        auto it = std::find_if(invitees.begin(), invitees.end(), [&](Player& p) { return p.id == friendId; });
+        auto it = std::find_if(invitees.begin(), invitees.end(), [&](const Invitee& p) { return p.id == friendId; });
         const Json& roads = Arr(system, "awardedProgress");
         if (it == invitees.end() || roads.empty()) return Reply::Word("notvalid");
         size_t position = static_cast<size_t>(it - invitees.begin());
         const Json& road = AsArray(roads[std::min(position, roads.size() - 1)]);
-        FriendFacts facts = FactsOf(*it, call.config);
+        const FriendFacts& facts = it->facts;
         int64_t reached = 0;
         while (reached < static_cast<int64_t>(road.size()) && Meets(road[static_cast<size_t>(reached)], facts)) ++reached;
         const Json& taken = Arr(ClaimRecord(profile, friendId), "taken");

@@ -1,0 +1,9 @@
+#include "shell/IntentCtrl.h"
+
+#include "engine/Settings.h"
+
+namespace game {
+
+std::string IntentCtrl::GetLinkInvite() { return engine::Settings::GetString("storePageLink"); }
+
+}  // namespace game
