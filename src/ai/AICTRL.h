@@ -79,6 +79,9 @@ public:
     bool Run(const std::shared_ptr<Task>& task) { return Run(task, std::nullopt); }
     bool Run(const std::shared_ptr<Task>& task, std::optional<std::vector<UnitInfo>> weightlyMerge);
 
+    // The role factor maps from the tuning and the game data's role lists; nothing once both maps
+    // exist (Init builds them at the bot's first start).
+    void SetDefultType();
     // An attacker kind of the bot's deck drawn uniformly; None when the deck has none.
     UnitName GetSelectUnit();
     // The hero decision: a hero task when the hero is ready and the boss walks the bot's route
@@ -117,6 +120,8 @@ public:
     // and easy).
     float Tu_Culc();
     int32_t Culc_DPS();
+    // By the entries of the bot's unit list: 100 up to 5, then 150 - 10 c (75 - 5 c at noob and
+    // easy) up to 12, then 10.
     int32_t Culc_CellFree() const;
     // The sum of the damage per second of the bot's units, truncated.
     int32_t Culc_TotalDPS() const;
@@ -214,8 +219,6 @@ private:
 
     // ---- Helpers ----------------------------------------------------------------------------------
     void LinkReferences();
-    // The role factor maps from the tuning and the game data's role lists, once per lifetime.
-    void SetDefultType();
     // The player's side has fewer live enemies than the bot's.
     bool IsMoreCountEnemy() const;
     bool IsEndGame() const;

@@ -133,7 +133,7 @@ int32_t AICTRL::Culc_DPS() {
 int32_t AICTRL::Culc_CellFree() const {
     const int32_t c = static_cast<int32_t>(BotUnits().size());
     if (c <= 5) return 100;
-    if (c <= 12) return 150 - 10 * c;
+    if (c <= 12) return difficulty == Difficulty::noob || difficulty == Difficulty::easy ? 75 - 5 * c : 150 - 10 * c;
     return 10;
 }
 

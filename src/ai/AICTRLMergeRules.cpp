@@ -28,6 +28,9 @@ bool Is(const Unit* u, UnitName kind) { return u && u->UnitName() == kind; }
 bool IsBufferKind(const Unit* u) { return Is(u, U::drum) || Is(u, U::Hex); }
 bool Attacker(const Unit* u) { return u->baseData.AtkInr() != Decimal(0); }
 bool InLine(const Unit* u) { return u->IsHorizontal || u->IsVertical; }
+// The unit's cell carries a buff from a buffer beside it. (Every placed unit holds a combined cell
+// record, buffs or none, so the record's presence alone would call every unit buffed.)
+bool Buffed(const Unit* u) { return u->CurrentCell && !u->CurrentCell->baseEffectData.empty(); }
 // A cell's row: 1 bottom, 2 middle, 0 top.
 int Row(int cell) { return cell % 3; }
 int CellOf(const Unit* u) { return u && u->CurrentCell ? u->CurrentCell->GetNum() : -1; }
@@ -220,8 +223,8 @@ void AICTRL::CalcPriorityMerge(TaskList& task) {
                                          [](const Unit* u) { return Is(u, U::Tesla) && !u->IsActiveAbility; });
             if (k != 0) d += 10 * static_cast<float>(k) + 51;
         }
-        if (b->IsBufferInSide() && !b->IsBuffer) d += Attacker(b) ? 15 : 10;
-        if (a->IsBufferInSide() && a->IsBuffer) d += 15;
+        if (Buffed(b) && !b->IsBuffer) d += Attacker(b) ? 15 : 10;
+        if (Buffed(a) && a->IsBuffer) d += 15;
     }
 }
 

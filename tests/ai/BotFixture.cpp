@@ -2,6 +2,7 @@
 
 #include "engine/Assets.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 
 namespace test {
 
@@ -12,23 +13,28 @@ void BotFixture::SetUp() {
     std::string error;
     std::optional<engine::Json> tree = engine::Assets::LoadJson("config/RemoteConfig.json", &error);
     ASSERT_TRUE(tree) << error;
-    shipped = std::move(*tree);
+    current = std::move(*tree);
     config = scene.CreateObject("RemoteConfig")->AddComponent<RemoteConfig>();
-    config->SetConfig(shipped);
+    config->SetConfig(current);
     bot = BotSetup::Build(scene, *opp);
     ai = bot.ai;
-    ai->recordSent = [this](const NetworkData& record) { records.push_back(record); };
+    ai->recordSent = [this](const NetworkData& record) {
+        records.push_back(record);
+        sentAt.push_back(engine::Time::time());
+    };
     ai->SetData();
     scene.Step(0.02f);
 }
 
 void BotFixture::Configure(const char* overrides) {
-    engine::Json changed = shipped;
     std::optional<engine::Json> patch = engine::Json::Parse(overrides);
     ASSERT_TRUE(patch && patch->IsObject()) << overrides;
-    for (size_t i = 0; i < patch->keys().size(); ++i) changed.Set(patch->keys()[i], patch->values()[i]);
-    config->SetConfig(std::move(changed));
+    for (size_t i = 0; i < patch->keys().size(); ++i) current.Set(patch->keys()[i], patch->values()[i]);
+    config->SetConfig(current);
     ai->SetData();
+    ai->keyValueTypeUnit.reset();
+    ai->keyValueTypeUnitCrit.reset();
+    ai->SetDefultType();
 }
 
 void BotFixture::StartBot(Difficulty difficulty, const std::vector<UnitName>& deck, int32_t cardLvl) {
@@ -50,6 +56,17 @@ std::vector<NetworkData> BotFixture::Sent(TaskNwtworkType type) const {
     std::vector<NetworkData> out;
     for (const NetworkData& r : records)
         if (r.TaskType == type) out.push_back(r);
+    return out;
+}
+
+}  // namespace test
+
+namespace test {
+
+std::vector<float> BotFixture::SentAt(game::TaskNwtworkType type) const {
+    std::vector<float> out;
+    for (size_t i = 0; i < records.size(); ++i)
+        if (records[i].TaskType == type) out.push_back(sentAt[i]);
     return out;
 }
 

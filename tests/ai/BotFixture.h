@@ -23,20 +23,23 @@ class BotFixture : public EnemyFixture {
 protected:
     void SetUp() override;
 
-    // Replaces members of the shipped configuration (a JSON object text) and reads the tuning again.
+    // Replaces members of the configuration (a JSON object text; earlier replacements stay) and
+    // reads the tuning and the role factors again.
     void Configure(const char* overrides);
     // The opponent side with this deck, this difficulty and the bot started; records are collected.
     void StartBot(game::Difficulty difficulty, const std::vector<game::UnitName>& deck = kDeck, int32_t cardLvl = 1);
     // The player's side with this deck at this card level.
     void StartPlayerAt(const std::vector<game::UnitName>& deck, int32_t cardLvl);
-    // The records of one kind sent so far.
+    // The records of one kind sent so far, and the game times they were sent at.
     std::vector<game::NetworkData> Sent(game::TaskNwtworkType type) const;
+    std::vector<float> SentAt(game::TaskNwtworkType type) const;
 
     game::RemoteConfig* config = nullptr;
-    engine::Json shipped;
+    engine::Json current;  // the shipped configuration with the test's replacements
     game::BotSetup::Built bot;
     game::AICTRL* ai = nullptr;
     std::vector<game::NetworkData> records;
+    std::vector<float> sentAt;  // game time of each record
 };
 
 }  // namespace test
