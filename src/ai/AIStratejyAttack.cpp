@@ -44,9 +44,13 @@ UnitName AIStratejyAttack::WeightlyRandomUnitProcess(const std::vector<UnitInfo>
     return UnitName::None;  // not reached
 }
 
-void AIStratejyAttack::Init(std::vector<UnitName> currentDeckSortedByPower) {
+void AIStratejyAttack::Link() {
     if (!AICTRL && gameObject()) AICTRL = gameObject()->GetComponent<game::AICTRL>();
     if (!FuzzySystem) FuzzySystem = game::FuzzySystem::Instance;
+}
+
+void AIStratejyAttack::Init(std::vector<UnitName> currentDeckSortedByPower) {
+    Link();
     if (FuzzySystem) FuzzySystem->Init();
     CurrentDeckSortedByPower = std::move(currentDeckSortedByPower);
     if (!AICTRL || !FuzzySystem) {
@@ -80,6 +84,7 @@ game::AIUnitsDynamicWeight& AIStratejyAttack::BotWeights() {
 }
 
 std::shared_ptr<Task> AIStratejyAttack::GetBestValidToMerge() {
+    Link();
     if (!AICTRL) return nullptr;
     std::vector<UnitName> order = BotWeights().SortUnitsByMergeWeight(CurrentDeckSortedByPower, true);
     if (order.size() > 3) order.resize(3);
@@ -93,6 +98,7 @@ std::shared_ptr<Task> AIStratejyAttack::GetBestValidToMerge() {
 }
 
 UnitName AIStratejyAttack::GetBestValidToPowerup(int32_t targetLevelUp) {
+    Link();
     if (!AICTRL) return UnitName::None;
     for (UnitName kind : BotWeights().SortUnitsByPowerupWeight(CurrentDeckSortedByPower)) {
         const int32_t lvl = AICTRL->GetLvlPowerup(kind);

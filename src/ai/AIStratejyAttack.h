@@ -67,6 +67,8 @@ private:
     engine::Routine PowerupState(int32_t targetLevel);
     engine::Routine HeroState();
 
+    // The bot controller of this object and the classifier, where still empty.
+    void Link();
     bool IsEndGame() const;
     // The bot controller's weights object (the strategy's own when the controller has none).
     game::AIUnitsDynamicWeight& BotWeights();
