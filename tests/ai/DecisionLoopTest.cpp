@@ -10,6 +10,9 @@
 #include "ai/BotFixture.h"
 #include "battle/actors/Boss.h"
 #include "data/EnumText.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Label.h"
+#include "shell/LogAI.h"
 
 using namespace game;
 using T = TaskNwtworkType;
@@ -233,6 +236,27 @@ TEST_F(DecisionLoopTest, AtHardTheStrategyTakesOverAfterTheOpeningSpawns) {
     EXPECT_EQ(bot.strategy->CurrentDeckSortedByPower, ai->AIUnitsDynamicWeight->SortUnitsBySpawnWeight(kDeck, true));
     Run(10);
     EXPECT_GE(Sent(T::UnitSpawn).size(), 4u + 6u);
+}
+
+TEST_F(DecisionLoopTest, InDebugModeThePanelShowsTheDecisionValues) {
+    auto* panel = scene.CreateObject("LogAI")->AddComponent<LogAI>();
+    ai->logAI = panel;
+    auto label = [&](const char* name) { return scene.CreateObject(name)->AddComponent<engine::ui::Label>(); };
+    panel->txtCulcTU = label("TU");
+    panel->txtSpawnFuz = label("Spawn");
+    panel->txtManaSpawn = label("ManaSpawn");
+    Play(Difficulty::easy);
+    EXPECT_FALSE(panel->gameObject()->activeSelf()) << "shown in debug mode only";
+    EXPECT_EQ(panel->txtManaSpawn->text(), "");
+
+    opp->Refresh();
+    records.clear();
+    match->isDebugMode = true;
+    Play(Difficulty::easy);
+    EXPECT_TRUE(panel->gameObject()->activeSelf());
+    EXPECT_EQ(panel->txtManaSpawn->text(), "MN Sp: 50") << "the price after the fourth spawn";
+    Run(3);
+    EXPECT_EQ(panel->txtSpawnFuz->text().rfind("Spawn:  CU: ", 0), 0u) << panel->txtSpawnFuz->text();
 }
 
 }  // namespace
