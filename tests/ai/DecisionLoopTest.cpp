@@ -236,6 +236,12 @@ TEST_F(DecisionLoopTest, AtHardTheStrategyTakesOverAfterTheOpeningSpawns) {
     EXPECT_EQ(bot.strategy->CurrentDeckSortedByPower, ai->AIUnitsDynamicWeight->SortUnitsBySpawnWeight(kDeck, true));
     Run(10);
     EXPECT_GE(Sent(T::UnitSpawn).size(), 4u + 6u);
+
+    // The reset between matches ends the strategy's routines too.
+    ai->Res();
+    const size_t sent = records.size();
+    Run(10);
+    EXPECT_EQ(records.size(), sent);
 }
 
 TEST_F(DecisionLoopTest, InDebugModeThePanelShowsTheDecisionValues) {
