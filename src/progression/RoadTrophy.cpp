@@ -1,11 +1,25 @@
 #include "progression/RoadTrophy.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "progression/LeagueStatus.h"
 
 namespace game {
+
+int32_t RoadTrophy::GetTimeStartSeasion() {
+    if (!RemoteLeague) RemoteLeague = game::RemoteLeague::FromConfig();
+    return RemoteLeague->StartUnix;
+}
+
+int32_t RoadTrophy::GetEndTimeSeasion() {
+    if (!RemoteLeague) RemoteLeague = game::RemoteLeague::FromConfig();
+    const int64_t end = static_cast<int64_t>(RemoteLeague->StartUnix) + static_cast<int64_t>(RemoteLeague->LenDay) * 86400;
+    return static_cast<int32_t>(std::clamp<int64_t>(end, INT32_MIN, INT32_MAX));
+}
 
 void RoadTrophy::ChangeScroll() {
     engine::ui::RectTransform* item = statusLeague.get();
