@@ -60,9 +60,11 @@ TEST_F(AttackStrategyTest, TheLargestDegreeNamesTheClassAndTiesGoUp) {
     }
     // The shipped curves over a board of 0 to 15 units, the enemies and the mana.
     EXPECT_EQ(classifier->CalcUnitDesirability(0), F::FewUnit);
-    EXPECT_EQ(classifier->CalcUnitDesirability(7), F::NormalUnit);
+    EXPECT_EQ(classifier->CalcUnitDesirability(3), F::NormalUnit);
+    EXPECT_EQ(classifier->CalcUnitDesirability(7), F::LotUnit);
     EXPECT_EQ(classifier->CalcUnitDesirability(15), F::LotUnit);
-    EXPECT_EQ(classifier->CalcEnemyDesirability(2), F::FewEnemy);
+    EXPECT_EQ(classifier->CalcEnemyDesirability(1), F::FewEnemy);
+    EXPECT_EQ(classifier->CalcEnemyDesirability(3), F::NormalEnemy);
     EXPECT_EQ(classifier->CalcEnemyDesirability(40), F::LotEnemy);
     EXPECT_EQ(classifier->CalcManaDesirability(0), F::LowMana);
     EXPECT_EQ(classifier->CalcManaDesirability(5000), F::HighMana);

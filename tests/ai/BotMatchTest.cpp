@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "ai/BotFixture.h"
 #include "battle/UnitMana.h"
@@ -133,12 +135,12 @@ INSTANTIATE_TEST_SUITE_P(EachDifficulty, BotMatchAtDifficulty,
 class SeededMatch : public BotMatchTest {
 public:
     // True when the player wins.
-    bool PlayerWins(Difficulty d, uint64_t seed) {
+    bool PlayerWins(Difficulty d, uint64_t seed, int32_t cardLvl = 8) {
         SetUp();
         engine::Random::InitState(seed);
         auto* player = scene.CreateObject("Player")->AddComponent<ScriptedPlayer>();
         player->deck = kDeck;
-        StartMatch(d, 8);
+        StartMatch(d, cardLvl);
         RunUntilEnd(600);
         const bool won = !match->isGamePlay && match->winPlayer;
         TearDown();
@@ -156,6 +158,22 @@ TEST(BotBalanceTest, TheNoobBotIsBeatenFarMoreOftenThanTheHardBot) {
     }
     EXPECT_GE(noob, 4) << "of " << kSeeds;
     EXPECT_GE(noob - hard, 3) << noob << " wins against noob, " << hard << " against hard";
+}
+
+// The tuning's win table: the player's wins per difficulty over seeded matches at low and mid card
+// levels. Not part of the suite; run it by name with --gtest_also_run_disabled_tests (BOT_SEEDS
+// sets the number of seeds, 20 by default).
+TEST(BotBalanceTest, DISABLED_WinTable) {
+    const char* env = std::getenv("BOT_SEEDS");
+    const int seeds = env ? std::max(1, std::atoi(env)) : 20;
+    for (int32_t lvl : {1, 8}) {
+        std::printf("card level %d, %d seeds: player wins\n", lvl, seeds);
+        for (Difficulty d : {Difficulty::noob, Difficulty::easy, Difficulty::normal, Difficulty::hard}) {
+            int wins = 0;
+            for (int seed = 1; seed <= seeds; ++seed) wins += SeededMatch().PlayerWins(d, static_cast<uint64_t>(seed), lvl);
+            std::printf("  %-7s %3d\n", EnumText::Name(d).c_str(), wins);
+        }
+    }
 }
 
 }  // namespace
