@@ -3,32 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "ai/AICTRL.h"
-#include "backend/Deck.h"
-#include "backend/myUnit.h"
-#include "battle/BoardLayout.h"
 #include "battle/CellCTRL.h"
 #include "battle/EnergyCTRL.h"
 #include "battle/GameCTRL.h"
-#include "battle/ObjectPooler.h"
+#include "battle/MatchScene.h"
 #include "battle/OppCTRL.h"
 #include "battle/Player.h"
 #include "battle/UnitCreator.h"
 #include "battle/UnitMana.h"
-#include "battle/WaveCTRL.h"
 #include "battle/WoodDownController.h"
-#include "battle/actors/AUDGanerate.h"
-#include "battle/actors/BoardTemplates.h"
-#include "battle/actors/EffectTemplates.h"
-#include "battle/actors/ObjectGamePlayController.h"
-#include "battle/actors/ParticleController.h"
-#include "battle/actors/ShootAudioSystem.h"
-#include "data/NodeBaseGamePlay.h"
-#include "data/UnitDataCTRL.h"
-#include "shell/ColorCtrl.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SpriteLibrary.h"
 #include "engine/WorldText.h"
@@ -54,18 +39,6 @@ const std::vector<UnitName> kPlayerDeck = {UnitName::archer, UnitName::engineer,
                                            UnitName::fireMage};
 const std::vector<UnitName> kOppDeck = {UnitName::archer, UnitName::coldMage, UnitName::fireMage,
                                         UnitName::lightningMage, UnitName::poisoner};
-
-Deck MakeDeck(const std::vector<UnitName>& kinds) {
-    std::vector<DeckNode> slots;
-    for (size_t i = 0; i < kinds.size(); ++i) slots.emplace_back(static_cast<int32_t>(i + 1), kinds[i]);
-    return Deck(0, slots);
-}
-
-std::vector<myUnit> Cards(const std::vector<UnitName>& kinds) {
-    std::vector<myUnit> out;
-    for (UnitName k : kinds) out.emplace_back(k, 1);
-    return out;
-}
 
 RectTransform* RectOf(Behaviour* b) { return b->gameObject()->GetComponent<RectTransform>(); }
 
@@ -132,64 +105,41 @@ void BoardDemo::Build(Scene& scene) {
     cam->SetOrthographicSize(6.2f);
     cam->SetBackgroundColor({0.17f, 0.2f, 0.16f, 1});
 
-    // The unit table: its designer data names the unit templates; its records are read when the
-    // scene starts, so the sides are set up at the end of the first frame.
-    auto* units = scene.CreateObject("UnitDataCTRL")->AddComponent<UnitDataCTRL>();
-    if (!units->LoadShippedAssets()) Log::Error("BoardDemo: the unit table could not be loaded");
-    BoardTemplates::RegisterUnitTemplates(*units->NodeUnitData);
-    scene.CreateObject("ParticleController")->AddComponent<ParticleController>()->particle = BoardTemplates::EffectTable();
-    scene.CreateObject("ObjectPooler")->AddComponent<ObjectPooler>();
-    EffectTemplates::Register();
-    auto* front = scene.CreateObject("ObjectGamePlayController")->AddComponent<ObjectGamePlayController>();
-    front->UnitManaLevel = BoardTemplates::ManaLevelButton();
-    front->UnitManaPower = BoardTemplates::ManaPowerButton();
-    front->parametrCollection = EffectTemplates::DecorationPairs();
-    scene.CreateObject("ColorCtrl")->AddComponent<ColorCtrl>()->data = Data_Color::LoadShipped();
-    auto* audio = scene.CreateObject("AUDGanerate")->AddComponent<AUDGanerate>();
-    audio->gameObject()->AddComponent<ShootAudioSystem>();
-    scene.CreateObject("WaveCTRL")->AddComponent<WaveCTRL>();
-
     AddTitle(scene, "PlayerTitle", "drag a unit onto an equal one to merge", kPlayerBoard + Vector3{0, 2.0f, 0});
 
     Canvas* canvas = UiFactory::CreateCanvas("BattleCanvas");
     RectTransform* root = RectOf(canvas);
+    // The spawn button carries the player's spawner; the sides start at the end of the first
+    // frame, once the unit table is read.
+    Button* spawn = DemoButton(root, "SpawnButton", "10", {0.5f, 0}, {0, 250});
+    MatchSetup setup;
+    setup.playerBoard = kPlayerBoard;
+    setup.oppBoard = kOppBoard;
+    setup.cellSpacing = kSpacing;
+    setup.cellTiles = true;
+    setup.withAudio = true;
+    setup.spawnerHost = spawn->gameObject();
+    setup.playerDeckRoot = DeckStrip(root, "PlayerDeck", 20, false)->gameObject();
+    setup.oppDeckRoot = DeckStrip(root, "OppDeck", -90, true)->gameObject();
+    setup.playerDeck = kPlayerDeck;
+    setup.oppDeck = kOppDeck;
+    MatchObjects m = MatchScene::Build(scene, setup);
+    GameCTRL* match = m.match.get();
+    OppCTRL* opp = m.opp.get();
+    CellCTRL* oppBoard = m.oppBoard.get();
+    UnitCreator* creator = m.creator.get();
 
     // The player's side.
-    GameObject* matchObject = scene.CreateObject("GameCTRL");
-    auto* match = matchObject->AddComponent<GameCTRL>();
-    match->CoreGamePlayData = NodeBaseGamePlay::LoadShipped();
-    auto* board = scene.CreateObject("PlayerBoard")->AddComponent<CellCTRL>();
-    BoardLayout::BuildCells(*board, kPlayerBoard, kSpacing, true);
-    auto* mana = matchObject->AddComponent<EnergyCTRL>();
-    mana->txtEnergy = CornerLabel(root, "Mana", {0, 0}, {40, 300}, 48);
-    Button* spawn = DemoButton(root, "SpawnButton", "10", {0.5f, 0}, {0, 250});
-    auto* creator = spawn->gameObject()->AddComponent<UnitCreator>();
+    m.mana->txtEnergy = CornerLabel(root, "Mana", {0, 0}, {40, 300}, 48);
     creator->spriteActive = SpriteLibrary::Resolve("Battle/Button[SpawnOn]");
     creator->spriteDeactive = SpriteLibrary::Resolve("Battle/Button[SpawnOff]");
     spawn->gameObject()->GetComponent<Image>()->SetColor(Color::white());
     spawn->onClick.AddListener([creator] { creator->OnClick_CreateUnit(); });
-    auto* deckBar = scene.CreateObject("WoodDownController")->AddComponent<WoodDownController>();
-    deckBar->rootCardMana = DeckStrip(root, "PlayerDeck", 20, false)->gameObject();
-    match->_CellCTRL = board;
-    match->_EnergyCTRL = mana;
-    match->UnitCreator = creator;
-    match->WoodDownController = deckBar;
     Button* more = DemoButton(root, "MoreMana", "+50 mana", {1, 0}, {-30, 250});
     more->onClick.AddListener([match] { match->IncEnergy(50); });
 
-    // The opponent's side, built the same way.
-    GameObject* oppObject = scene.CreateObject("OppCTRL");
-    oppObject->AddComponent<AICTRL>();
-    auto* opp = oppObject->AddComponent<OppCTRL>();
-    auto* oppBoard = scene.CreateObject("OppBoard")->AddComponent<CellCTRL>();
-    BoardLayout::BuildCells(*oppBoard, kOppBoard, kSpacing, true);
-    auto* oppMana = oppObject->AddComponent<EnergyCTRL>();
-    oppMana->txtEnergyOPP = CornerLabel(root, "OppMana", {0, 1}, {40, -40}, 40);
-    auto* oppBar = scene.CreateObject("OppWoodDownController")->AddComponent<WoodDownController>();
-    oppBar->rootCardMana = DeckStrip(root, "OppDeck", -90, true)->gameObject();
-    opp->_CellCTRL = oppBoard;
-    opp->_EnergyCTRL = oppMana;
-    opp->WoodDownController = oppBar;
+    // The opponent's side.
+    m.oppMana->txtEnergyOPP = CornerLabel(root, "OppMana", {0, 1}, {40, -40}, 40);
     Button* oppSpawn = DemoButton(root, "OppSpawn", "spawn", {1, 1}, {-30, -30});
     oppSpawn->onClick.AddListener([opp, oppBoard] {
         int cell = oppBoard->GetNumCellRnd();
@@ -197,14 +147,10 @@ void BoardDemo::Build(Scene& scene) {
         opp->CreateUnit(opp->Player->GetUnitRandomInActiveDeck(), cell);
     });
 
-    scene.PostEndOfFrame([match, opp, deckBar, oppBar, audio] {
-        audio->PlayGamePlay();
-        match->InitPlayerSide(Cards(kPlayerDeck), MakeDeck(kPlayerDeck));
-        opp->myUnits = Cards(kOppDeck);
-        opp->SetDeck(MakeDeck(kOppDeck));
-        opp->Init(false);
-        LayOutDeckBar(deckBar, 1.0f);
-        LayOutDeckBar(oppBar, 0.55f);
+    // After the sides start (posted after theirs): the deck buttons side by side.
+    scene.PostEndOfFrame([deckBar = m.deckBar, oppBar = m.oppDeckBar] {
+        if (deckBar) LayOutDeckBar(deckBar.get(), 1.0f);
+        if (oppBar) LayOutDeckBar(oppBar.get(), 0.55f);
     });
 }
 

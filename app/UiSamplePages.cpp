@@ -1,7 +1,9 @@
 #include "UiSamplePages.h"
 
+#include "FlyInSamplePages.h"
 #include "LayoutSamplePages.h"
 #include "MessageSamplePages.h"
+#include "TournamentSamplePages.h"
 #include "UiSampleAnimationPages.h"
 #include "UiSampleScreen.h"
 #include "UiSampleWidgetPages.h"
@@ -32,6 +34,12 @@ constexpr Page kPages[] = {
     {"anim-stagger", &UiSampleAnimationPages::BuildStagger},
     {"anim-slide", &UiSampleAnimationPages::BuildSlide},
     {"anim-background", &UiSampleAnimationPages::BuildBackground},
+    {"flyin-coin", &FlyInSamplePages::BuildCoin},
+    {"flyin-gem", &FlyInSamplePages::BuildGem},
+    {"flyin-xp", &FlyInSamplePages::BuildXp},
+    {"tournament-list", &TournamentSamplePages::BuildList},
+    {"tournament-window", &TournamentSamplePages::BuildWindow},
+    {"tournament-window-end", &TournamentSamplePages::BuildWindowEnd},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@ PACKAGES=(
   libwebsocketpp-dev libasio-dev
   python3 python3-socketio python3-engineio python3-aiohttp
   fonts-noto-core fonts-noto-ui-core
+  clang libclang-rt-14-dev
 )
 
 missing=()

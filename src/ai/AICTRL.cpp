@@ -344,13 +344,12 @@ bool AICTRL::HeroReady() const {
 
 // ---- Board queries --------------------------------------------------------------------------------------
 
-const std::vector<Unit*>& AICTRL::BotUnits() const {
-    static const std::vector<Unit*> none;
+std::vector<Unit*> AICTRL::BotUnits() const {
     OppCTRL* opp = oppCTRL ? oppCTRL.get() : OppCTRL::ins;
     if (!opp || !opp->UnitCreator || !opp->UnitCreator->UnitGameController ||
         !opp->UnitCreator->UnitGameController->UnitCollection)
-        return none;
-    return *opp->UnitCreator->UnitGameController->UnitCollection;
+        return {};
+    return LiveUnits(*opp->UnitCreator->UnitGameController->UnitCollection);
 }
 
 int32_t AICTRL::GetCountUnit(UnitName unitName) const {

@@ -223,7 +223,7 @@ private:
     bool IsMoreCountEnemy() const;
     bool IsEndGame() const;
     // The bot's unit list (units being destroyed included); empty without a side.
-    const std::vector<Unit*>& BotUnits() const;
+    std::vector<Unit*> BotUnits() const;
     // The clamp bounds of the damage ratio; 0.5 and 2 when the tuning gives them inverted.
     std::pair<float, float> ClampBounds() const;
     float RoleFactor(UnitName kind, bool crit) const;

@@ -42,13 +42,13 @@ bool Odd(int32_t n) { return CoreUnitData::IsActivePyrotechnic(n); }
 std::vector<Unit*> AICTRL::Beside(const Unit* unit) const {
     OppCTRL* opp = oppCTRL.get();
     if (!unit || !unit->CurrentCell || !opp || !opp->_CellCTRL) return {};
-    return opp->_CellCTRL->GetUnitInSide(unit->CurrentCell);
+    return opp->_CellCTRL->GetUnitInSide(unit->CurrentCell.get());
 }
 
 size_t AICTRL::SideCellCount(const Unit* unit) const {
     OppCTRL* opp = oppCTRL.get();
     if (!unit || !unit->CurrentCell || !opp || !opp->_CellCTRL) return 0;
-    return opp->_CellCTRL->GetSideCell(unit->CurrentCell).size();
+    return opp->_CellCTRL->GetSideCell(unit->CurrentCell.get()).size();
 }
 
 Unit* AICTRL::GetUnit(int numCell) const { return oppCTRL ? oppCTRL->FindUnit(numCell) : nullptr; }
@@ -214,7 +214,7 @@ void AICTRL::CalcPriorityMerge(TaskList& task) {
         // The tail.
         if (DeckHas(U::engineer) && !Is(a, U::engineer) && !Is(b, U::engineer) && oppCTRL && oppCTRL->_CellCTRL &&
             b->CurrentCell) {
-            const int e = oppCTRL->_CellCTRL->CheckUnitTypeInSide(b->CurrentCell, U::engineer);
+            const int e = oppCTRL->_CellCTRL->CheckUnitTypeInSide(b->CurrentCell.get(), U::engineer);
             if (e != 0) d += e + 10;
         }
         const std::vector<Unit*> besideB = Beside(b);

@@ -8,6 +8,7 @@
 #include "backend/profile.h"
 #include "data/ExtensionMethods.h"
 #include "engine/Device.h"
+#include "engine/Instance.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Settings.h"
@@ -27,13 +28,13 @@ void ReportError(const char* message) {
 ABTestHndlr* ABTestHndlr::ins = nullptr;
 
 void ABTestHndlr::Awake() {
-    ins = this;
+    engine::RegisterInstance(ins, this);
     DebugMode = engine::Settings::GetBool("abTestDebug", false);
     isDebugModeOnboarding = engine::Settings::GetBool("abTestDebugOnboarding", false);
 }
 
 void ABTestHndlr::OnDestroy() {
-    if (ins == this) ins = nullptr;
+    engine::ClearInstance(ins, this);
 }
 
 profile* ABTestHndlr::User() const { return Authorization::Instance ? &Authorization::Instance->user : nullptr; }

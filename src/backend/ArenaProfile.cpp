@@ -1,6 +1,7 @@
 #include "backend/ArenaProfile.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "backend/ProfileJson.h"
 #include "data/DataController.h"
@@ -33,6 +34,11 @@ void ArenaProfile::CheckWelcomeLeague() const {
     // last arena without reward steps has no end to reach.
     if (arenas.empty() || arenas.back().Step.empty() || MaxCup != arenas.back().Step.back().NeedCup) return;
     WelcomeLeague::SaveIsFirst();
+}
+
+void ArenaProfile::WithdrawLeaguePrize(int32_t step) {
+    auto last = std::find(takedPrizeLeague.rbegin(), takedPrizeLeague.rend(), step);
+    if (last != takedPrizeLeague.rend()) takedPrizeLeague.erase(std::next(last).base());
 }
 
 bool ArenaProfile::IsLeagueTaked(int32_t step) const {

@@ -23,9 +23,13 @@ public:
     void CheckWelcomeLeague() const;
 
     void TakeArenaPrize(int32_t index, int32_t step) { takedPrize.Take(index, step); }
+    // Forgets a reward-step claim the server did not record.
+    void WithdrawArenaPrize(int32_t index, int32_t step) { takedPrize.Withdraw(index, step); }
     bool IsTaked(int32_t index, int32_t step) const { return takedPrize.IsTaked(index, step); }
     // Appends the step (no sorting, repeats kept).
     void TakeLeaguePrize(int32_t step) { takedPrizeLeague.push_back(step); }
+    // Forgets a league-step claim the server did not record: the last entry of that step.
+    void WithdrawLeaguePrize(int32_t step);
     bool IsLeagueTaked(int32_t step) const;
 
     TakedPrizeController takedPrize;

@@ -27,7 +27,7 @@ void MetrixHandler::Start() {
 }
 
 void MetrixHandler::OnDestroy() {
-    if (ins == this) ins = nullptr;
+    engine::ClearInstance(ins, this);
 }
 
 void MetrixHandler::MetrixUserIdListener(const std::string& id) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 #include "engine/platform/AttributionInfo.h"
 
 namespace game {
@@ -15,7 +16,7 @@ class MetrixHandler : public engine::Behaviour {
 public:
     static inline MetrixHandler* ins = nullptr;
 
-    void Awake() override { ins = this; }
+    void Awake() override { engine::RegisterInstance(ins, this); }
     // Starts the service and registers the two listeners below (called on the main thread).
     void Start() override;
     void OnDestroy() override;

@@ -13,6 +13,7 @@
 #include "backend/metaDataHndlr.h"
 #include "data/EnumText.h"
 #include "engine/Device.h"
+#include "engine/Instance.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/PlayerPrefs.h"
@@ -96,7 +97,7 @@ OrvexBackEnd::OrvexBackEnd() : CurrentUser(std::make_shared<OrvexUser>()) {}
 OrvexBackEnd::~OrvexBackEnd() = default;
 
 void OrvexBackEnd::Awake() {
-    Ins = this;
+    engine::RegisterInstance(Ins, this);
     ServerAddress = ServerAddressSetting();
     DebugMode = engine::Settings::GetBool("backendDebug", false);
     IpEchoAddress = engine::Settings::GetString("ipEchoUrl", "");
@@ -125,7 +126,7 @@ void OrvexBackEnd::Update() { DrainQueue(); }
 
 void OrvexBackEnd::OnDestroy() {
     if (Ins != this) return;
-    Ins = nullptr;
+    engine::ClearInstance(Ins, this);
     ++g_generation;
 }
 

@@ -4,7 +4,7 @@
 
 namespace game {
 
-using Reader = ExtensionMethods;
+namespace Reader = ExtensionMethods;
 
 OrvexBackEnd::OrvexLeaderBoardRank::OrvexLeaderBoardRank(int32_t _score, std::string _nam)
     : nam(std::move(_nam)), score(_score) {}

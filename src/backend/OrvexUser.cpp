@@ -8,7 +8,7 @@
 
 namespace game {
 
-using Reader = ExtensionMethods;
+namespace Reader = ExtensionMethods;
 
 OrvexBackEnd::OrvexUser::OrvexUser(std::string username, std::string password)
     : Username(std::move(username)), Password(std::move(password)) {}

@@ -1,3 +1,4 @@
+#include "engine/Instance.h"
 #include "engine/StringUtil.h"
 #include "backend/RemoteConfig.h"
 
@@ -45,10 +46,10 @@ bool MatchDebugMode() { return false; }
 
 RemoteConfig* RemoteConfig::ins = nullptr;
 
-void RemoteConfig::Awake() { ins = this; }
+void RemoteConfig::Awake() { engine::RegisterInstance(ins, this); }
 
 void RemoteConfig::OnDestroy() {
-    if (ins == this) ins = nullptr;
+    engine::ClearInstance(ins, this);
 }
 
 void RemoteConfig::SetConfig(engine::Json json) {

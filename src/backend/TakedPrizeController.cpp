@@ -19,6 +19,14 @@ void TakedPrizeController::Take(int32_t index, int32_t step) {
     if (!IsTaked(index, step)) ValueCollection.AddData(index, step);
 }
 
+void TakedPrizeController::Withdraw(int32_t index, int32_t step) {
+    if (!IsTaked(index, step)) return;
+    CollectionParametrGeneric<int32_t, int32_t> kept;
+    for (const auto& pair : ValueCollection.Pairs())
+        if (!pair.IsFullCheck(index, step)) kept.AddData(pair.GetKey(), pair.GetData());
+    ValueCollection = std::move(kept);
+}
+
 bool TakedPrizeController::IsTaked(int32_t index, int32_t step) const {
     return ValueCollection.IsCheckData(index, step);
 }

@@ -23,6 +23,8 @@ public:
     // Records the pair unless it is already recorded.
     void Take(int32_t index, int32_t step);
     void Take(int32_t index) { Take(index, 0); }
+    // Forgets the pair (a claim the server did not record); nothing when it is not recorded.
+    void Withdraw(int32_t index, int32_t step);
     bool IsTaked(int32_t index, int32_t step) const;
     bool IsTaked(int32_t index) const { return IsTaked(index, 0); }
     bool CanTake(int32_t index, int32_t step) const { return !IsTaked(index, step); }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 #include "engine/platform/IEventLog.h"
 
 namespace game {
@@ -16,12 +17,10 @@ public:
 
     static inline initFlurry* Instance = nullptr;
 
-    void Awake() override { Instance = this; }
+    void Awake() override { engine::RegisterInstance(Instance, this); }
     // Starts the service: crash reports on, its log on at the verbose level, the application key.
     void Start() override;
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
+    void OnDestroy() override { engine::ClearInstance(Instance, this); }
 
     void SendLog(const std::string& name);
     void SendLog(const std::string& name, const Parameters& parameters);

@@ -1,13 +1,14 @@
 #include "backend/metaDataHndlr.h"
+#include "engine/Instance.h"
 
 namespace game {
 
 metaDataHndlr* metaDataHndlr::ins = nullptr;
 
-void metaDataHndlr::Awake() { ins = this; }
+void metaDataHndlr::Awake() { engine::RegisterInstance(ins, this); }
 
 void metaDataHndlr::OnDestroy() {
-    if (ins == this) ins = nullptr;
+    engine::ClearInstance(ins, this);
 }
 
 }  // namespace game

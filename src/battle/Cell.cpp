@@ -22,10 +22,11 @@ int Cell::GetNum() const {
 
 // ---- Effects -------------------------------------------------------------------------------------
 
+void Cell::Awake() { particleController = ParticleController::Instance; }
+
 EffectGamePlay* Cell::FindOrCreateEffect(EffectOnCell kind) {
     auto it = effectCollection.find(kind);
     if (it != effectCollection.end() && it->second) return it->second.get();
-    if (!particleController) particleController = ParticleController::Instance;
     if (!particleController) return nullptr;
     const engine::Prefab* tpl = particleController->GetEffect(kind);
     if (!tpl || !tpl->valid()) return nullptr;
@@ -145,12 +146,19 @@ void Cell::AddUnit(Unit* unit, ActionCell action) {
     UnitAction(action);
 }
 
+std::vector<Cell*> Cell::Sides() const {
+    std::vector<Cell*> out;
+    out.reserve(CellInSildeCollection.size());
+    for (const engine::Ref<Cell>& c : CellInSildeCollection)
+        if (c) out.push_back(c.get());
+    return out;
+}
+
 Unit* Cell::NeighbourUnit(const Cell* c) const { return c ? c->myUnit.get() : nullptr; }
 
 void Cell::UnitAction(ActionCell action) {
     // A copy: a neighbour's reaction may change this cell's state.
-    std::vector<Cell*> sides = CellInSildeCollection;
-    for (Cell* c : sides)
+    for (Cell* c : Sides())
         if (Unit* u = NeighbourUnit(c)) u->ActionInSild(action);
 }
 
@@ -174,20 +182,19 @@ void Cell::EndAbilityDestroy() {
 }
 
 bool Cell::IsSide(const Cell* other) const {
-    for (const Cell* c : CellInSildeCollection)
-        if (c == other) return true;
+    for (const engine::Ref<Cell>& c : CellInSildeCollection)
+        if (c && c == other) return true;
     return false;
 }
 
 bool Cell::IsSide(UnitName kind) const {
-    for (const Cell* c : CellInSildeCollection)
-        if (Unit* u = NeighbourUnit(c))
+    for (const engine::Ref<Cell>& c : CellInSildeCollection)
+        if (Unit* u = NeighbourUnit(c.get()))
             if (u->UnitName() == kind) return true;
     return false;
 }
 
 void Cell::Res() {
-    if (!particleController) particleController = ParticleController::Instance;
     myUnit = nullptr;
     IsAbilityDestroyUnit = false;
     ResetEffect();

@@ -25,6 +25,9 @@ class UnitBuf;
 
 class Cell : public engine::Behaviour {
 public:
+    // Fetches the cell-effect registry.
+    void Awake() override;
+
     // The cell's number: its object name read as a decimal integer (0 when it is none).
     int GetNum() const;
 
@@ -64,6 +67,9 @@ public:
     template <class T>
     std::vector<Unit*> GetUnitsInSide() const;
     bool HasCellInSide() const { return !CellInSildeCollection.empty(); }
+    // The neighbour cells that still exist, in neighbour order (a copy, safe to walk while cells
+    // react).
+    std::vector<Cell*> Sides() const;
 
     void ResetEffect();
     void ResetBuf() { baseEffectData.clear(); }
@@ -81,7 +87,7 @@ public:
     std::map<EffectOnCell, engine::Ref<EffectGamePlay>> effectCollection;
     std::vector<NodeSideBufferData> baseEffectData;
     bool IsAbilityDestroyUnit = false;
-    std::vector<Cell*> CellInSildeCollection;
+    std::vector<engine::Ref<Cell>> CellInSildeCollection;
 
 private:
     void UpdateVisualEffect();
@@ -98,8 +104,8 @@ namespace game {
 template <class T>
 std::vector<Unit*> Cell::GetUnitsInSide() const {
     std::vector<Unit*> out;
-    for (Cell* c : CellInSildeCollection)
-        if (Unit* u = NeighbourUnit(c))
+    for (const engine::Ref<Cell>& c : CellInSildeCollection)
+        if (Unit* u = NeighbourUnit(c.get()))
             if (dynamic_cast<T*>(u)) out.push_back(u);
     return out;
 }

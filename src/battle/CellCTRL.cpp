@@ -11,39 +11,44 @@
 namespace game {
 
 namespace {
-const std::vector<Unit*> kNoUnits;
+const UnitList kNoUnits;
 }
 
-const std::vector<Unit*>& CellCTRL::Units() const { return unitInstantiate ? *unitInstantiate : kNoUnits; }
+const UnitList& CellCTRL::Units() const { return unitInstantiate ? *unitInstantiate : kNoUnits; }
 
-void CellCTRL::Init(bool player, std::shared_ptr<std::vector<Unit*>> units) {
+void CellCTRL::Init(bool player, std::shared_ptr<UnitList> units) {
     isPlayer = player;
     ResCell();
-    for (Cell* c : allCell)
-        if (c && !c->HasCellInSide()) c->CellInSildeCollection = GetSideCell(c);
+    for (const engine::Ref<Cell>& ref : allCell)
+        if (Cell* c = ref.get(); c && !c->HasCellInSide()) {
+            c->CellInSildeCollection.clear();
+            for (Cell* side : GetSideCell(c)) c->CellInSildeCollection.emplace_back(side);
+        }
     unitInstantiate = std::move(units);
 }
 
 void CellCTRL::ResCell() {
-    for (Cell* c : allCell)
-        if (c) c->Res();
+    for (const engine::Ref<Cell>& ref : allCell)
+        if (Cell* c = ref.get()) c->Res();
 }
 
 Cell* CellCTRL::GetCell(int number) const {
-    for (Cell* c : allCell)
-        if (c && c->GetNum() == number) return c;
+    for (const engine::Ref<Cell>& ref : allCell)
+        if (Cell* c = ref.get(); c && c->GetNum() == number) return c;
     return nullptr;
 }
 
 int CellCTRL::GetNumCellRnd() {
     freeCell.clear();
     const auto& units = Units();
-    for (Cell* c : allCell) {
+    for (const engine::Ref<Cell>& ref : allCell) {
+        Cell* c = ref.get();
         if (!c) continue;
         int n = c->GetNum();
-        bool taken = std::any_of(units.begin(), units.end(),
-                                 [n](Unit* u) { return u && u->CurrentCell && u->CurrentCell->GetNum() == n; });
-        if (!taken) freeCell.push_back(c);
+        bool taken = std::any_of(units.begin(), units.end(), [n](const engine::Ref<Unit>& u) {
+            return u && u->CurrentCell && u->CurrentCell->GetNum() == n;
+        });
+        if (!taken) freeCell.emplace_back(c);
     }
     checkCell = !freeCell.empty();
     if (freeCell.empty()) return -1;
@@ -54,11 +59,13 @@ int CellCTRL::GetNumCellRnd() {
 int CellCTRL::CountFreeCell() const {
     const auto& units = Units();
     int count = 0;
-    for (Cell* c : allCell) {
+    for (const engine::Ref<Cell>& ref : allCell) {
+        Cell* c = ref.get();
         if (!c) continue;
         int n = c->GetNum();
-        bool taken = std::any_of(units.begin(), units.end(),
-                                 [n](Unit* u) { return u && u->CurrentCell && u->CurrentCell->GetNum() == n; });
+        bool taken = std::any_of(units.begin(), units.end(), [n](const engine::Ref<Unit>& u) {
+            return u && u->CurrentCell && u->CurrentCell->GetNum() == n;
+        });
         if (!taken) ++count;
     }
     return count;
@@ -96,8 +103,8 @@ std::vector<Cell*> CellCTRL::GetSideCell(const Cell* cell) const { return cell ?
 
 std::vector<Unit*> CellCTRL::GetTypeUnit(UnitName kind) const {
     std::vector<Unit*> out;
-    for (Unit* u : Units())
-        if (u && u->UnitName() == kind) out.push_back(u);
+    for (const engine::Ref<Unit>& ref : Units())
+        if (Unit* u = ref.get(); u && u->UnitName() == kind) out.push_back(u);
     return out;
 }
 
@@ -117,7 +124,7 @@ std::vector<Unit*> CellCTRL::GetUnitInSide(const Cell* cell) const {
 }
 
 bool CellCTRL::HasBufShaman() const {
-    return std::any_of(allCell.begin(), allCell.end(), [](Cell* c) { return c && c->IsAbilityDestroyUnit; });
+    return std::any_of(allCell.begin(), allCell.end(), [](const engine::Ref<Cell>& c) { return c && c->IsAbilityDestroyUnit; });
 }
 
 Unit* CellCTRL::UnitOn(int number) const {
@@ -162,7 +169,7 @@ void CellCTRL::ScanEngineer() {
         setCount(ei, 0);
         for (size_t j = i + 1; j < engineers.size(); ++j) {
             Unit* ej = engineers[j];
-            if (!ei->CurrentCell || !ej->CurrentCell || !ei->CurrentCell->IsSide(ej->CurrentCell)) continue;
+            if (!ei->CurrentCell || !ej->CurrentCell || !ei->CurrentCell->IsSide(ej->CurrentCell.get())) continue;
             if (ei->IsDestroy || ej->IsDestroy) {
                 if (clusterOf(ej) < 0) clusters.push_back({ej});
                 continue;

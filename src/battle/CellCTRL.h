@@ -5,8 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "battle/UnitGameController.h"
 #include "data/UnitName.h"
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 #include "engine/Object.h"
 
 namespace game {
@@ -21,14 +23,12 @@ public:
     // The board created last; the game reaches boards through their sides.
     static inline CellCTRL* ins = nullptr;
 
-    void Awake() override { ins = this; }
-    void OnDestroy() override {
-        if (ins == this) ins = nullptr;
-    }
+    void Awake() override { engine::RegisterInstance(ins, this); }
+    void OnDestroy() override { engine::ClearInstance(ins, this); }
 
     // Match start: resets every cell, gives each cell without one its neighbour list, and binds
     // the board to the side's unit list.
-    void Init(bool isPlayer, std::shared_ptr<std::vector<Unit*>> units);
+    void Init(bool isPlayer, std::shared_ptr<UnitList> units);
     void ResCell();
 
     // The first cell with that number; null when none has it.
@@ -62,15 +62,15 @@ public:
     void EffectEndMatchLightning();
     void EffectEndMatchPortal();
 
-    const std::vector<Unit*>& Units() const;
+    const UnitList& Units() const;
 
     engine::Ref<game::ParticleController> particleController;
     engine::Ref<EffectParticalController> particalEndMatchLightning;
     engine::Ref<EffectParticalController> particalEndMatchPortal;
-    std::vector<Cell*> allCell;
-    std::vector<Cell*> freeCell;
+    std::vector<engine::Ref<Cell>> allCell;
+    std::vector<engine::Ref<Cell>> freeCell;
     bool checkCell = false;
-    std::shared_ptr<std::vector<Unit*>> unitInstantiate;
+    std::shared_ptr<UnitList> unitInstantiate;
     bool isPlayer = false;
 
 private:

@@ -60,8 +60,8 @@ void DragController::RefreshGhostFrame() {
     Unit* unit = myUnit.get();
     engine::GameObject* ghost = myGhost.get();
     if (!unit || !ghost) return;
-    if (unit->spMrgBG) CopyLook(unit->spMrgBG, FindRenderer(ghost, unit->spMrgBG->gameObject()->name()));
-    if (unit->spMrgBorder) CopyLook(unit->spMrgBorder, FindRenderer(ghost, unit->spMrgBorder->gameObject()->name()));
+    if (unit->spMrgBG) CopyLook(unit->spMrgBG.get(), FindRenderer(ghost, unit->spMrgBG->gameObject()->name()));
+    if (unit->spMrgBorder) CopyLook(unit->spMrgBorder.get(), FindRenderer(ghost, unit->spMrgBorder->gameObject()->name()));
 }
 
 void DragController::Press() {
@@ -116,7 +116,7 @@ void DragController::Release() {
 void DragController::ChangeColor(bool dragging) {
     Unit* unit = myUnit.get();
     if (!unit || !UnitGameController || !UnitGameController->UnitCollection) return;
-    std::vector<Unit*> units = *UnitGameController->UnitCollection;
+    std::vector<Unit*> units = LiveUnits(*UnitGameController->UnitCollection);
     for (Unit* u : units) {
         if (!u) continue;
         bool grey = dragging && !unit->CanMerge(u) && !(u->HasMirorMerge() && u->CanMerge(unit));

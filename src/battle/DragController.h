@@ -45,7 +45,7 @@ public:
     bool IsMove = false;
     std::shared_ptr<game::UnitGameController> UnitGameController;
     engine::Ref<Unit> myUnit;
-    std::vector<Unit*> unitInstantiate;
+    std::vector<engine::Ref<Unit>> unitInstantiate;
     engine::Ref<game::UnitCreator> UnitCreator;
     engine::Ref<engine::GameObject> myGhost;
 

@@ -46,9 +46,7 @@ void EnemyCollectionHandler::Add(Enemy* enemy) {
     }
     if (!unitCollection) return;
     const int count = GetCount();
-    const std::vector<Unit*> units = *unitCollection;
-    for (Unit* u : units)
-        if (u) u->OnSpawnEnemy(count);
+    for (Unit* u : LiveUnits(*unitCollection)) u->OnSpawnEnemy(count);
 }
 
 void EnemyCollectionHandler::Remove(Enemy* enemy) {

@@ -15,6 +15,7 @@
 
 #include "battle/ICollectionable.h"
 #include "battle/ISearchable.h"
+#include "battle/UnitGameController.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 
@@ -68,7 +69,7 @@ public:
 
     bool IsPlayer;
     // The side's units, fetched on the first Add from the side's spawner.
-    std::shared_ptr<std::vector<Unit*>> unitCollection;
+    std::shared_ptr<UnitList> unitCollection;
 
 private:
     Enemy* FirstNot(EffectUnit effect) const;

@@ -27,6 +27,7 @@
 #include "data/DataError.h"
 #include "data/NodeBaseGamePlay.h"
 #include "data/UnitDataCTRL.h"
+#include "engine/Instance.h"
 #include "engine/Log.h"
 
 namespace game {
@@ -36,10 +37,10 @@ GameCTRL::GameCTRL()
       EnemyCollectionHandler(std::make_unique<game::EnemyCollectionHandler>(true)) {}
 GameCTRL::~GameCTRL() = default;
 
-void GameCTRL::Awake() { ins = this; }
+void GameCTRL::Awake() { engine::RegisterInstance(ins, this); }
 
 void GameCTRL::OnDestroy() {
-    if (ins == this) ins = nullptr;
+    engine::ClearInstance(ins, this);
 }
 
 void GameCTRL::InitPlayerSide(std::vector<myUnit> units, Deck deck) {
@@ -101,7 +102,7 @@ int32_t GameCTRL::BaseLvl() {
 void GameCTRL::BossTime(bool isBossTime) {
     IsBossTime = isBossTime;
     if (UnitCreator && UnitCreator->UnitGameController) {
-        std::vector<Unit*> units = *UnitCreator->UnitGameController->UnitCollection;
+        std::vector<Unit*> units = LiveUnits(*UnitCreator->UnitGameController->UnitCollection);
         for (Unit* u : units)
             if (u) u->WaveTimeBoss(isBossTime);
     }

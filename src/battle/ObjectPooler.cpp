@@ -91,13 +91,18 @@ engine::GameObject* ObjectPooler::SpawnFromPool(std::string_view type, engine::V
 }
 
 void ObjectPooler::Res() {
+    // A copy's disable hook may register a pool or take a copy from a ring, so the copies in use
+    // are listed first and the lists are not walked while hooks run. Copies taken during the reset
+    // are free ones (or ones already given back), and stay taken.
+    std::vector<engine::Ref<engine::GameObject>> inUse;
     for (const std::string& name : keyPools) {
         auto it = poolDictionary.find(name);
         if (it == poolDictionary.end()) continue;
-        for (auto& ref : it->second)
-            if (engine::GameObject* obj = ref.get())
-                if (obj->activeSelf()) obj->SetActive(false);
+        for (const auto& ref : it->second)
+            if (engine::GameObject* obj = ref.get(); obj && obj->activeSelf()) inUse.push_back(ref);
     }
+    for (const auto& ref : inUse)
+        if (engine::GameObject* obj = ref.get(); obj && obj->activeSelf()) obj->SetActive(false);
 }
 
 std::vector<engine::GameObject*> ObjectPooler::Ring(std::string_view type) const {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Prefab.h"
@@ -37,10 +38,8 @@ public:
     static inline ObjectPooler* ins = nullptr;
 
     ObjectPooler() { poolDictionary.reserve(10); }
-    void Awake() override { ins = this; }
-    void OnDestroy() override {
-        if (ins == this) ins = nullptr;
-    }
+    void Awake() override { engine::RegisterInstance(ins, this); }
+    void OnDestroy() override { engine::ClearInstance(ins, this); }
 
     bool IsHasKey(std::string_view key) const;
     // On the scene's pooler: registers a pool of `count` copies (10 by default) unless the
@@ -58,7 +57,8 @@ public:
     engine::GameObject* SpawnFromPool(std::string_view type, engine::Vector3 position, engine::Vector3 rotation);
     // One new inactive copy under the pooler; not put into the ring.
     engine::GameObject* AddObjectToPool(std::string_view type);
-    // Makes every copy of every pool free, in registration order, keeping each ring's order.
+    // Makes every copy in use free, in registration order, keeping each ring's order. A disable hook
+    // may register pools or take copies meanwhile; what it takes stays taken.
     void Res();
 
     // The copies of a pool in ring order (empty for an unknown name).

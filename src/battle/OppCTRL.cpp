@@ -27,6 +27,7 @@
 #include "data/NodeUnitData.h"
 #include "data/UnitDataCTRL.h"
 #include "engine/GameObject.h"
+#include "engine/Instance.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/platform/Platform.h"
@@ -78,12 +79,12 @@ OppCTRL::OppCTRL()
 OppCTRL::~OppCTRL() = default;
 
 void OppCTRL::Awake() {
-    ins = this;
+    engine::RegisterInstance(ins, this);
     EnsureSideObjects();
 }
 
 void OppCTRL::OnDestroy() {
-    if (ins == this) ins = nullptr;
+    engine::ClearInstance(ins, this);
 }
 
 void OppCTRL::EnsureSideObjects() {
@@ -331,8 +332,8 @@ UnitName OppCTRL::GetUnitRnd() const {
 
 Unit* OppCTRL::FindUnit(int cell) const {
     if (!UnitCreator) return nullptr;
-    for (Unit* u : *UnitCreator->UnitGameController->UnitCollection)
-        if (u && u->CurrentCell && u->CurrentCell->GetNum() == cell) return u;
+    for (Unit* u : LiveUnits(*UnitCreator->UnitGameController->UnitCollection))
+        if (u->CurrentCell && u->CurrentCell->GetNum() == cell) return u;
     return nullptr;
 }
 
@@ -358,7 +359,7 @@ int OppCTRL::GetCountOfUnit(UnitName kind) const { return UnitCreator ? UnitCrea
 
 std::vector<Unit*> OppCTRL::unitInstantiate() const {
     if (!UnitCreator || !UnitCreator->UnitGameController || !UnitCreator->UnitGameController->UnitCollection) return {};
-    return *UnitCreator->UnitGameController->UnitCollection;
+    return LiveUnits(*UnitCreator->UnitGameController->UnitCollection);
 }
 
 std::vector<Unit*> OppCTRL::GetUnitsInGround(UnitName kind) const {
@@ -408,7 +409,7 @@ int32_t OppCTRL::GetUnitManaLvl(UnitName kind) const {
 void OppCTRL::BossTime(bool isBossTime) {
     IsBossTime = isBossTime;
     if (!UnitCreator) return;
-    std::vector<Unit*> units = *UnitCreator->UnitGameController->UnitCollection;
+    std::vector<Unit*> units = LiveUnits(*UnitCreator->UnitGameController->UnitCollection);
     for (Unit* u : units)
         if (u) u->WaveTimeBoss(isBossTime);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // One side's aggregate: its deck for the match, the unit cards it owns with their levels, and
 // links to its board, mana, deck bar and spawner. Mana changes of a side go through it so that
-// the spawn button and the deck buttons follow the mana.
+// the spawn button and the deck buttons follow the mana. The side owns it; the spawner and the deck
+// bar hold weak references to it.
 #include <cstdint>
 #include <vector>
 
@@ -20,7 +21,7 @@ class UnitMana;
 class Unit;
 class WoodDownController;
 
-class Player {
+class Player : public engine::Object {
 public:
     // Stores everything, computes the side's sword total, then initialises the spawner and the
     // deck bar.

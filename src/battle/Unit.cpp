@@ -36,7 +36,14 @@ engine::SpritePtr FrameSprite(const std::string& name) {
 }
 }  // namespace
 
-void Unit::Awake() { RegisterMethod(kDicMergeMethod, [this] { DicMergeWithVariableChack(); }); }
+void Unit::Awake() {
+    RegisterMethod(kDicMergeMethod, [this] { DicMergeWithVariableChack(); });
+    // The managers a unit talks to, once, at its creation.
+    GameCTRL = GameCTRL::ins;
+    OppCTRL = OppCTRL::ins;
+    audGanerate = AUDGanerate::ins;
+    FactionBlessingWindowController = FactionBlessingWindowController::Instance;
+}
 
 // ---- Creation and statistics ---------------------------------------------------------------------
 
@@ -77,14 +84,13 @@ void Unit::Init(game::UnitName kind, Cell* cell, game::UnitCreator* creator, int
 }
 
 void Unit::SetDefult() {
-    if (!OppCTRL) OppCTRL = OppCTRL::ins;
     if (!NodeUnitData && UnitDataCTRL::ins) NodeUnitData = UnitDataCTRL::ins->NodeUnitData;
-    if (!GameCTRL) GameCTRL = GameCTRL::ins;
     if (!CoreUnitData && GameCTRL && GameCTRL->CoreGamePlayData) {
         std::shared_ptr<NodeBaseGamePlay> core = GameCTRL->CoreGamePlayData;
         CoreUnitData = std::shared_ptr<const game::CoreUnitData>(core, &core->CoreUnitData);
     }
-    if (SpriteRendererCollection.empty()) SpriteRendererCollection = GetAllSpriteRenderer();
+    if (SpriteRendererCollection.empty())
+        for (engine::SpriteRenderer* r : GetAllSpriteRenderer()) SpriteRendererCollection.emplace_back(r);
     SetData();
     game::CellCTRL* board = nullptr;
     if (IsPlayer) {
@@ -177,8 +183,8 @@ void Unit::ChangePosition(Unit* other) {
     other->ResetDestroyWithTime();
     if (CurrentCell) CurrentCell->OffEffect(EffectOnCell::MonkManaUp);
     if (other->CurrentCell) other->CurrentCell->OffEffect(EffectOnCell::MonkManaUp);
-    Cell* mine = CurrentCell;
-    Cell* theirs = other->CurrentCell;
+    Cell* mine = CurrentCell.get();
+    Cell* theirs = other->CurrentCell.get();
     ChangeCell(theirs);
     other->ChangeCell(mine);
 }
@@ -236,11 +242,11 @@ void Unit::MergeAction() {
         if (creator->Player) kinds = creator->Player->DeckKinds();
         game::UnitName weighted = creator->MergeUnitWeightly(creator->GetManualPossibilityToMerge(kinds));
         bool hard = OppCTRL && OppCTRL->difficulty == Difficulty::hard;
-        Unit* created = hard ? creator->CreateForMerge(CurrentCell, lvlMerge, weighted)
-                             : creator->CreateForMerge(CurrentCell, lvlMerge);
+        Unit* created = hard ? creator->CreateForMerge(CurrentCell.get(), lvlMerge, weighted)
+                             : creator->CreateForMerge(CurrentCell.get(), lvlMerge);
         if (created) AnimAfterMerge(created);
     } else {
-        Unit* created = creator->CreateForMerge(CurrentCell, lvlMerge, TypeSelect);
+        Unit* created = creator->CreateForMerge(CurrentCell.get(), lvlMerge, TypeSelect);
         if (created && created->DragController && DragController)
             created->DragController->canDrag = DragController->canDrag;
     }
@@ -258,7 +264,7 @@ void Unit::MergeAction(game::UnitName kind) {
     SpecialMerge();
     Destroy(ActionCell::Merge);
     ++lvlMerge;
-    if (UnitCreator) UnitCreator->CreateForMerge(CurrentCell, lvlMerge, kind);
+    if (UnitCreator) UnitCreator->CreateForMerge(CurrentCell.get(), lvlMerge, kind);
 }
 
 void Unit::Merged(Unit* target) {
@@ -295,7 +301,7 @@ void Unit::DicMerge(int32_t count) {
 void Unit::DownMerge(int32_t count) {
     if (IsDestroy) return;  // a stale link: the cell it names may hold another unit by now
     lvlMerge -= count;
-    Cell* cell = CurrentCell;
+    Cell* cell = CurrentCell.get();
     if (lvlMerge < 0) {
         Destroy(ActionCell::Destroy);
     } else {
@@ -334,7 +340,6 @@ void Unit::DestroyUnit() {
 }
 
 bool Unit::IsBoosterCashBack() {
-    if (!FactionBlessingWindowController) FactionBlessingWindowController = FactionBlessingWindowController::Instance;
     game::FactionBlessingWindowController* booster = FactionBlessingWindowController.get();
     return booster && booster->IsActive() && booster->Grouping() == myUnitData._grouping;
 }
@@ -506,7 +511,7 @@ void Unit::DestroyWithTime(int32_t levels) {
 }
 
 void Unit::DicMergeWithVariableChack() {
-    Cell* cell = CurrentCell;
+    Cell* cell = CurrentCell.get();
     if (!cell || !cell->IsAbilityDestroyUnit) return;
     IsDestroyWithTime = false;
     Stun(false);
@@ -569,11 +574,11 @@ void Unit::ChangeColor(bool grey) {
     if (grey) {
         if (spMrgBG) spMrgBG->SetColor(diselectedBackgrounColor);
         if (spMrgBorder) spMrgBorder->SetColor(diselectedBorderColor);
-        for (engine::SpriteRenderer* r : SpriteRendererCollection) r->SetMaterial(saturationMat);
+        for (engine::SpriteRenderer* r : LiveRenderers()) r->SetMaterial(saturationMat);
         if (spMrgBG) spMrgBG->SetMaterial(defaultColor);
         if (spMrgBorder) spMrgBorder->SetMaterial(defaultColor);
     } else {
-        for (engine::SpriteRenderer* r : SpriteRendererCollection) r->SetMaterial(defaultColor);
+        for (engine::SpriteRenderer* r : LiveRenderers()) r->SetMaterial(defaultColor);
         SetColorMergeSprite();
     }
 }
@@ -614,12 +619,19 @@ std::vector<engine::SpriteRenderer*> Unit::GetAllSpriteRenderer() const {
     return out;
 }
 
+std::vector<engine::SpriteRenderer*> Unit::LiveRenderers() const {
+    std::vector<engine::SpriteRenderer*> out;
+    for (const engine::Ref<engine::SpriteRenderer>& r : SpriteRendererCollection)
+        if (r) out.push_back(r.get());
+    return out;
+}
+
 void Unit::SetOrderSpriteCollection(int delta) {
-    for (engine::SpriteRenderer* r : SpriteRendererCollection) r->SetSortingOrder(r->sortingOrder() + delta);
+    for (engine::SpriteRenderer* r : LiveRenderers()) r->SetSortingOrder(r->sortingOrder() + delta);
 }
 
 void Unit::SetEnableSprites(bool on) {
-    for (engine::SpriteRenderer* r : SpriteRendererCollection)
+    for (engine::SpriteRenderer* r : LiveRenderers())
         if (r->enabled() != on) r->setEnabled(on);
 }
 
@@ -655,9 +667,6 @@ void Unit::OffCell(int kind) {
     if (CurrentCell) CurrentCell->OffEffect(static_cast<EffectOnCell>(kind));
 }
 
-AUDGanerate* Unit::Audio() {
-    if (!audGanerate) audGanerate = AUDGanerate::ins;
-    return audGanerate.get();
-}
+AUDGanerate* Unit::Audio() { return audGanerate.get(); }
 
 }  // namespace game

@@ -185,8 +185,8 @@ public:
     bool IsActiveAbility = false;
     bool IsActivePower = false;
     bool IsTired = false;
-    engine::GameObject* parentVisual = nullptr;
-    engine::GameObject* myBody = nullptr;
+    engine::Ref<engine::GameObject> parentVisual;
+    engine::Ref<engine::GameObject> myBody;
     int32_t CountConnect = 0;
     engine::Vector2 addToDefultPositionY{0, 2};
     float duration = 0.45f;
@@ -197,7 +197,7 @@ public:
     int32_t lvlMana = 0;
     bool IsDestroy = false;
     int32_t maxLvlMerge = 0;
-    Cell* CurrentCell = nullptr;
+    engine::Ref<Cell> CurrentCell;
     bool IsSleeped = false;
     bool IsSleep = false;
     bool IsStun = false;
@@ -215,9 +215,9 @@ public:
     engine::Ref<game::UnitCreator> UnitCreator;
     engine::Ref<AUDGanerate> audGanerate;
     std::shared_ptr<const game::CoreUnitData> CoreUnitData;
-    std::vector<engine::SpriteRenderer*> SpriteRendererCollection;
-    engine::SpriteRenderer* spMrgBG = nullptr;
-    engine::SpriteRenderer* spMrgBorder = nullptr;
+    std::vector<engine::Ref<engine::SpriteRenderer>> SpriteRendererCollection;
+    engine::Ref<engine::SpriteRenderer> spMrgBG;
+    engine::Ref<engine::SpriteRenderer> spMrgBorder;
     engine::Color diselectedBorderColor{100 / 255.0f, 100 / 255.0f, 100 / 255.0f, 1};
     engine::Color diselectedBackgrounColor{175 / 255.0f, 175 / 255.0f, 175 / 255.0f, 1};
     engine::MaterialPtr saturationMat = engine::Material::Greyscale();
@@ -236,6 +236,8 @@ protected:
     AUDGanerate* Audio();
 
 private:
+    // The renderers of SpriteRendererCollection that still exist.
+    std::vector<engine::SpriteRenderer*> LiveRenderers() const;
     engine::Routine EndSpeedReduction(float seconds);
     engine::Routine SleepFor(float seconds);
     bool linked_ = false;

@@ -21,6 +21,7 @@
 #include "data/NodeUnitData.h"
 #include "data/UnitDataCTRL.h"
 #include "engine/GameObject.h"
+#include "engine/Instance.h"
 #include "engine/Log.h"
 #include "engine/Prefab.h"
 #include "engine/Random.h"
@@ -43,21 +44,22 @@ UnitCreator::UnitCreator(bool isPlayerSide)
 UnitCreator::~UnitCreator() = default;
 
 void UnitCreator::Awake() {
-    if (playerSide_) ins = this;
+    if (playerSide_) engine::RegisterInstance(ins, this);
 }
 
 void UnitCreator::OnDestroy() {
-    if (ins == this) ins = nullptr;
+    engine::ClearInstance(ins, this);
 }
 
 void UnitCreator::Init(game::Player* player) {
     Player = player;
     isPlayer = player && player->isPlayer;
     playerSide_ = isPlayer;
+    // The player's spawner is the instance; an opponent's spawner never is.
     if (isPlayer)
-        ins = this;
-    else if (ins == this)
-        ins = nullptr;
+        engine::RegisterInstance(ins, this);
+    else
+        engine::ClearInstance(ins, this);
     if (!UnitGameController) UnitGameController = std::make_shared<game::UnitGameController>();
     if (isPlayer && gameObject()) {
         if (!myImg) myImg = gameObject()->GetComponent<engine::ui::Image>();
@@ -254,8 +256,8 @@ void UnitCreator::UnitDestroy(Unit* unit, ActionCell /*action*/) {
 
 void UnitCreator::UnitDestroyAll() {
     if (UnitGameController && UnitGameController->UnitCollection) {
-        for (Unit* u : *UnitGameController->UnitCollection)
-            if (u && u->gameObject()) engine::Destroy(u->gameObject());
+        for (const engine::Ref<Unit>& ref : *UnitGameController->UnitCollection)
+            if (Unit* u = ref.get(); u && u->gameObject()) engine::Destroy(u->gameObject());
         UnitGameController->UnitCollection->clear();
     }
     for (const engine::Ref<Unit>& u : pollUnitCollection)
@@ -277,35 +279,35 @@ void UnitCreator::CheckRestStatusUnit(UnitName kind) {
 }
 
 void UnitCreator::CheckChangeStateUnit() {
-    std::vector<Unit*> units = *UnitGameController->UnitCollection;
+    std::vector<Unit*> units = LiveUnits(*UnitGameController->UnitCollection);
     for (Unit* u : units)
         if (u) u->ChechForActive(GetCountOfUnit(u->UnitName()));
 }
 
 int UnitCreator::GetCountOfUnit(UnitName kind) const {
     int count = 0;
-    for (Unit* u : *UnitGameController->UnitCollection)
-        if (u && !u->IsDestroy && u->UnitName() == kind) ++count;
+    for (const engine::Ref<Unit>& ref : *UnitGameController->UnitCollection)
+        if (Unit* u = ref.get(); u && !u->IsDestroy && u->UnitName() == kind) ++count;
     return count;
 }
 
 int UnitCreator::GetCount() const {
     int count = 0;
-    for (Unit* u : *UnitGameController->UnitCollection)
-        if (u && !u->IsDestroy) ++count;
+    for (const engine::Ref<Unit>& ref : *UnitGameController->UnitCollection)
+        if (Unit* u = ref.get(); u && !u->IsDestroy) ++count;
     return count;
 }
 
 Unit* UnitCreator::GetUnit(int cell) const {
-    for (Unit* u : *UnitGameController->UnitCollection)
-        if (u && u->CurrentCell && u->CurrentCell->GetNum() == cell) return u;
+    for (const engine::Ref<Unit>& ref : *UnitGameController->UnitCollection)
+        if (Unit* u = ref.get(); u && u->CurrentCell && u->CurrentCell->GetNum() == cell) return u;
     return nullptr;
 }
 
 Unit* UnitCreator::GetRndUnitUnSleep(const Unit* ignore) const {
     std::vector<Unit*> awake;
-    for (Unit* u : *UnitGameController->UnitCollection)
-        if (u && !u->IsSleeped && u != ignore) awake.push_back(u);
+    for (const engine::Ref<Unit>& ref : *UnitGameController->UnitCollection)
+        if (Unit* u = ref.get(); u && !u->IsSleeped && u != ignore) awake.push_back(u);
     if (awake.empty()) return nullptr;
     return awake[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(awake.size())))];
 }

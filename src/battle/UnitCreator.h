@@ -109,7 +109,7 @@ public:
     int32_t maltipyEnergy = 0;
     bool isPlayer = true;
     engine::Ref<engine::ui::Label> txtBtn;
-    game::Player* Player = nullptr;  // the side's aggregate, owned by the side
+    engine::Ref<game::Player> Player;  // the side's aggregate, owned by the side
     engine::SpritePtr spriteActive;
     engine::SpritePtr spriteDeactive;
     engine::Ref<engine::ui::Image> myImg;

@@ -7,14 +7,22 @@
 
 namespace game {
 
+std::vector<Unit*> LiveUnits(const UnitList& list) {
+    std::vector<Unit*> out;
+    out.reserve(list.size());
+    for (const engine::Ref<Unit>& ref : list)
+        if (Unit* u = ref.get()) out.push_back(u);
+    return out;
+}
+
 void UnitGameController::Init(bool isPlayer) {
     IsPlayer = isPlayer;
-    if (!UnitCollection) UnitCollection = std::make_shared<std::vector<Unit*>>();
+    if (!UnitCollection) UnitCollection = std::make_shared<UnitList>();
     UnitCollection->clear();
 }
 
 void UnitGameController::Add(Unit* unit) {
-    if (!UnitCollection) UnitCollection = std::make_shared<std::vector<Unit*>>();
+    if (!UnitCollection) UnitCollection = std::make_shared<UnitList>();
     UnitCollection->push_back(unit);
 }
 
@@ -26,7 +34,8 @@ void UnitGameController::Remove(Unit* unit) {
 
 Unit* UnitGameController::GetAroundUnit(const Unit* dragged, engine::Vector2 point) const {
     if (!UnitCollection) return nullptr;
-    for (Unit* u : *UnitCollection) {
+    for (const engine::Ref<Unit>& ref : *UnitCollection) {
+        Unit* u = ref.get();
         if (!u || u == dragged || !u->gameObject()) continue;
         engine::Vector3 p = u->transform().position();
         float dx = p.x - point.x, dy = p.y - point.y;

@@ -5,10 +5,16 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/Object.h"
 
 namespace game {
 
 class Unit;
+
+// A side's units, as weak references: a unit destroyed with its object reads as null.
+using UnitList = std::vector<engine::Ref<Unit>>;
+// The units of the list that still exist, in list order (a copy: safe to walk while units change).
+std::vector<Unit*> LiveUnits(const UnitList& list);
 
 class UnitGameController {
 public:
@@ -23,7 +29,7 @@ public:
     Unit* GetAroundUnit(const Unit* dragged, engine::Vector2 point) const;
 
     bool IsPlayer = false;
-    std::shared_ptr<std::vector<Unit*>> UnitCollection = std::make_shared<std::vector<Unit*>>();
+    std::shared_ptr<UnitList> UnitCollection = std::make_shared<UnitList>();
     float DistanceBetweenTwoUnit = 0.5f;
 };
 

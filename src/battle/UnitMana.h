@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "battle/UnitGameController.h"
 #include "data/TypeNumber.h"
 #include "data/UnitName.h"
 #include "engine/Behaviour.h"
@@ -55,7 +56,7 @@ public:
     engine::Ref<game::UnitCard> UnitCard;
     engine::Ref<game::GameCTRL> GameCTRL;
     engine::Ref<game::UnitCreator> UnitCreator;
-    std::shared_ptr<std::vector<Unit*>> UnitCollection;
+    std::shared_ptr<UnitList> UnitCollection;
     bool IsShowNumber = false;
     engine::Ref<engine::GameObject> backTxtNumber;
     engine::Ref<engine::ui::Label> txtNumber;

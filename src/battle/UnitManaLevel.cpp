@@ -63,9 +63,8 @@ void UnitManaLevel::UpgradeUnit() {
     if (IsPlayer)
         if (AUDGanerate* audio = AUDGanerate::ins) audio->SoundUpgradeMana();
     if (UnitCollection) {
-        const std::vector<Unit*> units = *UnitCollection;
-        for (Unit* u : units)
-            if (u && u->UnitName() == Kind()) u->ManaLvlUp(currentLvl);
+        for (Unit* u : LiveUnits(*UnitCollection))
+            if (u->UnitName() == Kind()) u->ManaLvlUp(currentLvl);
     }
     ShowLvl();
 }

@@ -13,7 +13,7 @@
 #include "battle/actors/Enemy.h"
 #include "battle/actors/EnemyAttackCtrl.h"
 #include "battle/actors/EnemyDataCTRL.h"
-#include "data/ExtensionMethods.h"
+#include "data/ExtensionMethodsText.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

@@ -17,6 +17,7 @@
 #include "battle/actors/EnemyType.h"
 #include "data/Decimal.h"
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
@@ -44,10 +45,8 @@ class WaveCTRL : public engine::Behaviour {
 public:
     static inline WaveCTRL* instance = nullptr;
 
-    void Awake() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
+    void Awake() override { engine::RegisterInstance(instance, this); }
+    void OnDestroy() override { engine::ClearInstance(instance, this); }
 
     // ---- The cycle --------------------------------------------------------------------------------
     // Restarts the cycle from the match's set-up (5 s lead-in, 2 s after the music the enemies).

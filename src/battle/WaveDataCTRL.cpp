@@ -7,7 +7,7 @@
 namespace game {
 
 void WaveDataCTRL::Awake() {
-    instance = this;
+    engine::RegisterInstance(instance, this);
     if (!data.empty()) init();
 }
 

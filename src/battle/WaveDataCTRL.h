@@ -6,6 +6,7 @@
 
 #include "battle/NodeWaveData.h"
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 
 namespace game {
 
@@ -16,9 +17,7 @@ public:
     static constexpr const char* kAsset = "data/data_Wave.json";
 
     void Awake() override;
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
+    void OnDestroy() override { engine::ClearInstance(instance, this); }
 
     // Parses `data` and replaces the table's waves with it. Text that is no JSON array leaves the
     // waves as they were (logged).

@@ -33,7 +33,7 @@ public:
     engine::Ref<engine::GameObject> rootCardMana;
     std::array<engine::Ref<UnitMana>, 5> UnitManaCollection;
     bool IsPlayer = false;
-    game::Player* player = nullptr;
+    engine::Ref<game::Player> player;
     Deck _deck;
     std::shared_ptr<game::NodeUnitData> NodeUnitData;
 };

@@ -7,6 +7,7 @@
 #include "cards/NewUnitCard.h"
 #include "data/UnitName.h"
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 
 namespace game {
 
@@ -15,10 +16,8 @@ public:
     static inline GaveNewCardUntilFirstClick* Instance = nullptr;
     static constexpr const char* KEY_NEWCARD = "NewCard";
 
-    void Awake() override { Instance = this; }
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
+    void Awake() override { engine::RegisterInstance(Instance, this); }
+    void OnDestroy() override { engine::ClearInstance(Instance, this); }
 
     // Loads the marks from preferences (default "{}"); unreadable text gives no marks.
     void Init();

@@ -24,7 +24,21 @@ void UnitCard::Init(game::UnitName kind, bool isGamePlay, bool isOther, bool /*i
         lvl = Authorization::Instance->user.GetUnitLvl(kind);
     else
         lvl = UnitDataCTRL::BaseCardLvl(kind);
-    if (imgUnit) imgUnit->SetSprite(engine::SpriteLibrary::Resolve("Unit/Card[" + EnumText::Name(kind) + "]"));
+    ShowCard(isShowColorBack);
+}
+
+void UnitCard::Init(game::UnitName kind, int32_t level, bool /*isSelectable*/, bool isShowColorBack,
+                    bool /*isShowCountCard*/, bool /*isShowLvl*/) {
+    UnitName = kind;
+    IsGamePlay = false;
+    UnitData = nullptr;
+    if (UnitDataCTRL::ins && UnitDataCTRL::ins->NodeUnitData) UnitData = UnitDataCTRL::ins->NodeUnitData->GetData(kind);
+    lvl = level;
+    ShowCard(isShowColorBack);
+}
+
+void UnitCard::ShowCard(bool isShowColorBack) {
+    if (imgUnit) imgUnit->SetSprite(engine::SpriteLibrary::Resolve("Unit/Card[" + EnumText::Name(UnitName) + "]"));
     if (imgBack && UnitData && UnitData->Color())
         imgBack->SetColor(isShowColorBack ? UnitData->Color()->BG() : engine::Color::white());
 }

@@ -24,6 +24,9 @@ public:
     // opponent side's level when `isOther`.
     void Init(game::UnitName kind, bool isGamePlay, bool isOther, bool isSelectable, bool isShowColorBack,
               bool isShowCountCard, bool isShowLvl);
+    // Shows a unit's card at a given card level (no upgrade cost, no new-card label).
+    void Init(game::UnitName kind, int32_t lvl, bool isSelectable, bool isShowColorBack, bool isShowCountCard,
+              bool isShowLvl);
     // Shows the faction-booster arrow exactly while the booster is active and favours the card's
     // unit's faction.
     void SetArrowBooster();
@@ -35,6 +38,9 @@ public:
     engine::Ref<engine::ui::Image> imgUnit;        // the card picture, when the view has one
     engine::Ref<engine::ui::Image> imgBack;        // the coloured background, when the view has one
     engine::Ref<engine::GameObject> arrowBooster;  // the booster arrow, when the view has one
+
+private:
+    void ShowCard(bool isShowColorBack);
 };
 
 }  // namespace game

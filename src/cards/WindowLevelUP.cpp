@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/ExtensionMethods.h"
+#include "data/ExtensionMethodsText.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
 

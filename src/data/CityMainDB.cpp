@@ -2,13 +2,14 @@
 
 #include "data/JsonNode.h"
 #include "engine/Assets.h"
+#include "engine/Instance.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace game {
 
 void CityMainDB::Awake() {
-    ins = this;
+    engine::RegisterInstance(ins, this);
     if (db.empty()) {
         std::string error;
         if (auto text = engine::Assets::LoadText("text/CityMainDB.json", &error)) db = std::move(*text);

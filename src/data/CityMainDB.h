@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 
 namespace game {
 
@@ -34,9 +35,7 @@ public:
 
     // Registers the instance and loads the table from `db`.
     void Awake() override;
-    void OnDestroy() override {
-        if (ins == this) ins = nullptr;
-    }
+    void OnDestroy() override { engine::ClearInstance(ins, this); }
 
     // Parses a provinces JSON array [{"name", "Cities": [{"name"}]}] into AllOstan (replacing it).
     // Returns false (logged, table left empty) when the text is not a JSON array.

@@ -19,7 +19,7 @@ public:
     CollectionParametr() = default;
     // One element per entry of _js["valueCollection"], in order, each made empty and read by its
     // Serialize; an absent or empty "valueCollection" gives an empty list.
-    explicit CollectionParametr(const JsonNode& _js) { FromStored(_js); }
+    explicit CollectionParametr(const JsonNode& _js) { ReadElements(_js, [](T& e, const JsonNode& n) { e.Serialize(n); }); }
 
     void Add(T _value) { valueCollection.push_back(std::move(_value)); }
 
@@ -36,19 +36,32 @@ public:
         o.Set("valueCollection", std::move(arr));
         return o;
     }
+    // Reads what ToStored wrote: an element with its own stored form reads that, any other its JSON
+    // interface.
     void FromStored(const JsonNode& _js) {
+        ReadElements(_js, [](T& e, const JsonNode& n) {
+            if constexpr (StoredRecord<T>)
+                e.FromStored(n);
+            else
+                e.Serialize(n);
+        });
+    }
+
+    std::vector<T> valueCollection;
+
+private:
+    template <class Reader>
+    void ReadElements(const JsonNode& _js, Reader read) {
         valueCollection.clear();
         JsonNode list = _js["valueCollection"];
         // Only an array holds elements: an object's members are not a list of records.
         if (!list.IsArray()) return;
         for (size_t i = 0; i < list.Count(); ++i) {
             T e{};
-            e.Serialize(list[i]);
+            read(e, list[i]);
             valueCollection.push_back(std::move(e));
         }
     }
-
-    std::vector<T> valueCollection;
 };
 
 }  // namespace game

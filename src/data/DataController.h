@@ -8,9 +8,12 @@
 #include "data/DSOUi.h"
 #include "data/NodeDescriptionUnitData.h"
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 #include "progression/NodeArenaData.h"
 #include "progression/NodeQuestData.h"
+#include "progression/NodeSDLeagueData.h"
 #include "shop/NodeChestData.h"
+#include "shop/OfferDailyController.h"
 
 namespace game {
 
@@ -18,10 +21,8 @@ class DataController : public engine::Behaviour {
 public:
     static inline DataController* instance = nullptr;
 
-    void Awake() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
+    void Awake() override { engine::RegisterInstance(instance, this); }
+    void OnDestroy() override { engine::ClearInstance(instance, this); }
 
     // The designer data of interface pictures, names and item templates.
     std::shared_ptr<DSOUi> CoreDataUi = std::make_shared<DSOUi>();
@@ -29,6 +30,8 @@ public:
     std::shared_ptr<NodeChestData> ChestData = std::make_shared<NodeChestData>();
     // The arena road holder; its Data is the road that per-arena amounts read.
     std::shared_ptr<NodeArenaData> ArenaData = std::make_shared<NodeArenaData>();
+    // The season league table holder, filled from "leagueV2".
+    std::shared_ptr<NodeSDLeagueData> LeagueData = std::make_shared<NodeSDLeagueData>();
     // The quest design store, filled from "QuestV3", "questDifficultyPrize" and "QuestDesignV2".
     std::shared_ptr<NodeQuestData> QuestData = std::make_shared<NodeQuestData>();
     // The unit description table and its JSON text asset.
@@ -36,6 +39,14 @@ public:
     std::string dataDescriptionUnitData;
     // The sticker catalogue.
     std::shared_ptr<NodeStickerData> StickerData = NodeStickerData::Shipped();
+    // The daily card offer pricing, made by the user stage.
+    std::shared_ptr<game::OfferDailyController> OfferDailyController;
+
+    // The user stage, once the profile is applied and before the menu opens: the arena and league
+    // controllers, then the daily card offers.
+    void SetAfterInitUser();
+    // Makes the daily card offer pricing when missing and reads "CardValue" into it.
+    void SetOfferCard();
 };
 
 }  // namespace game

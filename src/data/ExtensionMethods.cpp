@@ -13,11 +13,6 @@
 #include "progression/NodeArenaData.h"
 
 namespace game {
-namespace {
-
-
-
-}  // namespace
 
 int32_t ExtensionMethods::PickIndex(const std::vector<int32_t>& All, int num) {
     if (All.empty()) throw std::out_of_range("PickIndex on an empty list");
@@ -26,7 +21,7 @@ int32_t ExtensionMethods::PickIndex(const std::vector<int32_t>& All, int num) {
     return All[(n < All.size() ? n : All.size()) - 1];
 }
 
-int ExtensionMethods::ArenaPickIndex(size_t count) {
+int ExtensionMethods::detail::ArenaPickIndex(size_t count) {
     if (count == 0) throw std::out_of_range("Pick on an empty list");
     if (count == 1) return 0;
     // Without a data hub or an arena road yet, the player counts as being in the first arena.
@@ -40,13 +35,13 @@ int ExtensionMethods::ArenaPickIndex(size_t count) {
     return arena == INT32_MIN ? INT32_MIN : arena - 1;
 }
 
-int ExtensionMethods::RandomIndexBound(size_t count) {
+int ExtensionMethods::detail::RandomIndexBound(size_t count) {
     return count > static_cast<size_t>(INT32_MAX) ? INT32_MAX : static_cast<int>(count);
 }
 
-int ExtensionMethods::RandomIndex(size_t count) { return engine::Random::Range(0, RandomIndexBound(count)); }
+int ExtensionMethods::detail::RandomIndex(size_t count) { return engine::Random::Range(0, RandomIndexBound(count)); }
 
-void ExtensionMethods::LogEnumParseError(std::string_view text) {
+void ExtensionMethods::detail::LogEnumParseError(std::string_view text) {
     engine::Log::Error("Enum Parse: " + std::string(text));
 }
 
@@ -122,7 +117,7 @@ std::vector<int32_t> ExtensionMethods::GetJsonValue(const JsonNode& node, const 
 
 bool ExtensionMethods::RandomeSelect(std::vector<bool>& X, int32_t TurnCount) {
     if (X.empty()) return false;
-    const int n = RandomIndexBound(X.size());
+    const int n = detail::RandomIndexBound(X.size());
     for (int32_t turn = 0; turn < TurnCount; ++turn) {
         const auto a = static_cast<size_t>(engine::Random::Range(0, n));
         const auto b = static_cast<size_t>(engine::Random::Range(0, n));

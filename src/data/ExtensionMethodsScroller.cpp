@@ -1,5 +1,5 @@
 // The scroll-to-item helpers of ExtensionMethods: tween a scroll content so that an item shows.
-#include "data/ExtensionMethods.h"
+#include "data/ExtensionMethodsUi.h"
 #include "engine/Math.h"
 #include "engine/Transform.h"
 #include "engine/TweenTransform.h"

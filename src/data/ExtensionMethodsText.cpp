@@ -3,7 +3,8 @@
 #include <exception>
 #include <memory>
 
-#include "data/ExtensionMethods.h"
+#include "data/ExtensionMethodsText.h"
+#include "data/ExtensionMethodsUi.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Math.h"

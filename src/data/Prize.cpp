@@ -6,6 +6,7 @@
 #include "data/DataController.h"
 #include "data/EnumText.h"
 #include "data/ExtensionMethods.h"
+#include "data/StoredForm.h"
 #include "engine/Log.h"
 #include "progression/ArenaData.h"
 #include "progression/NodeArenaData.h"
@@ -82,6 +83,32 @@ void Prize::Read(const JsonNode& js) {
     }
     data = std::string(js["data"].Text());
     Base = ExtensionMethods::GetJsonValue(js["Base"], std::string());
+}
+
+engine::Json Prize::ToStored() const {
+    engine::Json o = engine::Json::MakeObject();
+    o.Set("index", StoredForm<int32_t>::Write(index));
+    o.Set("prizeType", StoredForm<PrizeType>::Write(prizeType));
+    o.Set("count", StoredForm<CountList>::Write(GetCountCollection()));
+    o.Set("data", StoredForm<std::string>::Write(Data()));
+    o.Set("Base", StoredForm<std::string>::Write(Base));
+    return o;
+}
+
+void Prize::FromStored(const JsonNode& js) {
+    StoredForm<int32_t>::Read(js["index"], index);
+    StoredForm<PrizeType>::Read(js["prizeType"], prizeType);
+    if (js["count"].IsArray()) {
+        CountList values;
+        StoredForm<CountList>::Read(js["count"], values);
+        count = MakeList(std::move(values));
+    }
+    if (js["data"].IsValue()) {
+        std::string text;
+        StoredForm<std::string>::Read(js["data"], text);
+        data = std::move(text);
+    }
+    StoredForm<std::string>::Read(js["Base"], Base);
 }
 
 std::shared_ptr<const Prize::CountList> Prize::MakeList(CountList values) {

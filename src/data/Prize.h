@@ -68,6 +68,11 @@ public:
     // without data), "Base" (only when not empty)}.
     engine::Json ToJson() const;
 
+    // The object serializer's form {"index", "prizeType" (number), "count" (the list), "data",
+    // "Base"}; Factor, a display value, is not stored. Reading leaves a missing member as it was.
+    engine::Json ToStored() const;
+    void FromStored(const JsonNode& js);
+
     // Display multiplier of the prize views: 0 unless Calc set it.
     Decimal Factor;
     // A chest kind name carried by some offer lines; empty when absent.

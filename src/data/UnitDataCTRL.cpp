@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "backend/RemoteConfig.h"
+#include "data/DecimalOverflow.h"
 #include "data/EnumText.h"
 #include "data/ExtensionMethods.h"
 #include "data/OldUnit.h"
@@ -14,15 +15,36 @@
 namespace game {
 namespace {
 
+// Adds a statistic of the table to a sum. The statistics come from the table: a sum past the
+// decimal's range stays at its limit instead of raising (only values of one sign can pass it).
+void AddStatistic(Decimal& total, const Decimal& value) {
+    try {
+        total += value;
+    } catch (const DecimalOverflow&) {
+        const Decimal limit = Decimal::FromParts((static_cast<unsigned __int128>(1) << 96) - 1, 0, false);
+        total = value.IsNegative() ? -limit : limit;
+    }
+}
+
 // Sum of Sword over the levels from the first up to and including the first whose CardLvl is
 // `lvl` (all of them when none is).
 Decimal SwordUpTo(const std::vector<LevelData>& levels, int lvl) {
     Decimal s;
     for (const auto& l : levels) {
-        if (!l.Sword().IsZero()) s += l.Sword();
+        if (!l.Sword().IsZero()) AddStatistic(s, l.Sword());
         if (l.CardLvl() == lvl) break;
     }
     return s;
+}
+
+// A sword sum as critical-damage points (x 100, rounded or truncated), kept within 32 bits.
+int32_t SwordPoints(const Decimal& sword, bool rounded) {
+    try {
+        const Decimal points = sword * Decimal(100);
+        return rounded ? points.RoundToInt32() : points.ToInt32();
+    } catch (const DecimalOverflow&) {
+        return sword.IsNegative() ? INT32_MIN : INT32_MAX;
+    }
 }
 
 // A level difference or shifted level kept within 32 bits: levels come from the server and the
@@ -129,7 +151,7 @@ float UnitDataCTRL::GetMorale(const std::vector<DeckNode>& deck) const {
     Decimal total;
     for (const auto& slot : deck) {
         for (const auto& l : Require(slot._unit)._levelData) {
-            if (!l.Morale().IsZero()) total += l.Morale();
+            if (!l.Morale().IsZero()) AddStatistic(total, l.Morale());
             if (l.CardLvl() == slot.lvl) break;
         }
     }
@@ -141,7 +163,7 @@ float UnitDataCTRL::GetMorale(const std::vector<OldUnit*>& _unitCollection) cons
     for (OldUnit* card : _unitCollection) {
         if (!card) continue;
         card->SetData();
-        if (!card->baseData.Morale().IsZero()) total += card->baseData.Morale();
+        if (!card->baseData.Morale().IsZero()) AddStatistic(total, card->baseData.Morale());
     }
     return total.ToFloat();
 }
@@ -149,7 +171,7 @@ float UnitDataCTRL::GetMorale(const std::vector<OldUnit*>& _unitCollection) cons
 float UnitDataCTRL::GetMorale(UnitName _unitName, int _cardLvl) const {
     Decimal total;
     for (const auto& l : Require(_unitName)._levelData) {
-        if (!l.Morale().IsZero()) total += l.Morale();
+        if (!l.Morale().IsZero()) AddStatistic(total, l.Morale());
         if (l.CardLvl() >= _cardLvl) break;
     }
     return total.ToFloat();
@@ -160,7 +182,7 @@ int32_t UnitDataCTRL::GetSword(const std::vector<myUnit>& _unitCollection) {
     for (const auto& card : _unitCollection) {
         const UnitData& rec = Require(card._unit);
         if (!rec._levelData.empty() && card.lvl == rec._levelData.front().CardLvl()) continue;
-        sum += (SwordUpTo(rec._levelData, card.lvl) * Decimal(100)).ToInt32();
+        sum += SwordPoints(SwordUpTo(rec._levelData, card.lvl), false);
     }
     if (!remoteConfig) remoteConfig = RemoteConfig::ins;
     if (RemoteConfig* rc = remoteConfig.get()) sum += ExtensionMethods::GetJsonValue(rc->FindConfigJson("baceCriticalDamage"), int32_t{0});
@@ -174,7 +196,7 @@ int32_t UnitDataCTRL::GetSword(UnitName _unitName, int currentLvl, bool _isOther
     if (currentLvl == 0) return 0;
     auto rec = NodeUnitData->GetData(_unitName);
     if (!rec) return 0;
-    return (SwordUpTo(rec->_levelData, currentLvl) * Decimal(100)).RoundToInt32();
+    return SwordPoints(SwordUpTo(rec->_levelData, currentLvl), true);
 }
 
 std::shared_ptr<const AnimAttackController> UnitDataCTRL::GetAnimAttack(UnitName _unitName) const {

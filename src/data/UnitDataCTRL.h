@@ -19,6 +19,7 @@
 #include "data/UnitColor.h"
 #include "data/UnitName.h"
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 #include "engine/Object.h"
 
 namespace game {
@@ -30,12 +31,10 @@ class UnitDataCTRL : public engine::Behaviour {
 public:
     static inline UnitDataCTRL* ins = nullptr;
 
-    void Awake() override { ins = this; }
+    void Awake() override { engine::RegisterInstance(ins, this); }
     // Parses data_Unit into the unit table and data_AnimAttack for the attack-timing table.
     void Start() override;
-    void OnDestroy() override {
-        if (ins == this) ins = nullptr;
-    }
+    void OnDestroy() override { engine::ClearInstance(ins, this); }
 
     // Sets the two text assets and the two designer assets from the shipped files ("data_Unit",
     // "data_AnimAttack", "NodeUnitData", "NodeAnimAttackUnit"), as the scene set-up does before
@@ -60,7 +59,8 @@ public:
     // True when _currentLvl is at or above the last entry's card level.
     bool IsMax(UnitName _unitName, int _currentLvl) const;
     // Deck morale: per slot, the Morale of the level entries from the first up to the one whose
-    // CardLvl equals the slot's level (all entries when none does), summed exactly.
+    // CardLvl equals the slot's level (all entries when none does), summed exactly. Morale and
+    // sword sums past the decimal's range stay at its limit, sword points at the 32-bit limits.
     float GetMorale(const std::vector<DeckNode>& deck) const;
     // The sum of Morale of every card's effective statistics, each recomputed first.
     float GetMorale(const std::vector<OldUnit*>& _unitCollection) const;

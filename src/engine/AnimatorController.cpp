@@ -167,6 +167,10 @@ bool AnimatorController::Validate(std::string* error) const {
     for (const auto& s : states) {
         if (s.name.empty()) return Fail(error, "a state has no name");
         if (!names.insert(s.name).second) return Fail(error, "state \"" + s.name + "\" is defined twice");
+        // Lookups drop the layer prefix ("Base Layer.attack" finds "attack"), so a state named with
+        // it could never be played.
+        if (StripLayer(s.name) != s.name)
+            return Fail(error, "state \"" + s.name + "\" is named with the layer prefix and could never be played");
         if (!(s.length > 0)) return Fail(error, "state \"" + s.name + "\" needs a length above 0");
         if (s.speed < 0) return Fail(error, "state \"" + s.name + "\" has a negative speed");
         for (const auto& e : s.events)

@@ -126,19 +126,26 @@ GameObject* Instantiate(const GameObject& original, Transform* parent) {
     Scene* s = Scene::Current();
     if (!s) return nullptr;
     Scene::ConstructionScope scope(*s);
+    // Links made while copying are listed, then those into the original tree are pointed at the
+    // copy's own parts, all before any copy gets its Awake.
+    CloneLinks links;
     // Components are copied object by object, in the same tree order.
     std::vector<std::pair<const GameObject*, GameObject*>> pairs;
     GameObject* copy = CloneTree(original, parent, *s, true, pairs);
     for (auto [from, to] : pairs) {
+        links.Map(from, to);
         for (const auto& e : from->components_) {
             if (e.component->destroyPending()) continue;
             if (!e.cloner) {
                 Log::Warning("Instantiate: a component of \"" + from->name() + "\" cannot be copied");
                 continue;
             }
-            to->Attach(e.cloner(*e.component), e.cloner, e.phases);
+            std::unique_ptr<Behaviour> c = e.cloner(*e.component);
+            links.Map(e.component.get(), c.get());
+            to->Attach(std::move(c), e.cloner, e.phases);
         }
     }
+    links.RetargetAll();
     return copy;
 }
 

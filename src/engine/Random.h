@@ -8,7 +8,9 @@ namespace engine {
 // A xoshiro256** generator; the same seed always gives the same sequence on every platform.
 class Rng {
 public:
-    explicit Rng(uint64_t seed = 0x9E3779B97F4A7C15ull) { Seed(seed); }
+    // The seed a generator (and the shared one) starts from when none is given.
+    static constexpr uint64_t kDefaultSeed = 0x9E3779B97F4A7C15ull;
+    explicit Rng(uint64_t seed = kDefaultSeed) { Seed(seed); }
     // Restarts the sequence; any seed (0 included) is valid.
     void Seed(uint64_t seed);
     uint64_t NextU64();

@@ -20,7 +20,7 @@ Scene::Scene(std::string name) : name_(std::move(name)) {
 }
 
 Scene::~Scene() {
-    Clear();
+    ClearNow();
     routines_.Clear();
     systemSlots_.clear();
     systems_.clear();
@@ -184,6 +184,15 @@ void Scene::RunSystems(const char* what, void (SceneSystem::*hook)()) {
 }
 
 void Scene::Step(float realDt) {
+    if (inFrame_) {
+        Log::Error("Scene::Step called from inside a frame of \"" + name_ + "\": refused");
+        return;
+    }
+    struct FrameFlag {
+        bool& flag;
+        explicit FrameFlag(bool& f) : flag(f) { flag = true; }
+        ~FrameFlag() { flag = false; }
+    } frame(inFrame_);
     Time::BeginFrame(realDt);
     RunStarts();
 
@@ -358,14 +367,24 @@ void Scene::ProcessEndOfFrame() {
     updates_.Compact();
     lateUpdates_.Compact();
 
-    if (reloadRequested_) {
-        reloadRequested_ = false;
-        Clear();
-        Build();
+    if (clearRequested_ || reloadRequested_) {
+        bool rebuild = reloadRequested_;
+        clearRequested_ = reloadRequested_ = false;
+        ClearNow();
+        if (rebuild) Build();
     }
 }
 
 void Scene::Clear() {
+    // Inside a frame the lists being walked must outlive the walk: the removal waits for its end.
+    if (inFrame_) {
+        clearRequested_ = true;
+        return;
+    }
+    ClearNow();
+}
+
+void Scene::ClearNow() {
     if (clearing_) return;
     clearing_ = true;
     std::vector<Ref<GameObject>> roots;

@@ -69,8 +69,12 @@ public:
     void SetBuilder(std::function<void(Scene&)> builder) { builder_ = std::move(builder); }
     void Build();
     void Reload() { reloadRequested_ = true; }
-    // Destroys every object now (their OnDisable and OnDestroy run).
+    // Destroys every object (their OnDisable and OnDestroy run): at once between frames; called
+    // during a frame (from a callback, a routine or a system), at the end of that frame, after its
+    // other removals, taking the objects made later in the frame with it.
     void Clear();
+    // True while Step runs.
+    bool inFrame() const { return inFrame_; }
 
     void SendApplicationPause(bool paused);
     void SendApplicationQuit();
@@ -134,6 +138,7 @@ private:
     void RunInvokes();
     void ProcessEndOfFrame();
     void FreeObject(GameObject* o);
+    void ClearNow();
     static void MarkDestroyPending(GameObject* o);  // the object and everything below it
     void CallDestroyCallbacks(GameObject* o);
     void Retire(Behaviour* b);  // OnDisable, stop routines and calls, OnDestroy
@@ -173,7 +178,9 @@ private:
     static size_t NextSystemSlot();
     std::function<void(Scene&)> builder_;
     bool reloadRequested_ = false;
+    bool clearRequested_ = false;
     bool clearing_ = false;
+    bool inFrame_ = false;
 
     friend void Behaviour::Invoke(std::string, float, float);
     friend void Behaviour::CancelInvoke(std::string_view);

@@ -8,7 +8,11 @@ namespace game {
 
 ArenaData::ArenaData(const JsonNode& js) {
     JsonNode steps = js["arenaSteps"];
-    for (size_t i = 0; i < steps.Count(); ++i) ArenaStepCollection.emplace_back(steps[i]);
+    if (steps.IsArray())
+        for (size_t i = 0; i < steps.Count(); ++i) ArenaStepCollection.emplace_back(steps[i]);
+    JsonNode league = js["leagueSteps"];
+    if (league.IsArray())
+        for (size_t i = 0; i < league.Count(); ++i) NodeArenaLeagueStep.emplace_back(league[i]);
 }
 
 int32_t ArenaData::MaxCup() {
@@ -22,6 +26,15 @@ int32_t ArenaData::GetIndexArena() const {
     for (auto it = ArenaStepCollection.rbegin(); it != ArenaStepCollection.rend(); ++it)
         if (it->NeedCup <= maxCup) return it->Index;
     return 1;
+}
+
+const ArenaStepData& ArenaData::GetCurrentArena() const {
+    static const ArenaStepData none;
+    if (ArenaStepCollection.empty()) return none;
+    const int32_t current = GetIndexArena();
+    for (const ArenaStepData& arena : ArenaStepCollection)
+        if (arena.Index == current) return arena;
+    return ArenaStepCollection.back();
 }
 
 bool ArenaData::IsEndArena() const {
@@ -42,6 +55,21 @@ std::vector<UnitName> ArenaData::GetUnitLockCollection(Rarity _rarity) const {
         }
     }
     return units;
+}
+
+bool ArenaData::IsUnLockFeature(UnlockFeature _unlockFeature) const {
+    const int32_t current = GetIndexArena();
+    for (const ArenaStepData& arena : ArenaStepCollection) {
+        if (arena.Index > current) break;
+        if (arena.Unlock.HasFeature(_unlockFeature)) return true;
+    }
+    return false;
+}
+
+int32_t ArenaData::GetIndexUnLockFeature(UnlockFeature _unlockFeature) const {
+    for (const ArenaStepData& arena : ArenaStepCollection)
+        if (arena.Unlock.HasFeature(_unlockFeature)) return arena.Index;
+    return ArenaStepCollection.empty() ? 1 : ArenaStepCollection.back().Index;
 }
 
 }  // namespace game

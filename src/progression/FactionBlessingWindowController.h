@@ -7,6 +7,7 @@
 
 #include "data/Grouping.h"
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 
 namespace game {
 
@@ -15,10 +16,8 @@ public:
     // The scene's booster window (the screen hub's one).
     static inline FactionBlessingWindowController* Instance = nullptr;
 
-    void Awake() override { Instance = this; }
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
+    void Awake() override { engine::RegisterInstance(Instance, this); }
+    void OnDestroy() override { engine::ClearInstance(Instance, this); }
 
     // Whether the current booster still runs.
     bool IsActive() const { return boosterRunning; }

@@ -13,7 +13,7 @@ class NodeArenaStep {
 public:
     NodeArenaStep() = default;
     // Reads "index" and "needCup" (0 when missing) and the prize lines of "prizes" in order (none
-    // when missing).
+    // when missing; a line that cannot be read is left out with an error line).
     explicit NodeArenaStep(const JsonNode& js);
 
     int32_t Index = 0;

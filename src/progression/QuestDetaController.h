@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 #include "progression/Quest.h"
 #include "progression/QuestDesing.h"
 #include "progression/QuestType.h"
@@ -21,10 +22,8 @@ public:
 
     static inline QuestDetaController* instance = nullptr;
 
-    void Awake() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
+    void Awake() override { engine::RegisterInstance(instance, this); }
+    void OnDestroy() override { engine::ClearInstance(instance, this); }
 
     // ---- Drawing and sending sets ----------------------------------------------------------
     // Sends the newcomer designs as they stand as the current daily and seasonal quests.

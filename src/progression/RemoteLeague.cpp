@@ -5,16 +5,17 @@
 
 namespace game {
 
-RemoteLeague::RemoteLeague(const JsonNode& js)
-    : Id(ExtensionMethods::GetJsonValue(js["id"], int32_t{0})),
-      Name(ExtensionMethods::GetJsonValue(js["name"], std::string("Thornwake"))),
-      StartUnix(ExtensionMethods::GetJsonValue(js["startUnix"], int32_t{0})),
-      NextSeasionUnix(ExtensionMethods::GetJsonValue(js["nextSeasionUnix"], int32_t{0})),
-      LenDay(ExtensionMethods::GetJsonValue(js["lenDay"], int32_t{0})),
-      IsActive(ExtensionMethods::GetJsonValue(js["active"], false)) {}
+RemoteLeague::RemoteLeague(const JsonNode& js) {
+    Id = ExtensionMethods::GetJsonValue(js["id"], Id);
+    Name = ExtensionMethods::GetJsonValue(js["name"], Name);
+    StartUnix = ExtensionMethods::GetJsonValue(js["startUnix"], StartUnix);
+    NextSeasionUnix = ExtensionMethods::GetJsonValue(js["nextSeasionUnix"], NextSeasionUnix);
+    LenDay = ExtensionMethods::GetJsonValue(js["lenDay"], LenDay);
+    IsActive = ExtensionMethods::GetJsonValue(js["active"], IsActive);
+}
 
 RemoteLeague RemoteLeague::FromConfig() {
-    return RemoteConfig::ins ? RemoteLeague(RemoteConfig::ins->FindConfigJson(KEY)) : RemoteLeague();
+    return RemoteConfig::ins ? RemoteLeague(RemoteConfig::ins->FindConfigJson("seasion")) : RemoteLeague();
 }
 
 }  // namespace game

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "data/DataController.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "progression/ArenaStep.h"
 #include "progression/LeagueStatus.h"
+#include "progression/NodeArenaData.h"
 
 namespace game {
 
@@ -17,8 +21,26 @@ int32_t RoadTrophy::GetTimeStartSeasion() {
 
 int32_t RoadTrophy::GetEndTimeSeasion() {
     if (!RemoteLeague) RemoteLeague = game::RemoteLeague::FromConfig();
-    const int64_t end = static_cast<int64_t>(RemoteLeague->StartUnix) + static_cast<int64_t>(RemoteLeague->LenDay) * 86400;
-    return static_cast<int32_t>(std::clamp<int64_t>(end, INT32_MIN, INT32_MAX));
+    return static_cast<int32_t>(std::clamp<int64_t>(RemoteLeague->EndUnix(), INT32_MIN, INT32_MAX));
+}
+
+void RoadTrophy::Init(bool /*isScroll*/) {
+    const DataController* hub = DataController::instance;
+    const ArenaData* road = hub && hub->ArenaData ? hub->ArenaData->Data.get() : nullptr;
+    if (!road) return;
+    engine::Transform* parent = parentArenaStep ? &parentArenaStep->transform() : &transform();
+    const std::vector<ArenaStepData>& arenas = road->ArenaStepCollection;
+    if (arenaStepCollection.size() < arenas.size()) arenaStepCollection.resize(arenas.size());
+    for (size_t i = 0; i < arenas.size(); ++i) {
+        if (!arenaStepCollection[i]) {
+            engine::GameObject* block = ref_ArenaStep.valid() ? ref_ArenaStep.Instantiate(parent)
+                                                              : gameObject()->scene()->CreateObject("ArenaStep", parent);
+            if (!block) continue;
+            ArenaStep* step = block->GetComponent<ArenaStep>();
+            arenaStepCollection[i] = step ? step : block->AddComponent<ArenaStep>();
+        }
+        arenaStepCollection[i]->Init(arenas[i]);
+    }
 }
 
 void RoadTrophy::ChangeScroll() {

@@ -4,12 +4,14 @@
 // while the list's own league status is scrolled out of view. It also gives the season times.
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "backend/SeasionProfile.h"
 #include "data/JsonNode.h"
 #include "progression/RemoteLeague.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/Prefab.h"
 
 namespace engine {
 class GameObject;
@@ -20,10 +22,19 @@ class RectTransform;
 
 namespace game {
 
+class ArenaStep;
 class LeagueStatus;
 
 class RoadTrophy : public engine::Behaviour {
 public:
+    // Builds the page. The arena road: one block per arena of the road, in order, each bound to
+    // its arena; a position without a block gets one from ref_ArenaStep under parentArenaStep
+    // (the page itself when unset), and blocks are reused by every later build, never removed.
+    // `isScroll` is true when the page is opened from the menu.
+    void Init(bool isScroll);
+    void Init() { Init(false); }
+    void Refresh() { Init(false); }
+
     // Called by the scroll component while the content moves: shows the docked league status
     // when the list's league status has gone below the bottom bar, hides it otherwise (only when
     // that changes), and fills it with the season's points each time it is shown.
@@ -47,6 +58,11 @@ public:
     engine::Ref<game::LeagueStatus> LeagueStatusOnDownPage;
     engine::Ref<engine::ui::RectTransform> DownPage;  // the bottom bar
     std::optional<float> valueLeague;                 // the league status item's height, taken once
+
+    // The arena blocks, one per arena position.
+    std::vector<engine::Ref<ArenaStep>> arenaStepCollection;
+    engine::Prefab ref_ArenaStep;  // the arena block template
+    engine::Ref<engine::GameObject> parentArenaStep;
 };
 
 }  // namespace game

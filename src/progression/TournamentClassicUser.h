@@ -14,6 +14,8 @@ public:
 
     // Overwrites the three numbers from {"index", "win", "loss"}.
     void Clone(const JsonNode& json);
+    void AddWin() { ++winCount; }
+    void AddLose() { ++loseCount; }
 
     int32_t Index = 0;
     int32_t winCount = 0;

@@ -3,6 +3,7 @@
 // by every other component as Authorization::Instance->user.
 #include "backend/profile.h"
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 
 namespace game {
 
@@ -10,10 +11,8 @@ class Authorization : public engine::Behaviour {
 public:
     static inline Authorization* Instance = nullptr;
 
-    void Awake() override { Instance = this; }
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
+    void Awake() override { engine::RegisterInstance(Instance, this); }
+    void OnDestroy() override { engine::ClearInstance(Instance, this); }
 
     profile user;
 };

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "data/ExtensionMethods.h"
+#include "data/ExtensionMethodsText.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"

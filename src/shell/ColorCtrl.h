@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 #include "shell/Data_Color.h"
 
 namespace game {
@@ -13,10 +14,8 @@ class ColorCtrl : public engine::Behaviour {
 public:
     static inline ColorCtrl* Instance = nullptr;
 
-    void Awake() override { Instance = this; }
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
+    void Awake() override { engine::RegisterInstance(Instance, this); }
+    void OnDestroy() override { engine::ClearInstance(Instance, this); }
 
     Color32 GetColor(std::string_view key) const { return data ? data->GetColor(key) : Color32{}; }
     const std::shared_ptr<const Data_Color>& GetData() const { return data; }

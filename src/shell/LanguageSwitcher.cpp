@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/ExtensionMethods.h"
+#include "data/ExtensionMethodsUi.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/ui/Dropdown.h"

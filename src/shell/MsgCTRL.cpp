@@ -2,6 +2,7 @@
 
 #include "backend/RequestHandeler.h"
 #include "engine/GameObject.h"
+#include "engine/Instance.h"
 #include "engine/Log.h"
 #include "engine/ui/Label.h"
 #include "shell/Language.h"
@@ -10,7 +11,7 @@
 namespace game {
 
 void MsgCTRL::Awake() {
-    ins = this;
+    engine::RegisterInstance(ins, this);
     RequestHandeler::ShowMessage = [](const std::string& title, const std::string& text) {
         if (MsgCTRL::ins) MsgCTRL::ins->Init(title, text);
     };
@@ -18,7 +19,7 @@ void MsgCTRL::Awake() {
 
 void MsgCTRL::OnDestroy() {
     if (ins != this) return;
-    ins = nullptr;
+    engine::ClearInstance(ins, this);
     RequestHandeler::ShowMessage = nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 #include "engine/Object.h"
 #include "shell/MsgType.h"
 

@@ -6,7 +6,7 @@
 namespace game {
 
 void OrvexMultiLanguage::Awake() {
-    INS = this;
+    engine::RegisterInstance(INS, this);
     Init();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 #include "shell/Language.h"
 
 namespace game {
@@ -20,9 +21,7 @@ public:
 
     // Registers the instance and reads the table (Init).
     void Awake() override;
-    void OnDestroy() override {
-        if (INS == this) INS = nullptr;
-    }
+    void OnDestroy() override { engine::ClearInstance(INS, this); }
 
     // Reads `languageSource` into LanguageCenter (the shipped asset when the source is empty);
     // a source that cannot be read is logged and leaves the table as it was. Returns true.

@@ -1,6 +1,6 @@
 #include "shell/PressAnimation.h"
 
-#include "data/ExtensionMethods.h"
+#include "data/ExtensionMethodsUi.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/TweenTransform.h"

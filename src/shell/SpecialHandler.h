@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
@@ -14,10 +15,8 @@ class SpecialHandler : public engine::Behaviour {
 public:
     static inline SpecialHandler* Instance = nullptr;
 
-    void Awake() override { Instance = this; }
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
+    void Awake() override { engine::RegisterInstance(Instance, this); }
+    void OnDestroy() override { engine::ClearInstance(Instance, this); }
     void FixedUpdate() override { DropEndedHosts(); }
     void Update() override { DropEndedHosts(); }
 

@@ -7,6 +7,7 @@
 #include "backend/RemoteConfig.h"
 #include "backend/profile.h"
 #include "data/ExtensionMethods.h"
+#include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "shell/Authorization.h"
@@ -105,6 +106,18 @@ void TopMenu::XpValue(int32_t n) {
     LoadUserLevelsXp();
     SetFill(static_cast<float>(u->xp));
 }
+
+namespace {
+engine::Transform* PosOf(const engine::Ref<engine::ui::Image>& icon) {
+    engine::ui::Image* image = icon.get();
+    return image ? &image->transform() : nullptr;
+}
+}  // namespace
+
+engine::Transform* TopMenu::GetPosCoin() const { return PosOf(imgCoin); }
+engine::Transform* TopMenu::GetPosGem() const { return PosOf(imgGem); }
+engine::Transform* TopMenu::GetPosXp() const { return PosOf(imgXP); }
+engine::Transform* TopMenu::GetPosCup() const { return PosOf(imgCup); }
 
 void TopMenu::RefreshCoin() { Write(txtCoin, FormatAmount(Coin())); }
 void TopMenu::RefreshGem() { Write(txtGem, FormatAmount(Gem())); }

@@ -9,6 +9,10 @@
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
 namespace engine::ui {
 class Image;
 class Label;
@@ -51,6 +55,13 @@ public:
     void SetUserXP();
     void SetCup(int32_t value) { cup = value; }
 
+    // Reward fly-in targets: the transforms of the coin, gem, experience and cup icons; null when
+    // the bar has no such icon.
+    engine::Transform* GetPosCoin() const;
+    engine::Transform* GetPosGem() const;
+    engine::Transform* GetPosXp() const;
+    engine::Transform* GetPosCup() const;
+
     // Not-enough prompts (question boxes).
     void ShowCoinInShop(bool ask);
     void ShowCrystalInShop();
@@ -64,6 +75,9 @@ public:
 
     engine::Ref<engine::ui::Label> txtLvl, txtXP, txtCoin, txtGem, TxtCrystal, txtCup;
     engine::Ref<engine::ui::Image> xpFillAmountBar;
+    // The icons the reward fly-ins land on; posCrystal is the crystal counter's landing point.
+    engine::Ref<engine::ui::Image> imgCoin, imgGem, imgXP, imgCup;
+    engine::Ref<engine::GameObject> posCrystal;
 
     // "###,###,###" with invariant separators, "0" for 0.
     static std::string FormatAmount(int64_t amount);

@@ -1,11 +1,16 @@
 #pragma once
 // The screen hub: holds the scene's pages, popups and overlays so any code reaches a screen
 // through UiCtrl::ins and the screen's field; runs the end of start-up, owns the full-screen
-// loading overlay and the openers of the card upgrade page.
+// loading overlay, the safe-area frame, the openers of the card upgrade page and of the classic
+// tournament, and the switch to the battle view for a tournament match.
 #include <functional>
+#include <vector>
 
+#include "ai/Difficulty.h"
+#include "backend/Deck.h"
 #include "data/UnitName.h"
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -21,27 +26,31 @@ class AnimOpenChestController;
 class CollectionController;
 class DetailsCardCtrl;
 class EndLeague;
+class MainCtrl;
 class MsgCTRL;
 class MsgInfoController;
 class OpenChest;
 class QuestController;
 class RoadTrophy;
+class RoadTrophyPreview;
+class ShopCtrl;
 class TopMenu;
+class TournamentClassicCTRL;
 class UpgradeController;
 class WelcomeLeague;
 class WindowLevelUP;
+class WindowTournamentClassic;
 
 class UiCtrl : public engine::Behaviour {
 public:
     static inline UiCtrl* ins = nullptr;
 
-    void Awake() override { ins = this; }
-    void OnDestroy() override {
-        if (ins == this) ins = nullptr;
-    }
+    void Awake() override { engine::RegisterInstance(ins, this); }
+    void OnDestroy() override { engine::ClearInstance(ins, this); }
 
     // End of start-up, run once the profile is applied (or when a pending A/B-test group request
-    // ends): the main menu for a player who has played a match, else the tutorial layer.
+    // ends): the offer pass (the group offers alone for a new player), then the main menu for a
+    // player who has played a match, else the tutorial layer.
     void Init();
 
     // Show or hide the full-screen loading overlay: screens show it before a server request and
@@ -57,8 +66,29 @@ public:
     // Called when a card level-up request ends; nothing to do on the hub itself.
     void CallEndUpgrade() {}
 
+    // The safe-area frame: shown or hidden (full-screen pages hide it while they are open); the
+    // last value is kept in lastIsActive. `sender` is not used.
+    void SetActiveSafeArea(bool show, const void* sender = nullptr);
+    // Hide the main page; hide every tab page the hub holds (the main page and the tournament).
+    void DeActiveMain();
+    void DeActiveAll();
+    // The tournament tab: every page hidden, the tournament list opened, the top bar hidden.
+    void GoTournament();
+    // The tournament's information popup.
+    void ShowTournamentInfo();
+    // The battle view: IsGamePlay set, the tutorial layer hidden, the battle boards and the battle
+    // interface shown.
+    void ActiveGamePlay();
+    // A classic tournament match at that bot difficulty against one of the decks: the battle view,
+    // then the match controller's tournament start.
+    void GoGameTournament(Difficulty difficulty, const std::vector<Deck>& decks);
+
     // The app runs the tutorial.
     bool isTutorial = false;
+    // The battle view is shown.
+    bool IsGamePlay = false;
+    // The last value given to SetActiveSafeArea.
+    bool lastIsActive = true;
 
     engine::Ref<TopMenu> topMenu;
     engine::Ref<MsgCTRL> msgCTRL;
@@ -70,16 +100,27 @@ public:
     engine::Ref<WindowLevelUP> windowLevelUP;
     engine::Ref<QuestController> questController;
     engine::Ref<RoadTrophy> roadTrophy;
+    // The main menu page and its trophy road bar.
+    engine::Ref<MainCtrl> mainCtrl;
+    engine::Ref<game::RoadTrophyPreview> RoadTrophyPreview;
     // The chest opening screen and the prize summary it leads to.
     engine::Ref<game::AnimOpenChestController> AnimOpenChestController;
+    // The shop page.
+    engine::Ref<ShopCtrl> shopCtrl;
     engine::Ref<OpenChest> OpeningChest;
     engine::Ref<WelcomeLeague> welcomeLeague;
     engine::Ref<EndLeague> endLeague;
+    // The classic tournament list, its window and its information popup.
+    engine::Ref<TournamentClassicCTRL> TournamentController;
+    engine::Ref<game::WindowTournamentClassic> WindowTournamentClassic;
+    engine::Ref<engine::GameObject> panelTournamentInfo;
     engine::Ref<engine::GameObject> loading;
     // The menu frame (safe area); screens that cover the whole display hide it.
     engine::Ref<engine::GameObject> safeArea;
     engine::Ref<engine::GameObject> ui;        // root of the menu interface
     engine::Ref<engine::GameObject> tutorial;  // tutorial layer
+    engine::Ref<engine::GameObject> uiGamePlay;   // battle interface
+    engine::Ref<engine::GameObject> mapGamePlay;  // battle boards
     engine::Ref<engine::ui::Label> txtUserName;
 };
 

@@ -6,6 +6,7 @@
 
 #include "data/JsonNode.h"
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 #include "engine/Routine.h"
 
 namespace game {
@@ -14,10 +15,8 @@ class UnixTimeCtrl : public engine::Behaviour {
 public:
     static inline UnixTimeCtrl* ins = nullptr;
 
-    void Awake() override { ins = this; }
-    void OnDestroy() override {
-        if (ins == this) ins = nullptr;
-    }
+    void Awake() override { engine::RegisterInstance(ins, this); }
+    void OnDestroy() override { engine::ClearInstance(ins, this); }
 
     // Starts the clock from the answer's "timedata" {"now_unix", "now_second"} (0 when absent),
     // taken `sinceStartup` whole seconds of real time after the app started.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/JsonNode.h"
+#include "engine/Json.h"
 
 namespace game {
 
@@ -22,6 +23,10 @@ public:
     // The amount for the player's arena (the per-arena Pick); 0 without amounts.
     int32_t Count() const;
     const std::vector<int32_t>& GetCountCollection() const { return count; }
+
+    // The object serializer's form {"data", "count"}.
+    engine::Json ToStored() const;
+    void FromStored(const JsonNode& js);
 
     std::string data;
     std::vector<int32_t> count;

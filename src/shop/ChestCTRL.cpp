@@ -13,7 +13,9 @@
 #include "data/UnitName.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Transform.h"
 #include "shell/Authorization.h"
+#include "shell/MainCtrl.h"
 #include "shell/TopMenu.h"
 #include "shell/UiCtrl.h"
 #include "shop/CollectionController.h"
@@ -88,18 +90,32 @@ std::optional<std::vector<Prize>> ChestCTRL::CalcPrize(const std::vector<Prize>&
     return result;
 }
 
+std::vector<Prize> ChestCTRL::GetPrize(ChestType type) const {
+    DataController* hub = DataController::instance;
+    if (!hub || !hub->ChestData) {
+        engine::Log::Error("GetPrize: no chest table for " + EnumText::Name(type));
+        return {};
+    }
+    return hub->ChestData->GetChestPrize(type);
+}
+
 void ChestCTRL::TakePrize(const std::vector<Prize>& prizes) {
     CollectionController* flyIn = CollectionController::instance;
     if (flyIn) flyIn->ChangeActive(false);
     profile* user = User();
-    TopMenu* top = UiCtrl::ins ? UiCtrl::ins->topMenu.get() : nullptr;
+    UiCtrl* ui = UiCtrl::ins;
+    TopMenu* top = ui ? ui->topMenu.get() : nullptr;
+    // The coins and gems of an opened chest come out of its slot.
+    std::optional<engine::Vector3> start;
+    if (const MainCtrl* menu = ui ? ui->mainCtrl.get() : nullptr)
+        if (const engine::Transform* slot = menu->GetPosChestIsOpen()) start = slot->position();
     for (const Prize& line : prizes) {
         switch (line.Type()) {
         case PrizeType::coin:
         case PrizeType::gem:
             if (flyIn) {
                 const TypeParticle kind = line.Type() == PrizeType::coin ? TypeParticle::Coin : TypeParticle::Gem;
-                flyIn->AddTask(NodeInstantiateCollecting(kind, line.Count()));
+                flyIn->AddTask(NodeInstantiateCollecting(kind, line.Count(), start));
             }
             else
                 engine::Log::Error("Prize grant: no fly-in layer for " + EnumText::Name(line.Type()));

@@ -6,6 +6,7 @@
 
 #include "data/Prize.h"
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 #include "shop/ChestType.h"
 
 namespace game {
@@ -14,10 +15,8 @@ class ChestCTRL : public engine::Behaviour {
 public:
     static inline ChestCTRL* ins = nullptr;
 
-    void Awake() override { ins = this; }
-    void OnDestroy() override {
-        if (ins == this) ins = nullptr;
-    }
+    void Awake() override { engine::RegisterInstance(ins, this); }
+    void OnDestroy() override { engine::ClearInstance(ins, this); }
 
     // The roll, line by line: a "Chest" coin line gets the Steel chest's coin amount as Factor;
     // gems, crystals, stickers, pass points and None stay; a card line of a rarity becomes the
@@ -30,9 +29,15 @@ public:
                                                        bool isPreview = false);
 
     // Grants rolled lines: coins and gems as fly-ins held until the fly-in layer is activated
-    // again (it is deactivated first), cards to units, crystals through the top bar, stickers and
-    // hero cards to the profile; chests, pass points and None give nothing here.
+    // again (it is deactivated first), starting at the menu's chest slot marked as opening when
+    // there is one; cards to units, crystals through the top bar, stickers and hero cards to the
+    // profile; chests, pass points and None give nothing here. A card line that names no unit is
+    // skipped with an error.
     void TakePrize(const std::vector<Prize>& prizes);
+
+    // The unrolled prize list of a chest kind from the chest table: new lines on every call;
+    // empty, with an error, when the table has no such chest.
+    std::vector<Prize> GetPrize(ChestType type) const;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "backend/RemoteConfig.h"
 #include "data/DataController.h"
 #include "data/ExtensionMethods.h"
+#include "data/StoredForm.h"
 #include "engine/Log.h"
 #include "shop/ChestType.h"
 #include "shop/NodeChestData.h"
@@ -140,6 +141,30 @@ Exterdata::Exterdata(const JsonNode& js) {
     JsonNode units = js["Unit"];
     for (size_t i = 0; i < units.Count() && units.IsArray(); ++i)
         UnitCollection.push_back(Prize(PrizeType::card, units[i]));
+}
+
+engine::Json Exterdata::ToStored() const {
+    engine::Json o = engine::Json::MakeObject();
+    o.Set("CoinCollection", StoredForm<std::vector<int32_t>>::Write(CoinCollection));
+    o.Set("GemCollection", StoredForm<std::vector<int32_t>>::Write(GemCollection));
+    o.Set("CrystalCollection", StoredForm<std::vector<int32_t>>::Write(CrystalCollection));
+    o.Set("HeroCollection", StoredForm<std::vector<int32_t>>::Write(HeroCollection));
+    o.Set("CardBase", StoredForm<std::string>::Write(CardBase));
+    o.Set("CardCollection", StoredForm<std::vector<CardExterdata>>::Write(CardCollection));
+    o.Set("NewCardCollection", StoredForm<std::vector<CardExterdata>>::Write(NewCardCollection));
+    o.Set("UnitCollection", StoredForm<std::vector<Prize>>::Write(UnitCollection));
+    return o;
+}
+
+void Exterdata::FromStored(const JsonNode& js) {
+    StoredForm<std::vector<int32_t>>::Read(js["CoinCollection"], CoinCollection);
+    StoredForm<std::vector<int32_t>>::Read(js["GemCollection"], GemCollection);
+    StoredForm<std::vector<int32_t>>::Read(js["CrystalCollection"], CrystalCollection);
+    StoredForm<std::vector<int32_t>>::Read(js["HeroCollection"], HeroCollection);
+    StoredForm<std::string>::Read(js["CardBase"], CardBase);
+    StoredForm<std::vector<CardExterdata>>::Read(js["CardCollection"], CardCollection);
+    StoredForm<std::vector<CardExterdata>>::Read(js["NewCardCollection"], NewCardCollection);
+    StoredForm<std::vector<Prize>>::Read(js["UnitCollection"], UnitCollection);
 }
 
 std::vector<Prize> Exterdata::GetPrize() {

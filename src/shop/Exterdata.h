@@ -8,6 +8,7 @@
 
 #include "data/JsonNode.h"
 #include "data/Prize.h"
+#include "engine/Json.h"
 #include "shop/CardExterdata.h"
 
 namespace game {
@@ -29,6 +30,11 @@ public:
     // anything else. Empty (logged) when the remote value is missing or the bases loop. Within one
     // outermost lookup each base is read once, and a loop is reported once.
     std::vector<Prize> GetPrizes() const;
+
+    // The object serializer's form: the lists, the base and the entries under their field names;
+    // the rarity flags are not stored (they read back false).
+    engine::Json ToStored() const;
+    void FromStored(const JsonNode& js);
 
     std::vector<int32_t> CoinCollection;
     std::vector<int32_t> GemCollection;

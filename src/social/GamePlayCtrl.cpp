@@ -1,5 +1,6 @@
 #include "social/GamePlayCtrl.h"
 
+#include "engine/Instance.h"
 #include "shell/UiCtrl.h"
 #include "social/RealTimeManager.h"
 
@@ -7,7 +8,7 @@ namespace game {
 
 GamePlayCtrl* GamePlayCtrl::Instance = nullptr;
 
-void GamePlayCtrl::Awake() { Instance = this; }
+void GamePlayCtrl::Awake() { engine::RegisterInstance(Instance, this); }
 
 void GamePlayCtrl::Start() {
     if (!realTimeManager) realTimeManager = RealTimeManager::ins;
@@ -15,7 +16,7 @@ void GamePlayCtrl::Start() {
 }
 
 void GamePlayCtrl::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    engine::ClearInstance(Instance, this);
 }
 
 }  // namespace game

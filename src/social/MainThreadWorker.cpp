@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/Instance.h"
 #include "engine/Log.h"
 
 namespace game {
@@ -14,11 +15,11 @@ void MainThreadWorker::Awake() {
         setEnabled(false);
         return;
     }
-    Instance = this;
+    engine::RegisterInstance(Instance, this);
 }
 
 void MainThreadWorker::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    engine::ClearInstance(Instance, this);
 }
 
 void MainThreadWorker::AddAction(std::function<void()> action) {

@@ -5,6 +5,7 @@
 #include "backend/OrvexBackEnd.h"
 #include "backend/OrvexUser.h"
 #include "data/JsonNode.h"
+#include "engine/Instance.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "social/OrvexRealTimeClient.h"
@@ -49,7 +50,7 @@ OrvexChat* OrvexChat::ins = nullptr;
 OrvexChat::ExecutionQueue OrvexChat::_executionQueue;
 
 void OrvexChat::Awake() {
-    ins = this;
+    engine::RegisterInstance(ins, this);
     if (ServerAddress.empty()) ServerAddress = engine::Settings::GetString("chatServer");
 }
 
@@ -82,7 +83,7 @@ void OrvexChat::Start() {
 }
 
 void OrvexChat::OnDestroy() {
-    if (ins == this) ins = nullptr;
+    engine::ClearInstance(ins, this);
 }
 
 void OrvexChat::Update() {

@@ -5,6 +5,7 @@
 #include "data/ExtensionMethods.h"
 #include "data/JsonNode.h"
 #include "engine/GameObject.h"
+#include "engine/Instance.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
 
@@ -76,7 +77,7 @@ engine::net::SocketAckHandler FirstArgument(OrvexRealTimeClient::TextCallback re
 OrvexRealTimeClient* OrvexRealTimeClient::ins = nullptr;
 
 void OrvexRealTimeClient::Awake() {
-    ins = this;
+    engine::RegisterInstance(ins, this);
     auto* component = gameObject()->GetComponent<engine::net::SocketIOComponent>();
     if (!component) component = gameObject()->AddComponent<engine::net::SocketIOComponent>();
     if (component->serverUrl.empty()) component->serverUrl = engine::Settings::GetString("socketServer");
@@ -100,7 +101,7 @@ void OrvexRealTimeClient::Start() {
 }
 
 void OrvexRealTimeClient::OnDestroy() {
-    if (ins == this) ins = nullptr;
+    engine::ClearInstance(ins, this);
 }
 
 engine::net::ISocketIo* OrvexRealTimeClient::Socket() {

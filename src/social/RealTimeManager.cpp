@@ -3,6 +3,7 @@
 #include "backend/OrvexBackEnd.h"
 #include "backend/OrvexUser.h"
 #include "data/JsonNode.h"
+#include "engine/Instance.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/net/SocketIo.h"
@@ -47,7 +48,7 @@ engine::net::SocketIoOptions RealTimeManager::ConnectionOptions() {
 }
 
 void RealTimeManager::Awake() {
-    ins = this;
+    engine::RegisterInstance(ins, this);
     if (serverUrlLink.empty()) serverUrlLink = engine::Settings::GetString("matchServer");
     if (serverUrlLink.empty()) engine::Log::Warning("RealTimeManager: no match server address (the matchServer setting)");
     socket = engine::net::SocketIo::Make(serverUrlLink, ConnectionOptions());
@@ -99,7 +100,7 @@ void RealTimeManager::Update() {
 void RealTimeManager::OnDestroy() {
     if (socket) socket->Disconnect();
     socket.reset();
-    if (ins == this) ins = nullptr;
+    engine::ClearInstance(ins, this);
 }
 
 void RealTimeManager::OnMatchFound(const Json& response) {

@@ -12,12 +12,12 @@
 #include "ai/AIStickerController.h"
 #include "backend/RemoteConfig.h"
 #include "battle/BoardFixture.h"
-#include "battle/actors/StickerSetup.h"
 #include "battle/actors/StickerShowerController.h"
 #include "cards/StickerController.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Time.h"
+#include "support/JsonText.h"
 
 using namespace game;
 
@@ -42,13 +42,13 @@ const std::vector<S> kBotDeck = {S::JokerHappy, S::JokerCry, S::WitcherAngry, S:
 class AIStickerControllerTest : public test::BoardFixture {
 protected:
     void SetUp() override {
+        setup.withStickers = true;
         BoardFixture::SetUp();
         bot = opp->gameObject()->AddComponent<AIStickerController>();
-        displays = StickerSetup::Build(scene);
         scene.Step(kFrame);
     }
     void Start(const StikerUsePersonality& person, std::vector<S> deck = kBotDeck) {
-        bot->Init(displays.opp, person, std::move(deck));
+        bot->Init(objects.oppStickers.get(), person, std::move(deck));
     }
     float Now() const { return static_cast<float>(engine::Time::realtimeSinceStartup()); }
     void RunReal(float seconds) {
@@ -57,17 +57,16 @@ protected:
     }
     // The sticker showing above the opponent's side, None when none.
     S Shown() const {
-        StickerController* view = displays.opp->LastShower.get();
+        StickerController* view = objects.oppStickers->LastShower.get();
         return view && view->gameObject()->activeSelf() ? view->StickerName : S::None;
     }
     // Lets a shown sticker and the pause after it pass, and hides it.
     void Settle() {
         RunReal(3.5f);
-        displays.opp->DeActive();
+        objects.oppStickers->DeActive();
     }
 
     AIStickerController* bot = nullptr;
-    StickerSetup::Built displays;
 };
 
 TEST_F(AIStickerControllerTest, EachReactionShowsAStickerOfItsUseTypeFromTheDeckAfterTheDelay) {
@@ -143,7 +142,7 @@ TEST_F(AIStickerControllerTest, AfterAnAcceptedStickerOthersAreDroppedUntil2sAft
     bot->Win();  // the same heart loss: dropped
     RunReal(1.1f);
     EXPECT_EQ(Shown(), S::JokerHappy);
-    displays.opp->DeActive();
+    objects.oppStickers->DeActive();
     RunReal(1.8f);  // 1.9 s after it showed
     bot->Sad();
     RunReal(1.2f);
@@ -162,7 +161,7 @@ TEST_F(AIStickerControllerTest, AStickerNoPackListsIsAnsweredFromHappyAngryAndSt
         scene.Step(kFrame);
         ++answers[Shown()];
         bot->LsatSend = -1e30f;  // no pause between the draws
-        displays.opp->DeActive();
+        objects.oppStickers->DeActive();
     }
     EXPECT_EQ(answers.size(), 3u);
     EXPECT_NEAR(answers[S::JokerHappy] / double(draws), 0.5, 0.06);
@@ -172,7 +171,7 @@ TEST_F(AIStickerControllerTest, AStickerNoPackListsIsAnsweredFromHappyAngryAndSt
 
 TEST_F(AIStickerControllerTest, TheRemoteSwitchOffStopsEveryReactionOfTheMatch) {
     auto* config = scene.CreateObject("RemoteConfig")->AddComponent<RemoteConfig>();
-    config->SetConfig(*engine::Json::Parse(R"({"ActiveAISticker": false})"));
+    config->SetConfig(test::Parse(R"({"ActiveAISticker": false})"));
     Start(Person(1, 1, 0.1f, 0.1f));
     EXPECT_FALSE(bot->IsActive);
     bot->OnStartGame();
@@ -180,7 +179,7 @@ TEST_F(AIStickerControllerTest, TheRemoteSwitchOffStopsEveryReactionOfTheMatch) 
     bot->Feedback(S::JokerHappy);
     RunReal(1);
     EXPECT_EQ(Shown(), S::None);
-    config->SetConfig(*engine::Json::Parse(R"({"ActiveAISticker": true})"));
+    config->SetConfig(test::Parse(R"({"ActiveAISticker": true})"));
     Start(Person(1, 1, 0.1f, 0.1f));
     bot->OnStartGame();
     RunReal(0.2f);
@@ -188,7 +187,7 @@ TEST_F(AIStickerControllerTest, TheRemoteSwitchOffStopsEveryReactionOfTheMatch) 
 }
 
 TEST_F(AIStickerControllerTest, StartHidesTheDisplayAndStopHidesTheLastAndDropsOneStillWaiting) {
-    displays.opp->Init(S::TeamaCup);
+    objects.oppStickers->Init(S::TeamaCup);
     Start(Person(1, 0, 1, 1));
     EXPECT_EQ(Shown(), S::None) << "the bot starts on a clear display";
     bot->Happy();
@@ -210,12 +209,12 @@ TEST_F(AIStickerControllerTest, ThePlayersStickersAndBothSidesHeartLossesReachTh
     StartPlayer(BoardFixture::kDeck);
     StartOpp(BoardFixture::kDeck);
     Start(Person(1, 0));
-    displays.player->Init(S::SkeletonLike);  // a happy sticker
+    objects.playerStickers->Init(S::SkeletonLike);  // a happy sticker
     RunReal(1.1f);
     EXPECT_EQ(Shown(), S::WitcherAngry) << "answered with an angry one";
     Settle();
 
-    displays.opp->Init(S::SkeletonLike);
+    objects.oppStickers->Init(S::SkeletonLike);
     RunReal(1.1f);
     EXPECT_EQ(Shown(), S::SkeletonLike) << "the bot's own display is not answered";
     Settle();

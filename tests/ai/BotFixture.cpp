@@ -43,7 +43,7 @@ void BotFixture::Configure(const char* overrides) {
 void BotFixture::StartBot(Difficulty difficulty, const std::vector<UnitName>& deck, int32_t cardLvl) {
     opp->myUnits.clear();
     for (UnitName k : deck) opp->myUnits.emplace_back(k, cardLvl);
-    opp->SetDeck(MakeDeck(deck));
+    opp->SetDeck(MatchScene::MakeDeck(deck));
     opp->Init(false);
     opp->difficulty = difficulty;
     opp->StartGamePlay();
@@ -52,7 +52,7 @@ void BotFixture::StartBot(Difficulty difficulty, const std::vector<UnitName>& de
 void BotFixture::StartPlayerAt(const std::vector<UnitName>& deck, int32_t cardLvl) {
     std::vector<myUnit> cards;
     for (UnitName k : deck) cards.emplace_back(k, cardLvl);
-    match->InitPlayerSide(cards, MakeDeck(deck));
+    match->InitPlayerSide(cards, MatchScene::MakeDeck(deck));
 }
 
 std::vector<NetworkData> BotFixture::Sent(TaskNwtworkType type) const {

@@ -10,7 +10,6 @@
 
 #include "ai/BotFixture.h"
 #include "battle/UnitMana.h"
-#include "battle/actors/WaveSetup.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 
@@ -51,7 +50,7 @@ public:
             if (cell != -1 && match->GetEnergy() >= creator->NeedManaSpawnUnit)
                 creator->CreateUnit(deck[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(deck.size())))],
                                     cell);
-            const std::vector<Unit*> units = *creator->UnitGameController->UnitCollection;
+            const std::vector<Unit*> units = LiveUnits(*creator->UnitGameController->UnitCollection);
             if (static_cast<int>(units.size()) >= mergeAt) MergeOnce(units);
         }
     }
@@ -71,8 +70,8 @@ public:
 class BotMatchTest : public test::BotFixture {
 protected:
     void SetUp() override {
+        setup.withWaves = true;
         BotFixture::SetUp();
-        WaveSetup::Build(scene, *match, *opp, {0, -3}, {0, 3});
     }
     // Both sides at one card level; the match runs.
     void StartMatch(Difficulty d, int32_t cardLvl) {

@@ -21,29 +21,21 @@ namespace audience_test {
 
 void AudienceFixture::SetUp() {
     log = std::make_unique<test::LogCapture>(true);
-    engine::Settings::Reset();
     engine::Settings::Set("server", "http://backend.test/OrvexKZD/v1");
     engine::Device::SetAppVersion("1.5");
-    engine::Platform::ResetAll();
     analytics = std::make_shared<engine::DesktopGameAnalytics>();
     eventLog = std::make_shared<engine::DesktopEventLog>();
     attribution = std::make_shared<engine::DesktopAttribution>();
     engine::Platform::SetGameAnalytics(analytics);
     engine::Platform::SetEventLog(eventLog);
     engine::Platform::SetAttribution(attribution);
-    http = std::make_shared<profile_test::ScriptedHttp>();
+    http = std::make_shared<test::FakeHttp>();
     engine::Http::SetDefault(http);
     BuildScene();
 }
 
 void AudienceFixture::TearDown() {
     scene.reset();
-    engine::Http::SetDefault(nullptr);
-    http.reset();
-    engine::Platform::ResetAll();
-    engine::PlayerPrefs::Reset();
-    engine::Device::Reset();
-    engine::Settings::Reset();
     log.reset();
 }
 
@@ -74,7 +66,7 @@ void AudienceFixture::Pump(int frames) {
     for (int i = 0; i < frames; ++i) scene->Step(1.0f / 60.0f);
 }
 
-engine::Json AudienceFixture::Parse(const std::string& text) { return profile_test::Parse(text); }
+engine::Json AudienceFixture::Parse(const std::string& text) { return test::Parse(text); }
 
 std::vector<engine::Json> AudienceFixture::Sent(const std::string& function) const {
     std::vector<engine::Json> bodies;

@@ -1,6 +1,6 @@
 #pragma once
-// Shared set-up of the segment, A/B-test and attribution tests: the scripted HTTP client of the
-// profile tests, the recording analytics, event-log and attribution stand-ins, and a scene with
+// Shared set-up of the segment, A/B-test and attribution tests: the shared scripted HTTP client
+// (test::FakeHttp), the recording analytics, event-log and attribution stand-ins, and a scene with
 // the backend client, the start-up component (the profile), the server clock, the segment and
 // A/B-test handlers, the attribution handler and a screen hub whose menu root counts how often
 // it is shown.
@@ -10,13 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "backend/ProfileTestSupport.h"
 #include "engine/Behaviour.h"
 #include "engine/Json.h"
 #include "engine/Scene.h"
 #include "engine/platform/DesktopAttribution.h"
 #include "engine/platform/DesktopEventLog.h"
 #include "engine/platform/DesktopGameAnalytics.h"
+#include "support/FakeHttp.h"
+#include "support/JsonText.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -64,7 +65,7 @@ protected:
 
     test::TempDir dir;
     std::unique_ptr<test::LogCapture> log;
-    std::shared_ptr<profile_test::ScriptedHttp> http;
+    std::shared_ptr<test::FakeHttp> http;
     std::shared_ptr<engine::DesktopGameAnalytics> analytics;
     std::shared_ptr<engine::DesktopEventLog> eventLog;
     std::shared_ptr<engine::DesktopAttribution> attribution;

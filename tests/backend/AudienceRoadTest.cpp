@@ -12,7 +12,6 @@
 #include "backend/BackendTestSupport.h"
 #include "backend/MetrixHandler.h"
 #include "backend/OrvexUser.h"
-#include "backend/ProfileTestSupport.h"
 #include "backend/RemoteConfig.h"
 #include "backend/metaDataHndlr.h"
 #include "data/JsonNode.h"
@@ -23,6 +22,7 @@
 #include "shell/Authorization.h"
 #include "shell/UiCtrl.h"
 #include "shell/UnixTimeCtrl.h"
+#include "support/JsonText.h"
 
 using namespace game;
 using backend_test::BodyOf;
@@ -57,7 +57,7 @@ protected:
         backend->CurrentUser->islogin = true;
         scene->CreateObject("UnixTimeCtrl")->AddComponent<UnixTimeCtrl>()->init(1714910400, 43200, 0);
         auth = scene->CreateObject("Authorization")->AddComponent<Authorization>();
-        const engine::Json meta = profile_test::Parse(R"({"play": 3})");
+        const engine::Json meta = test::Parse(R"({"play": 3})");
         auth->user.myMetaData = MetaData(JsonNode(meta));  // a player who has played: the menu path
         remote = scene->CreateObject("RemoteConfig")->AddComponent<RemoteConfig>();
         segments = scene->CreateObject("metaDataHndlr")->AddComponent<metaDataHndlr>();
@@ -68,7 +68,7 @@ protected:
         menu->SetActive(false);
         hub->ui = menu;
         scene->Step(1.0f / 60.0f);
-        remote->SetConfig(profile_test::Parse(kConfig));
+        remote->SetConfig(test::Parse(kConfig));
     }
     // The profile step of start-up: segments, then A/B tests; the menu opens when they are done.
     void LoadProfileStep() {
@@ -109,7 +109,7 @@ TEST_F(AudienceRoadTest, APlayerJoinsATestAndKeepsTheGroupAfterARestart) {
     EXPECT_EQ(BodyOf(join[0])["groupCount"].AsInt64(), 2);
     EXPECT_EQ(BodyOf(join[0])["max"].AsInt64(), 100);
     EXPECT_EQ(BodyOf(join[0])["api_token"].Text(), "tok-ab-1");
-    EXPECT_EQ(BodyOf(join[0])["Segment"], profile_test::Parse(R"(["nonPayer"])"));
+    EXPECT_EQ(BodyOf(join[0])["Segment"], test::Parse(R"(["nonPayer"])"));
     EXPECT_EQ(remote->FindConfigInt("packPrice"), 20);
     ASSERT_TRUE(StepUntil([&] { return server.RequestsTo(Path("/SetAcquisitionChanell")).size() == 1; }));
 
@@ -125,7 +125,7 @@ TEST_F(AudienceRoadTest, APlayerJoinsATestAndKeepsTheGroupAfterARestart) {
     auto reports = server.RequestsTo(Path("/SetAcquisitionChanell"));
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(BodyOf(reports[1])["ABTest"],
-              profile_test::Parse(R"([{"testName": "shopPrice", "myTestGroup": "B"}])"));
+              test::Parse(R"([{"testName": "shopPrice", "myTestGroup": "B"}])"));
 }
 
 TEST_F(AudienceRoadTest, SegmentAndAttributionReportsReachTheServer) {
@@ -137,7 +137,7 @@ TEST_F(AudienceRoadTest, SegmentAndAttributionReportsReachTheServer) {
 
     auto segs = server.RequestsTo(Path("/Update_Seg_DB"));
     ASSERT_EQ(segs.size(), 1u);
-    EXPECT_EQ(BodyOf(segs[0])["all_seg"], profile_test::Parse(R"(["nonPayer"])"));
+    EXPECT_EQ(BodyOf(segs[0])["all_seg"], test::Parse(R"(["nonPayer"])"));
     EXPECT_EQ(segments->currentServerSegmentCollection, (std::vector<std::string>{"nonPayer"}));
 
     ASSERT_TRUE(StepUntil([&] { return server.RequestsTo(Path("/SetAcquisitionChanell")).size() == 3; }));

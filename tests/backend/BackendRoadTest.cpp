@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
 
 #include "backend/BackendTestSupport.h"
+#include "support/FakeHttp.h"
 #include "support/LogCapture.h"
 #include "backend/ABTestHndlr.h"
 #include "backend/OrvexBackEnd.h"
@@ -28,64 +28,20 @@ using backend_test::KeysOf;
 
 namespace {
 
-// Holds every request until the test completes it, each completion on a thread of its own (as a
-// real client's worker would), finished before Complete returns.
-class HeldHttp : public engine::IHttpClient {
-public:
-    void Send(engine::HttpRequest request, engine::HttpCallback done) override {
-        std::lock_guard lock(mutex_);
-        pending_.push_back({std::move(request), std::move(done)});
-        if (autoComplete_) {
-            auto& last = pending_.back();
-            std::thread worker([&] { last.done(Answer(last.request)); });
-            worker.join();
-            last.done = nullptr;
-        }
-    }
-    void Complete(size_t index, engine::HttpResponse response) {
-        engine::HttpCallback done;
-        {
-            std::lock_guard lock(mutex_);
-            done = std::move(pending_.at(index).done);
-        }
-        std::thread worker([&] { done(std::move(response)); });
-        worker.join();
-    }
-    size_t Count() const {
-        std::lock_guard lock(mutex_);
-        return pending_.size();
-    }
-    engine::HttpRequest Request(size_t index) const {
-        std::lock_guard lock(mutex_);
-        return pending_.at(index).request;
-    }
-    // Every request is answered at once, on another thread, before Send returns.
-    void SetAutoComplete(bool on) { autoComplete_ = on; }
-
-    static engine::HttpResponse Answer(const engine::HttpRequest& request) {
-        engine::HttpResponse r;
-        r.status = 200;
-        r.statusText = "OK";
-        r.body = "answer of " + request.url;
-        return r;
-    }
-
-private:
-    struct Pending {
-        engine::HttpRequest request;
-        engine::HttpCallback done;
-    };
-    mutable std::mutex mutex_;
-    std::vector<Pending> pending_;
-    bool autoComplete_ = false;
-};
+// Holds every request until the test releases it, each answer delivered on a worker thread.
+std::shared_ptr<test::FakeHttp> HeldHttp() {
+    auto http = std::make_shared<test::FakeHttp>();
+    http->Hold(true);
+    return http;
+}
 
 // Answers every request on the caller's own thread before Send returns, as a client that fails
 // at once (no network interface, a refused address) may do.
-class InlineHttp : public engine::IHttpClient {
-public:
-    void Send(engine::HttpRequest, engine::HttpCallback done) override { done(engine::HttpResponse{}); }
-};
+std::shared_ptr<test::FakeHttp> InlineFailingHttp() {
+    auto http = std::make_shared<test::FakeHttp>(test::FakeHttp::Delivery::Inline);
+    http->AnswerAll([](const engine::HttpRequest&) { return engine::HttpResponse{}; });
+    return http;
+}
 
 engine::HttpResponse Ok(std::string body) {
     engine::HttpResponse r;
@@ -150,26 +106,26 @@ TEST_F(BackendRoadTest, AddsTokenSegmentsAndSavedTestsAfterTheCallersKeys) {
 }
 
 TEST_F(BackendRoadTest, AnswersThatCompleteBetweenFramesArriveInOneDrainInCompletionOrder) {
-    auto held = std::make_shared<HeldHttp>();
+    auto held = HeldHttp();
     engine::Http::SetDefault(held);
     std::vector<std::pair<std::string, int>> delivered;  // (name, frame)
     for (std::string name : {"first", "second", "third"})
         backend->RunPublicFunctinBackground(name, [&, name](const engine::HttpResponse&) {
             delivered.emplace_back(name, engine::Time::frameCount());
         });
-    ASSERT_EQ(held->Count(), 3u);
+    ASSERT_EQ(held->All().size(), 3u);
     scene->Step(1.0f / 60);
     EXPECT_TRUE(delivered.empty());
 
-    held->Complete(2, Ok("3"));
-    held->Complete(0, Ok("1"));
+    held->Release(2, Ok("3"));
+    held->Release(0, Ok("1"));
     scene->Step(1.0f / 60);
     ASSERT_EQ(delivered.size(), 2u);
     EXPECT_EQ(delivered[0].first, "third");
     EXPECT_EQ(delivered[1].first, "first");
     EXPECT_EQ(delivered[0].second, delivered[1].second);
 
-    held->Complete(1, Ok("2"));
+    held->Release(1, Ok("2"));
     scene->Run(0.1f);
     ASSERT_EQ(delivered.size(), 3u);
     EXPECT_EQ(delivered[2].first, "second");
@@ -177,9 +133,8 @@ TEST_F(BackendRoadTest, AnswersThatCompleteBetweenFramesArriveInOneDrainInComple
 }
 
 TEST_F(BackendRoadTest, ARequestStartedInACallbackIsAnsweredInALaterFrame) {
-    auto held = std::make_shared<HeldHttp>();
-    held->SetAutoComplete(true);  // answered on a worker before Send even returns
-    engine::Http::SetDefault(held);
+    // Answered on a worker before Send even returns.
+    engine::Http::SetDefault(std::make_shared<test::FakeHttp>());
     int outerFrame = -1, innerFrame = -1, queuedFrame = -1;
     backend->RunPublicFunctinBackground("outer", [&](const engine::HttpResponse&) {
         outerFrame = engine::Time::frameCount();
@@ -211,16 +166,16 @@ TEST_F(BackendRoadTest, ARequestThatFailsAtOnceFromACallbackIsStillAnsweredInALa
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         StartScene();
-        auto held = std::make_shared<HeldHttp>();
+        auto held = HeldHttp();
         engine::Http::SetDefault(held);
         int retries = 0;
         std::function<void(const engine::HttpResponse&)> retry = [&](const engine::HttpResponse&) {
             if (++retries >= 10) return;  // bounded, so a fault shows as a count and not a hang
-            if (c.inlineClient) engine::Http::SetDefault(std::make_shared<InlineHttp>());
+            if (c.inlineClient) engine::Http::SetDefault(InlineFailingHttp());
             backend->RunPublicFunctinBackground("InvitationCheck", c.body, retry);
         };
         backend->RunPublicFunctinBackground("InvitationCheck", engine::Json::MakeObject(), retry);
-        held->Complete(0, engine::HttpResponse{});
+        held->Release(0, engine::HttpResponse{});
         scene->Step(1.0f / 60);
         EXPECT_EQ(retries, 1);
         scene->Step(1.0f / 60);
@@ -264,15 +219,15 @@ TEST_F(BackendRoadTest, ABodyThatIsNotAnObjectFailsWithStatusZeroWithoutSending)
 }
 
 TEST_F(BackendRoadTest, AnswersToRequestsOfAReloadedSceneAreDropped) {
-    auto held = std::make_shared<HeldHttp>();
+    auto held = HeldHttp();
     engine::Http::SetDefault(held);
     bool oldCalled = false;
     backend->RunPublicFunctinBackground("getUserProfile", [&](const engine::HttpResponse&) { oldCalled = true; });
     StartScene();  // the old scene and its backend object are gone
-    held->Complete(0, Ok("late"));
+    held->Release(0, Ok("late"));
     bool newCalled = false;
     backend->RunPublicFunctinBackground("getRemoteConfig", [&](const engine::HttpResponse&) { newCalled = true; });
-    held->Complete(1, Ok("{}"));
+    held->Release(1, Ok("{}"));
     scene->Run(0.1f);
     EXPECT_FALSE(oldCalled);
     EXPECT_TRUE(newCalled);
@@ -430,14 +385,14 @@ TEST_F(BackendRoadTest, LogoutForgetsTheAccountAndEveryPreferenceAndReloadsTheSc
 
 TEST_F(BackendRoadTest, AnAccountAnswerQueuedWhenLogoutStartsIsDroppedAndTheReloadStartsWithoutAnAccount) {
     scene->SetBuilder([](engine::Scene& s) { s.CreateObject("OrvexBackEnd")->AddComponent<OrvexBackEnd>(); });
-    auto held = std::make_shared<HeldHttp>();
+    auto held = HeldHttp();
     engine::Http::SetDefault(held);
     bool answered = false;
     auto guest = std::make_shared<OrvexBackEnd::OrvexUser>();
     guest->LoginAsGuestInBackground([&](const engine::HttpResponse&) { answered = true; });
-    ASSERT_EQ(held->Count(), 1u);
+    ASSERT_EQ(held->All().size(), 1u);
     // The answer reaches the queue before the player confirms the logout, in the same frame.
-    held->Complete(0, Ok(R"({"data":{"api_token":"tok-late","userId":"u-1"}})"));
+    held->Release(0, Ok(R"({"data":{"api_token":"tok-late","userId":"u-1"}})"));
 
     backend->LogoutInBackground();
     scene->Step(1.0f / 60);

@@ -8,47 +8,13 @@
 
 namespace backend_test {
 
-void CountingHttp::Send(engine::HttpRequest request, engine::HttpCallback done) {
-    inner_->Send(std::move(request), [this, done = std::move(done)](engine::HttpResponse response) {
-        done(std::move(response));
-        {
-            std::lock_guard lock(mutex_);
-            ++completed_;
-        }
-        cv_.notify_all();
-    });
-}
-
-size_t CountingHttp::Completed() const {
-    std::lock_guard lock(mutex_);
-    return completed_;
-}
-
-bool CountingHttp::WaitBeyond(size_t seen, std::chrono::milliseconds timeout) const {
-    std::unique_lock lock(mutex_);
-    return cv_.wait_for(lock, timeout, [&] { return completed_ > seen; });
-}
-
-engine::Json BodyOf(const test::LoopbackRequest& request) {
-    auto parsed = engine::Json::Parse(request.body);
-    return parsed ? *parsed : engine::Json();
-}
-
-std::string KeysOf(const engine::Json& object) {
-    std::string out;
-    for (const std::string& key : object.keys()) out += (out.empty() ? "" : ",") + key;
-    return out;
-}
-
 void BackendFixture::SetUp() {
-    engine::Settings::Reset();
     engine::Settings::Set("server", server.Url("/OrvexKZD/v1"));
     engine::Device::SetDeviceId("device-secret-0042");
     engine::Device::SetAppVersion("1.5");
-    engine::Platform::ResetAll();
     analytics = std::make_shared<engine::DesktopGameAnalytics>();
     engine::Platform::SetGameAnalytics(analytics);
-    http = std::make_shared<CountingHttp>(engine::MakeCurlHttpClient());
+    http = std::make_shared<test::CountingHttp>(engine::MakeCurlHttpClient());
     engine::Http::SetDefault(http);
     StartScene();
 }
@@ -59,9 +25,6 @@ void BackendFixture::TearDown() {
     // Joins the client's workers while the counting wrapper is still alive.
     engine::Http::SetDefault(nullptr);
     http.reset();
-    engine::Platform::ResetAll();
-    engine::Device::Reset();
-    engine::Settings::Reset();
 }
 
 void BackendFixture::StartScene() {

@@ -4,13 +4,12 @@
 // temporary data folder and desktop analytics that record what was asked.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 
+#include "support/CountingHttp.h"
+#include "support/JsonText.h"
 #include "support/LoopbackServer.h"
 #include "support/TempDir.h"
 #include "backend/OrvexBackEnd.h"
@@ -21,29 +20,9 @@
 
 namespace backend_test {
 
-// Passes requests to another client and counts completed answers, so a test can wait for the
-// worker thread instead of sleeping.
-class CountingHttp : public engine::IHttpClient {
-public:
-    explicit CountingHttp(std::shared_ptr<engine::IHttpClient> inner) : inner_(std::move(inner)) {}
-    // Lets the inner client finish (its workers call back into this object) before the counter goes.
-    ~CountingHttp() override { inner_.reset(); }
-    void Send(engine::HttpRequest request, engine::HttpCallback done) override;
-    size_t Completed() const;
-    // Waits until more than `seen` answers completed; false after `timeout`.
-    bool WaitBeyond(size_t seen, std::chrono::milliseconds timeout) const;
-
-private:
-    std::shared_ptr<engine::IHttpClient> inner_;
-    mutable std::mutex mutex_;
-    mutable std::condition_variable cv_;
-    size_t completed_ = 0;
-};
-
 // The parsed body of a recorded request (null when it is not JSON).
-engine::Json BodyOf(const test::LoopbackRequest& request);
-// The member names of a JSON object, in order, joined by ",".
-std::string KeysOf(const engine::Json& object);
+inline engine::Json BodyOf(const test::LoopbackRequest& request) { return test::ParseOrNull(request.body); }
+using test::KeysOf;
 
 class BackendFixture : public ::testing::Test {
 protected:
@@ -62,7 +41,7 @@ protected:
 
     test::TempDir dir;
     test::LoopbackServer server;
-    std::shared_ptr<CountingHttp> http;
+    std::shared_ptr<test::CountingHttp> http;
     std::shared_ptr<engine::DesktopGameAnalytics> analytics;
     std::unique_ptr<engine::Scene> scene;
     game::OrvexBackEnd* backend = nullptr;

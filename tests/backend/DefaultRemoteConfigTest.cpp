@@ -25,6 +25,7 @@
 #include "shop/ChestType.h"
 #include "shop/Exterdata.h"
 #include "shop/NodeChestData.h"
+#include "support/JsonText.h"
 #include "support/LogCapture.h"
 
 using namespace game;
@@ -102,7 +103,7 @@ TEST_F(DefaultRemoteConfigTest, CardEntriesWithoutAmountsTakeThemFromEveryKindOf
                           {"Hero", "common"},          {"", "common"}};
     for (const Case& c : cases) {
         std::string text = std::string(R"({"Card": {"Base": ")") + c.base + R"(", ")" + c.rarity + R"(": []}})";
-        engine::Json json = *engine::Json::Parse(text);
+        engine::Json json = test::Parse(text);
         Exterdata bundle{JsonNode(json)};
         std::vector<Prize> lines = bundle.GetPrize();
         ASSERT_EQ(lines.size(), 1u) << c.base;

@@ -12,6 +12,7 @@
 #include "backend/OrvexUser.h"
 #include "engine/Json.h"
 #include "engine/PlayerPrefs.h"
+#include "support/JsonText.h"
 
 using namespace game;
 using backend_test::BodyOf;
@@ -20,10 +21,6 @@ using User = OrvexBackEnd::OrvexUser;
 
 namespace {
 
-engine::Json Parse(const std::string& text) {
-    auto parsed = engine::Json::Parse(text);
-    return parsed ? *parsed : engine::Json();
-}
 
 constexpr const char* kGuestAnswer =
     R"({"data":{"api_token":"tok-guest","_id":"u-77","username":"guest_77","guest":true,"active":true,)"
@@ -69,7 +66,7 @@ TEST_F(OrvexUserTest, GuestLoginSendsTheDeviceFactsAndBecomesTheSavedCurrentUser
     EXPECT_TRUE(guest->Guest);
     EXPECT_EQ(guest->city, 3);
     EXPECT_EQ(guest->ostan, -1);
-    engine::Json saved = Parse(engine::PlayerPrefs::GetString("CurrentUser", "null"));
+    engine::Json saved = test::ParseOrNull(engine::PlayerPrefs::GetString("CurrentUser", "null"));
     EXPECT_EQ(saved["api_token"].Text(), "tok-guest");
     EXPECT_EQ(saved["userId"].Text(), "u-77");
 }
@@ -97,7 +94,7 @@ TEST_F(OrvexUserTest, RefusedLoginsReachTheCallerWithTheirStatusWordsAndSaveNoth
         auto user = std::make_shared<User>("dara", "pw-1");
         auto r = Await([&](auto done) { user->LoginInBackground(done); });
         EXPECT_EQ(r.status, 401);
-        EXPECT_EQ(Parse(r.body)["status"].Text(), c.status);
+        EXPECT_EQ(test::ParseOrNull(r.body)["status"].Text(), c.status);
         EXPECT_FALSE(user->islogin);
         EXPECT_NE(backend->CurrentUser, user);
     }
@@ -119,7 +116,7 @@ TEST_F(OrvexUserTest, AccountLoginKeepsThePasswordOutOfTheSavedAccount) {
     EXPECT_EQ(backend->CurrentUser, user);
 
     std::string saved = engine::PlayerPrefs::GetString("CurrentUser");
-    EXPECT_FALSE(Parse(saved).contains("password"));
+    EXPECT_FALSE(test::ParseOrNull(saved).contains("password"));
     EXPECT_EQ(saved.find("typed-pw-77"), std::string::npos);
     std::string onDisk = dir.Read("prefs.json");
     EXPECT_NE(onDisk.find("tok-acc"), std::string::npos);
@@ -184,7 +181,7 @@ TEST_F(OrvexUserTest, RegistrationOfAGuestSendsTheCurrentUsersIdentityAndTheForm
               R"("additionalFields":{"city":-1,"ostan":-1,"sex":-1}})");
     EXPECT_FALSE(current->Guest);
     EXPECT_EQ(current->token, "tok-r");
-    EXPECT_FALSE(Parse(engine::PlayerPrefs::GetString("CurrentUser"))["guest"].AsBool());
+    EXPECT_FALSE(test::ParseOrNull(engine::PlayerPrefs::GetString("CurrentUser"))["guest"].AsBool());
 
     // With an e-mail and personal fields those keys go too.
     current->Email = "n@x.io";
@@ -234,7 +231,7 @@ TEST(OrvexUserRecord, ReadsAccountRecordsLeniently) {
     user.Email = "kept@x.io";
     user.city = 9;
     user.creationDate = "old";
-    user.FromJson(Parse(R"({"_id":"id-1","additionalFields":{"ostan":2,"firstName":"Sara"},"password":"p"})"));
+    user.FromJson(test::ParseOrNull(R"({"_id":"id-1","additionalFields":{"ostan":2,"firstName":"Sara"},"password":"p"})"));
     EXPECT_EQ(user.UserId, "id-1");
     EXPECT_EQ(user.Email, "kept@x.io");  // no "email": kept
     EXPECT_EQ(user.city, -1);            // reset by "additionalFields" even though it had a value
@@ -243,7 +240,7 @@ TEST(OrvexUserRecord, ReadsAccountRecordsLeniently) {
     EXPECT_EQ(user.creationDate, "old");
     EXPECT_EQ(user.Password, "");
 
-    user.FromJson(Parse(R"({"userId":"id-2","_id":"id-3","guest":"true","active":1,"creationVersion":1.4})"));
+    user.FromJson(test::ParseOrNull(R"({"userId":"id-2","_id":"id-3","guest":"true","active":1,"creationVersion":1.4})"));
     EXPECT_EQ(user.UserId, "id-2");
     EXPECT_TRUE(user.Guest);
     EXPECT_TRUE(user.Active);
@@ -251,7 +248,7 @@ TEST(OrvexUserRecord, ReadsAccountRecordsLeniently) {
     EXPECT_EQ(user.FirstName, "");  // no "additionalFields": the personal fields are cleared too
     EXPECT_EQ(user.ostan, -1);
 
-    user.FromJson(Parse(R"([1,2,3])"));  // not a record: nothing to read, no crash
+    user.FromJson(test::ParseOrNull(R"([1,2,3])"));  // not a record: nothing to read, no crash
     EXPECT_EQ(user.UserId, "");
 }
 
@@ -261,7 +258,7 @@ TEST(OrvexUserRecord, PresentButEmptyTextsReplaceWhatTheRecordHeld) {
     user.Email = "typed@x.io";
     user.creationDate = "old-date";
     user.creationVersion = "1.0";
-    user.FromJson(Parse(R"({"userId":"u","email":"","creationDate":"","creationVersion":""})"));
+    user.FromJson(test::ParseOrNull(R"({"userId":"u","email":"","creationDate":"","creationVersion":""})"));
     EXPECT_EQ(user.Email, "");
     EXPECT_EQ(user.creationDate, "");
     EXPECT_EQ(user.creationVersion, "");

@@ -3,114 +3,18 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
-#include "backend/OrvexBackEnd.h"
-#include "backend/RemoteConfig.h"
 #include "backend/profile.h"
-#include "cards/DetailsCardCtrl.h"
-#include "cards/GaveNewCardUntilFirstClick.h"
-#include "cards/UpgradeController.h"
-#include "cards/WindowLevelUP.h"
-#include "data/DataController.h"
 #include "data/JsonNode.h"
-#include "data/UnitDataCTRL.h"
 #include "engine/Device.h"
-#include "engine/GameObject.h"
-#include "engine/PlayerPrefs.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/platform/Platform.h"
-#include "engine/ui/Label.h"
-#include "progression/EndLeague.h"
-#include "progression/QuestController.h"
-#include "progression/RoadTrophy.h"
 #include "shell/Authorization.h"
-#include "shell/MsgCTRL.h"
-#include "shell/TopMenu.h"
-#include "shell/UiCtrl.h"
+#include "shell/MenuScene.h"
 #include "shell/UnixTimeCtrl.h"
-#include "shop/CollectionController.h"
 
 namespace profile_test {
-
-// ---- ScriptedHttp ----------------------------------------------------------------------------
-
-void ScriptedHttp::Answer(const std::string& function, long status, std::string body) {
-    std::lock_guard lock(mutex_);
-    engine::HttpResponse r;
-    r.status = status;
-    r.statusText = status == 200 ? "OK" : "Scripted";
-    r.body = std::move(body);
-    answers_[function] = std::move(r);
-}
-
-void ScriptedHttp::Hold(bool on) {
-    std::lock_guard lock(mutex_);
-    hold_ = on;
-}
-
-size_t ScriptedHttp::HeldCount() const {
-    std::lock_guard lock(mutex_);
-    return held_.size();
-}
-
-engine::HttpResponse ScriptedHttp::ResponseFor(const std::string& function) const {
-    auto it = answers_.find(function);
-    if (it != answers_.end()) return it->second;
-    engine::HttpResponse r;
-    r.status = 200;
-    r.statusText = "OK";
-    r.body = "{}";
-    return r;
-}
-
-void ScriptedHttp::Complete(engine::HttpCallback done, engine::HttpResponse response) {
-    std::thread worker([&] { done(std::move(response)); });
-    worker.join();
-}
-
-void ScriptedHttp::Send(engine::HttpRequest request, engine::HttpCallback done) {
-    std::string function = request.url.substr(request.url.find_last_of('/') + 1);
-    auto parsed = engine::Json::Parse(request.body);
-    engine::HttpResponse response;
-    bool hold = false;
-    {
-        std::lock_guard lock(mutex_);
-        sent_.push_back({function, parsed ? *parsed : engine::Json()});
-        response = ResponseFor(function);
-        hold = hold_;
-        if (hold) held_.push_back({response, std::move(done)});
-    }
-    if (!hold) Complete(std::move(done), std::move(response));
-}
-
-void ScriptedHttp::Release() {
-    std::vector<Held> held;
-    {
-        std::lock_guard lock(mutex_);
-        held.swap(held_);
-    }
-    for (auto& h : held) Complete(std::move(h.done), std::move(h.response));
-}
-
-std::vector<ScriptedHttp::Sent> ScriptedHttp::Requests(const std::string& function) const {
-    std::lock_guard lock(mutex_);
-    std::vector<Sent> out;
-    for (const auto& s : sent_)
-        if (s.function == function) out.push_back(s);
-    return out;
-}
-
-std::vector<ScriptedHttp::Sent> ScriptedHttp::All() const {
-    std::lock_guard lock(mutex_);
-    return sent_;
-}
-
-void ScriptedHttp::Clear() {
-    std::lock_guard lock(mutex_);
-    sent_.clear();
-}
 
 // ---- Data ------------------------------------------------------------------------------------
 
@@ -144,105 +48,58 @@ std::string Fixture(const std::string& name) {
     return text.str();
 }
 
-engine::Json Parse(const std::string& text) {
-    std::string error;
-    auto parsed = engine::Json::Parse(text, &error);
-    EXPECT_TRUE(parsed.has_value()) << error << "\n" << text;
-    return parsed ? *parsed : engine::Json();
-}
-
 // ---- ProfileFixture --------------------------------------------------------------------------
 
 void ProfileFixture::SetUp() {
     log = std::make_unique<test::LogCapture>(true);
-    engine::Settings::Reset();
     engine::Settings::Set("server", "http://backend.test/OrvexKZD/v1");
     engine::Device::SetDeviceId("device-secret-0042");
-    engine::Platform::ResetAll();
     analytics = std::make_shared<engine::DesktopGameAnalytics>();
     engine::Platform::SetGameAnalytics(analytics);
-    http = std::make_shared<ScriptedHttp>();
-    engine::Http::SetDefault(http);
+    http = std::make_shared<test::FakeHttp>();
 }
 
 void ProfileFixture::TearDown() {
     scene.reset();
-    engine::Http::SetDefault(nullptr);
-    http.reset();
-    engine::Platform::ResetAll();
-    engine::PlayerPrefs::Reset();
-    engine::Device::Reset();
-    engine::Settings::Reset();
     log.reset();
 }
 
 void ProfileFixture::BuildScene(const std::string& unitTable) {
     scene.reset();
     scene = std::make_unique<engine::Scene>("Beta Game");
-    auto make = [this](const char* name) { return scene->CreateObject(name); };
-
-    backend = make("OrvexBackEnd")->AddComponent<game::OrvexBackEnd>();
-    units = make("Units")->AddComponent<game::UnitDataCTRL>();
-    if (unitTable.empty()) {
-        ASSERT_TRUE(units->LoadShippedAssets());
-    } else {
-        units->data_Unit = unitTable;
-        units->data_AnimAttack = "{}";
-    }
-    remote = make("RemoteConfig")->AddComponent<game::RemoteConfig>();
-    remote->SetConfig(Parse(R"({"UserLevelsXp": [100, 200, 400, 700, 1100], "baceCriticalDamage": 0,
-                                "unitLvlCrystalNeed_Legendary": [5, 10, 20]})"));
-    hub = make("DataController")->AddComponent<game::DataController>();
-    hub->ArenaData->SetData(game::JsonNode(Parse(
+    game::MenuSetup setup;
+    setup.http = http;
+    setup.unitTable = unitTable;
+    setup.remoteConfig = Parse(R"({"UserLevelsXp": [100, 200, 400, 700, 1100], "baceCriticalDamage": 0,
+                                   "unitLvlCrystalNeed_Legendary": [5, 10, 20]})");
+    setup.arenaData = Parse(
         R"({"arenaSteps": [{"index": 1, "needCup": 0}, {"index": 2, "needCup": 400},
                            {"index": 3, "needCup": 3000, "step": [
                                {"index": 1, "needCup": 3200, "prizes": [{"index": 0, "type": "coin", "count": [500]}]},
                                {"index": 2, "needCup": 3500,
-                                "prizes": [{"index": 0, "type": "Chest", "data": "Gold"}]}]}]})")));
-    clock = make("UnixTimeCtrl")->AddComponent<game::UnixTimeCtrl>();
-    auth = make("Authorization")->AddComponent<game::Authorization>();
-    newCards = make("NewCards")->AddComponent<game::GaveNewCardUntilFirstClick>();
+                                "prizes": [{"index": 0, "type": "Chest", "data": "Gold"}]}]}]})");
+    game::MenuObjects m = game::MenuScene::Build(*scene, setup);
+    ASSERT_TRUE(m.ok);
+    backend = m.backend.get();
+    units = m.units.get();
+    remote = m.remote.get();
+    hub = m.hub.get();
+    clock = m.clock.get();
+    auth = m.auth.get();
+    newCards = m.newCards.get();
+    ui = m.ui.get();
+    top = m.top.get();
+    msg = m.msg.get();
+    msgPanel = m.msgPanel.get();
+    loading = m.loading.get();
+    flyIn = m.flyIn.get();
+    upgrade = m.upgrade.get();
+    levelUp = m.levelUp.get();
+    endLeague = m.endLeague.get();
+    road = m.road.get();
+    details = m.details.get();
+    quests = m.quests.get();
 
-    ui = make("UiCtrl")->AddComponent<game::UiCtrl>();
-    top = make("TopMenu")->AddComponent<game::TopMenu>();
-    ui->topMenu = top;
-    engine::GameObject* msgObject = make("MsgCTRL");
-    msg = msgObject->AddComponent<game::MsgCTRL>();
-    msgPanel = scene->CreateObject("bg", &msgObject->transform());
-    msgPanel->SetActive(false);
-    msg->bg = msgPanel;
-    msg->title = scene->CreateObject("title", &msgPanel->transform())->AddComponent<engine::ui::Label>();
-    msg->msg = scene->CreateObject("msg", &msgPanel->transform())->AddComponent<engine::ui::Label>();
-    ui->msgCTRL = msg;
-    loading = make("Loading");
-    loading->SetActive(false);
-    ui->loading = loading;
-    ui->txtUserName = make("txtUserName")->AddComponent<engine::ui::Label>();
-    flyIn = make("CollectionController")->AddComponent<game::CollectionController>();
-    ui->collectionController = flyIn;
-    engine::GameObject* upgradeObject = make("UpgradeController");
-    upgrade = upgradeObject->AddComponent<game::UpgradeController>();
-    upgradeObject->SetActive(false);
-    ui->upgradeController = upgrade;
-    engine::GameObject* levelUpObject = make("WindowLevelUP");
-    levelUp = levelUpObject->AddComponent<game::WindowLevelUP>();
-    levelUp->txtLvl = scene->CreateObject("txtLvl", &levelUpObject->transform())->AddComponent<engine::ui::Label>();
-    levelUp->txtPrize = scene->CreateObject("txtPrize", &levelUpObject->transform())->AddComponent<engine::ui::Label>();
-    levelUpObject->SetActive(false);
-    ui->windowLevelUP = levelUp;
-    engine::GameObject* endObject = make("EndLeague");
-    endLeague = endObject->AddComponent<game::EndLeague>();
-    endLeague->txtSeasionID = scene->CreateObject("txtSeasionID", &endObject->transform())->AddComponent<engine::ui::Label>();
-    endObject->SetActive(false);
-    ui->endLeague = endLeague;
-    road = make("RoadTrophy")->AddComponent<game::RoadTrophy>();
-    ui->roadTrophy = road;
-    details = make("DetailsCardCtrl")->AddComponent<game::DetailsCardCtrl>();
-    ui->detailsCardCtrl = details;
-    quests = make("QuestController")->AddComponent<game::QuestController>();
-    ui->questController = quests;
-
-    newCards->Init();
     scene->Step(1.0f / 60.0f);  // Start: the unit table parses its asset
     SetNow(1714910400);         // 2024-05-05 12:00:00 UTC
 }

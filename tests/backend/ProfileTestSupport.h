@@ -1,22 +1,21 @@
 #pragma once
-// Shared set-up of the profile tests: a scripted HTTP client that answers each server function as
-// the test says (or holds the answers until released), and a scene with the services the profile
-// talks to: backend client, unit table, remote configuration, data hub, server clock, start-up
-// component with the profile, screen hub with top bar, message box, fly-in layer, upgrade page,
-// level-up notice, end-of-season popup, trophy road, card details, quest page and new-card marks.
+// Shared set-up of the profile tests: the scripted HTTP client that answers each server function as
+// the test says (or holds the answers until released), and the menu scene (MenuScene) with the
+// services the profile talks to: backend client, unit table, remote configuration, data hub,
+// server clock, start-up component with the profile, screen hub with top bar, message box, fly-in
+// layer, upgrade page, level-up notice, end-of-season popup, trophy road, card details, quest page
+// and new-card marks.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <vector>
 
 #include "engine/Http.h"
 #include "engine/Json.h"
 #include "engine/Scene.h"
 #include "engine/platform/DesktopGameAnalytics.h"
+#include "support/FakeHttp.h"
+#include "support/JsonText.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -43,43 +42,6 @@ class profile;
 
 namespace profile_test {
 
-// Answers server functions from a script, on a thread of its own as a real client's worker would.
-class ScriptedHttp : public engine::IHttpClient {
-public:
-    struct Sent {
-        std::string function;  // the last segment of the address
-        engine::Json body;     // the parsed body (null when it is not JSON)
-    };
-
-    // Every later call of the function gets this answer (200 "{}" until scripted).
-    void Answer(const std::string& function, long status, std::string body);
-    // While holding, answers wait until Release.
-    void Hold(bool on);
-    // Completes every held request, in the order sent.
-    void Release();
-    size_t HeldCount() const;
-
-    std::vector<Sent> Requests(const std::string& function) const;
-    std::vector<Sent> All() const;
-    void Clear();
-
-    void Send(engine::HttpRequest request, engine::HttpCallback done) override;
-
-private:
-    struct Held {
-        engine::HttpResponse response;
-        engine::HttpCallback done;
-    };
-    engine::HttpResponse ResponseFor(const std::string& function) const;
-    static void Complete(engine::HttpCallback done, engine::HttpResponse response);
-
-    mutable std::mutex mutex_;
-    std::map<std::string, engine::HttpResponse> answers_;
-    std::vector<Sent> sent_;
-    std::vector<Held> held_;
-    bool hold_ = false;
-};
-
 // The unit rows the profile tests rely on: first card levels 1 (archer, coldMage, fireMage,
 // lightningMage, poisoner), 3 (engineer, rare), 6 (Hex, epic) and 9 (Piestess, Legendary).
 extern const char* kSmallUnitTable;
@@ -87,7 +49,7 @@ extern const char* kSmallUnitTable;
 // Reads a fixture file of tests/backend/fixtures.
 std::string Fixture(const std::string& name);
 // Parses JSON text; fails the test on a parse error.
-engine::Json Parse(const std::string& text);
+using test::Parse;
 
 class ProfileFixture : public ::testing::Test {
 protected:
@@ -107,7 +69,7 @@ protected:
 
     test::TempDir dir;
     std::unique_ptr<test::LogCapture> log;
-    std::shared_ptr<ScriptedHttp> http;
+    std::shared_ptr<test::FakeHttp> http;  // answers by server function, on a worker
     std::shared_ptr<engine::DesktopGameAnalytics> analytics;
     std::unique_ptr<engine::Scene> scene;
 

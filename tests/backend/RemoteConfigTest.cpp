@@ -12,16 +12,13 @@
 #include "backend/metaDataHndlr.h"
 #include "engine/Json.h"
 #include "engine/Scene.h"
+#include "support/JsonText.h"
 
 using namespace game;
 
 namespace {
 
-engine::Json Parse(const std::string& text) {
-    auto parsed = engine::Json::Parse(text);
-    EXPECT_TRUE(parsed.has_value()) << text;
-    return parsed ? *parsed : engine::Json();
-}
+using test::Parse;
 
 game::Test MakeTest(std::string name, std::string group) {
     game::Test t;

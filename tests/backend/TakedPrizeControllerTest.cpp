@@ -7,11 +7,12 @@
 #include "data/StoredForm.h"
 #include "engine/Json.h"
 #include "engine/PlayerPrefs.h"
+#include "support/JsonText.h"
 
 using namespace game;
 
 namespace {
-engine::Json Parse(const char* text) { return engine::Json::Parse(text).value(); }
+using test::Parse;
 }  // namespace
 
 TEST(TakedPrizeController, PairsAreRecordedOnceAndStepsOfOneIndexAreIndependent) {

@@ -1,7 +1,8 @@
 #pragma once
-// A match scene with both sides' boards built from the shipped unit table: the match controller
-// with the player's board, mana, spawner and deck bar; the opponent side with its own; the wave
-// director; the cell-effect registry; the unit templates. Randomness is seeded.
+// A match scene built by MatchScene from the shipped unit table (both sides' boards, mana,
+// spawners and deck bars, the wave director, the cell-effect registry, the pools and effect
+// templates, the unit templates; more when a derived fixture sets `setup` first), with short names
+// for its managers and spawn helpers that top the mana up. Randomness is seeded.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -13,6 +14,7 @@
 #include "battle/CellCTRL.h"
 #include "battle/EnergyCTRL.h"
 #include "battle/GameCTRL.h"
+#include "battle/MatchScene.h"
 #include "battle/OppCTRL.h"
 #include "battle/Player.h"
 #include "battle/Unit.h"
@@ -29,10 +31,7 @@ namespace test {
 class BoardFixture : public ::testing::Test {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
-    // A deck of five kinds (slots 1..5).
-    static game::Deck MakeDeck(const std::vector<game::UnitName>& kinds);
     // Starts the player's side with the deck (level-1 cards) and 100 mana.
     void StartPlayer(const std::vector<game::UnitName>& kinds);
     // Starts the opponent's side with the deck and 100 mana.
@@ -43,13 +42,16 @@ protected:
     game::Unit* SpawnOpp(game::UnitName kind, int cell, int lvlMerge = 0);
     // Lets the drop-in and pop animations finish.
     void Settle() { scene.Run(0.6f, 1.0f / 60.0f); }
-    std::vector<game::Unit*> PlayerUnits() const { return *creator->UnitGameController->UnitCollection; }
-    std::vector<game::Unit*> OppUnits() const { return *opp->UnitCreator->UnitGameController->UnitCollection; }
+    std::vector<game::Unit*> PlayerUnits() const { return game::LiveUnits(*creator->UnitGameController->UnitCollection); }
+    std::vector<game::Unit*> OppUnits() const { return game::LiveUnits(*opp->UnitCreator->UnitGameController->UnitCollection); }
 
     static const std::vector<game::UnitName> kDeck;
 
     LogCapture log;
     engine::Scene scene;
+    // What SetUp builds: a bare board unless a derived fixture asks for more first.
+    game::MatchSetup setup;
+    game::MatchObjects objects;
     game::UnitDataCTRL* units = nullptr;
     game::GameCTRL* match = nullptr;
     game::CellCTRL* board = nullptr;

@@ -54,7 +54,7 @@ TEST_F(CellBoardTest, NeighbourListsComeVerticalFirstThenRightThenLeft) {
         {7, {8, 10, 4}}, {13, {14, 10}}, {14, {13, 15, 11}}, {15, {14, 12}}};
     for (const auto& [n, expected] : cases) {
         EXPECT_EQ(Numbers(board->GetSideCell(n)), expected) << "cell " << n;
-        EXPECT_EQ(Numbers(board->GetCell(n)->CellInSildeCollection), expected) << "cell " << n;
+        EXPECT_EQ(Numbers(board->GetCell(n)->Sides()), expected) << "cell " << n;
     }
     EXPECT_TRUE(board->GetSideCell(0).empty());
     EXPECT_TRUE(board->GetSideCell(16).empty());

@@ -52,7 +52,7 @@ TEST_F(DragTest, ADropAwayFromAnyUnitOrOntoAnotherKindPutsTheUnitBack) {
     EXPECT_FALSE(a->IsDestroy);
     EXPECT_FALSE(a->DragController->myGhost->activeSelf());
     EXPECT_EQ(a->DragController->myGhost->transform().position(), a->transform().position());
-    for (engine::SpriteRenderer* r : a->SpriteRendererCollection) EXPECT_TRUE(r->enabled());
+    for (const auto& r : a->SpriteRendererCollection) EXPECT_TRUE(r->enabled());
     DragOnto(a, At(7));
     EXPECT_FALSE(a->IsDestroy);
     EXPECT_FALSE(other->IsDestroy);
@@ -72,7 +72,7 @@ TEST_F(DragTest, WhileDraggingOnlyUnitsThatCanTakeItStayInColour) {
     EXPECT_TRUE(Grey(archer));
     EXPECT_EQ(archer->spMrgBG->color(), archer->diselectedBackgrounColor);
     // Only the ghost is seen.
-    for (engine::SpriteRenderer* r : monk->SpriteRendererCollection) EXPECT_FALSE(r->enabled());
+    for (const auto& r : monk->SpriteRendererCollection) EXPECT_FALSE(r->enabled());
     EXPECT_TRUE(monk->DragController->myGhost->activeSelf());
     monk->DragController->Release();
     for (Unit* u : {monk, equal, lower, archer}) EXPECT_FALSE(Grey(u));
@@ -177,7 +177,6 @@ TEST_F(DragTest, PointerEventsOnTheBoardDriveTheDrag) {
     EXPECT_TRUE(b->IsDestroy);
     ASSERT_NE(board->GetCell(6)->MyUnit(), nullptr);
     EXPECT_EQ(board->GetCell(6)->MyUnit()->lvlMerge, 1);
-    engine::Input::Reset();
 }
 
 }  // namespace

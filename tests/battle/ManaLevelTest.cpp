@@ -7,6 +7,7 @@
 #include "battle/UnitManaLevel.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
+#include "support/JsonText.h"
 
 using namespace game;
 
@@ -17,7 +18,7 @@ protected:
     void SetUp() override {
         BoardFixture::SetUp();
         auto* config = scene.CreateObject("RemoteConfig")->AddComponent<RemoteConfig>();
-        config->SetConfig(*engine::Json::Parse(R"({"lvlUpInGameMana": [20, 40, 80]})"));
+        config->SetConfig(test::Parse(R"({"lvlUpInGameMana": [20, 40, 80]})"));
         StartPlayer(kDeck);
         button = dynamic_cast<UnitManaLevel*>(deckBar->GetCardMana(UnitName::archer));
         ASSERT_NE(button, nullptr);

@@ -12,15 +12,13 @@
 #include "battle/WaveDataCTRL.h"
 #include "battle/actors/EnemyFixture.h"
 #include "battle/actors/Hero.h"
-#include "battle/actors/HeroSetup.h"
-#include "battle/actors/StickerSetup.h"
 #include "battle/actors/StickerShowerController.h"
 #include "cards/StickerController.h"
-#include "battle/actors/WaveSetup.h"
 #include "data/EnumText.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
+#include "support/JsonText.h"
 
 using namespace game;
 
@@ -96,11 +94,11 @@ public:
 class MatchWavesTest : public test::EnemyFixture {
 protected:
     void SetUp() override {
+        setup.withWaves = true;
         EnemyFixture::SetUp();
         config = scene.CreateObject("RemoteConfig")->AddComponent<RemoteConfig>();
-        config->SetConfig(*engine::Json::Parse(R"({"lvlUpInGameMana": [30, 60, 120]})"));
+        config->SetConfig(test::Parse(R"({"lvlUpInGameMana": [30, 60, 120]})"));
         StartOpp(kDeck);  // the deck buttons again, with their costs
-        WaveSetup::Build(scene, *match, *opp, {0, -3}, {0, 3});
         engine::GameObject* guards = scene.CreateObject("Guards");
         playerGuard = guards->AddComponent<RouteGuard>();
         playerGuard->registry = &PlayerRegistry();
@@ -175,16 +173,24 @@ TEST_F(MatchWavesTest, TwoRoutesRunTheirWavesAndTheSideThatLosesItsHeartsEndsThe
     EXPECT_FALSE(log.Contains("WaveCTRL")) << log.Text();
 }
 
-TEST_F(MatchWavesTest, BothHeroesStrikeAndBothSidesShowStickersThroughAMatch) {
+// The same match with the heroes and the sticker displays.
+class MatchHeroesTest : public MatchWavesTest {
+protected:
+    void SetUp() override {
+        setup.withHeroes = true;
+        setup.withStickers = true;
+        MatchWavesTest::SetUp();
+    }
+};
+
+TEST_F(MatchHeroesTest, BothHeroesStrikeAndBothSidesShowStickersThroughAMatch) {
     auth->user.selectHero = HeroType::Hadi;
     auth->user.myHero = {{HeroType::Trainer, 1, 0}, {HeroType::Hadi, 2, 0}};
-    const HeroSetup::Built heroes = HeroSetup::Build(scene, *match, *opp, {0, -3}, {0, 3});
-    const StickerSetup::Built stickers = StickerSetup::Build(scene);
     auto* emotes = opp->gameObject()->AddComponent<AIStickerController>();
     StikerUsePersonality eager;
     eager.StartGame = eager.Happy = eager.Win = eager.Loss = eager.Sad = eager.Feedback = 1;
     eager.Min = eager.Max = 0.5f;
-    emotes->Init(stickers.opp, eager, {StickerName::JokerHappy, StickerName::TeamaAngry, StickerName::JokerGang});
+    emotes->Init(objects.oppStickers.get(), eager, {StickerName::JokerHappy, StickerName::TeamaAngry, StickerName::JokerGang});
     StartPlayer(kDeck);
     StartOpp(kDeck);
     bot->useHero = true;
@@ -196,29 +202,29 @@ TEST_F(MatchWavesTest, BothHeroesStrikeAndBothSidesShowStickersThroughAMatch) {
     match->StartWave();
     emotes->OnStartGame();
     scene.Run(0.6f, 0.02f);
-    EXPECT_EQ(shown(stickers.opp), StickerName::JokerGang) << "the bot greets";
+    EXPECT_EQ(shown(objects.oppStickers.get()), StickerName::JokerGang) << "the bot greets";
     while (waves->CurrentWave() < 2 && engine::Time::time() < 200) {
         scene.Step(0.02f);
-        if (heroes.player->isActive()) heroes.player->Click();
+        if (objects.playerHero->isActive()) objects.playerHero->Click();
     }
     ASSERT_EQ(waves->CurrentWave(), 2) << log.Text();
-    EXPECT_GE(heroes.player->CountUse, 2);
-    EXPECT_GE(heroes.opp->CountUse, 2) << "the opponent's records used its hero";
-    EXPECT_EQ(heroes.opp->Kind(), HeroType::Hadi);
-    EXPECT_EQ(heroes.opp->heroLvl, 2);
+    EXPECT_GE(objects.playerHero->CountUse, 2);
+    EXPECT_GE(objects.oppHero->CountUse, 2) << "the opponent's records used its hero";
+    EXPECT_EQ(objects.oppHero->Kind(), HeroType::Hadi);
+    EXPECT_EQ(objects.oppHero->heroLvl, 2);
 
     scene.Run(3, 0.02f);
-    stickers.player->Init(StickerName::SkeletonLike);
+    objects.playerStickers->Init(StickerName::SkeletonLike);
     scene.Run(0.6f, 0.02f);
-    EXPECT_EQ(shown(stickers.player), StickerName::SkeletonLike);
-    EXPECT_EQ(shown(stickers.opp), StickerName::TeamaAngry) << "the bot answers the player's sticker";
+    EXPECT_EQ(shown(objects.playerStickers.get()), StickerName::SkeletonLike);
+    EXPECT_EQ(shown(objects.oppStickers.get()), StickerName::TeamaAngry) << "the bot answers the player's sticker";
 
     scene.Run(3, 0.02f);
     playerGuard->registry = nullptr;
     while (match->heart == 3 && engine::Time::time() < 400) scene.Step(0.02f);
     ASSERT_LT(match->heart, 3);
     scene.Run(0.6f, 0.02f);
-    EXPECT_EQ(shown(stickers.opp), StickerName::JokerHappy) << "the bot gloats over the player's loss";
+    EXPECT_EQ(shown(objects.oppStickers.get()), StickerName::JokerHappy) << "the bot gloats over the player's loss";
     EXPECT_EQ(log.Count(engine::Log::Level::Error), 0u) << log.Text();
 }
 

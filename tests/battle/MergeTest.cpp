@@ -8,6 +8,7 @@
 #include "battle/BoardFixture.h"
 #include "engine/GameObject.h"
 #include "progression/FactionBlessingWindowController.h"
+#include "support/JsonText.h"
 
 using namespace game;
 
@@ -190,7 +191,7 @@ TEST_F(MergeTest, LosingLevels) {
 
 TEST_F(MergeTest, TheBoosterRefundsBothUnitsAtTheirLevelBeforeTheMerge) {
     auto* config = scene.CreateObject("Config")->AddComponent<RemoteConfig>();
-    config->SetConfig(*engine::Json::Parse(R"({"BoosterCashBack":[2,4,8,16]})"));
+    config->SetConfig(test::Parse(R"({"BoosterCashBack":[2,4,8,16]})"));
     auto* booster = scene.CreateObject("Booster")->AddComponent<FactionBlessingWindowController>();
     booster->boosterRunning = true;
     booster->boosterGrouping = Grouping::Past;

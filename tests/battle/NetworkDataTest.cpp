@@ -5,6 +5,7 @@
 #include "data/DataError.h"
 #include "engine/Scene.h"
 #include "shell/UnixTimeCtrl.h"
+#include "support/JsonText.h"
 
 using namespace game;
 
@@ -13,9 +14,7 @@ namespace {
 using T = TaskNwtworkType;
 
 NetworkData Read(const std::string& text) {
-    std::optional<engine::Json> tree = engine::Json::Parse(text);
-    EXPECT_TRUE(tree) << text;
-    return NetworkData(JsonNode(*tree));
+    return NetworkData(JsonNode(test::Parse(text)));
 }
 
 TEST(NetworkDataTest, TheTextFormHasFixedKeysNoSpacesAndContentOnlyWhenGiven) {

@@ -2,6 +2,10 @@
 // steps of 10 and the reset after a match.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+
 #include "battle/ObjectPooler.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
@@ -94,6 +98,51 @@ TEST_F(ObjectPoolerTest, ResFreesEveryCopyAndKeepsTheOrder) {
     EXPECT_EQ(pooler->Ring("B"), b);
     for (auto* c : a) EXPECT_FALSE(c->activeSelf());
     for (auto* c : b) EXPECT_FALSE(c->activeSelf());
+}
+
+// A pooled copy whose disable hook runs game code: registering new pools (which grows the pool
+// lists) or taking copies from a ring (which turns the ring) while the reset walks them.
+class DisableHook : public engine::Behaviour {
+public:
+    static inline std::function<void()> hook;
+    void OnDisable() override {
+        if (hook) hook();
+    }
+};
+
+TEST_F(ObjectPoolerTest, ResSurvivesDisableHooksThatRegisterPoolsOrSpawn) {
+    engine::Prefab hooked("Hooked", [](engine::GameObject& root) { root.AddComponent<DisableHook>(); });
+    ObjectPooler::Pool pool("Hooked", hooked, 4);
+    pooler->init(pool);
+    Register("Spark", 2);
+    for (int i = 0; i < 4; ++i) pooler->SpawnFromPool("hooked", {0, 0, 0})->SetActive(true);
+    pooler->SpawnFromPool("spark", {0, 0, 0})->SetActive(true);
+
+    int hooks = 0;
+    std::vector<engine::GameObject*> taken;
+    DisableHook::hook = [&] {
+        ++hooks;
+        // Enough new pools to move the list of names and the table of rings.
+        for (int i = 0; i < 20; ++i) Register(("Extra" + std::to_string(hooks) + "_" + std::to_string(i)).c_str(), 1);
+        engine::GameObject* got = pooler->SpawnFromPool("hooked", {0, 0, 0});
+        if (got) {
+            got->SetActive(true);
+            taken.push_back(got);
+        }
+    };
+    pooler->Res();
+    DisableHook::hook = nullptr;
+
+    EXPECT_EQ(hooks, 4);
+    EXPECT_EQ(pooler->keyPools.size(), 2u + 4u * 20u);
+    // Every copy in use before the reset went back; what the hooks took (each the copy just given
+    // back, the first free one of its ring) stays taken.
+    for (engine::GameObject* c : pooler->Ring("spark")) EXPECT_FALSE(c->activeSelf());
+    ASSERT_EQ(taken.size(), 4u);
+    for (engine::GameObject* c : pooler->Ring("hooked")) {
+        bool wasTaken = std::find(taken.begin(), taken.end(), c) != taken.end();
+        EXPECT_EQ(c->activeSelf(), wasTaken);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "shell/Authorization.h"
+#include "support/JsonText.h"
 
 using namespace game;
 
@@ -24,7 +25,7 @@ protected:
         auth = scene.CreateObject("Authorization")->AddComponent<Authorization>();
         auth->user.myMetaData._playCount = 10;
         config = scene.CreateObject("RemoteConfig")->AddComponent<RemoteConfig>();
-        config->SetConfig(*engine::Json::Parse(R"({"lvlUpInGameMana": [20, 40, 80]})"));
+        config->SetConfig(test::Parse(R"({"lvlUpInGameMana": [20, 40, 80]})"));
         StartPlayer(kDeck);
         StartOpp(kDeck);
     }
@@ -208,11 +209,11 @@ TEST_F(OppSideTest, TheFirstSixMatchesPlayTheStarterDeckOfThePlayCount) {
         {U::archer, U::coldMage, U::fireMage, U::alchemist, U::Rogue}};
     for (int32_t playCount = 0; playCount <= 7; ++playCount) {
         auth->user.myMetaData._playCount = playCount;
-        opp->SetData(Cards(found, 1), MakeDeck(found), false);
+        opp->SetData(Cards(found, 1), MatchScene::MakeDeck(found), false);
         const std::vector<UnitName>& expected = playCount <= 5 ? starters[static_cast<size_t>(playCount)] : found;
         EXPECT_EQ(Kinds(opp->GetUnitsDeck()), expected) << "play count " << playCount;
         EXPECT_EQ(opp->GetUnitAsDeck(1)->_unit, expected[0]);
-        opp->SetData(Cards(found, 1), MakeDeck(found), true);
+        opp->SetData(Cards(found, 1), MatchScene::MakeDeck(found), true);
         EXPECT_EQ(Kinds(opp->GetUnitsDeck()), found) << "a tournament mirror, play count " << playCount;
     }
     EXPECT_EQ(opp->GetUnitAsDeck(6), nullptr);
@@ -240,7 +241,7 @@ TEST_F(OppSideTest, OnHardTheLeadingCardsPlayAtLevelFifteenOnceThePlayerPassedTh
         auth->user.Cup = c.cup;
         opp->CountMaxCharecter = c.sceneCount;
         const std::vector<myUnit> cards = Cards(kinds, 4);
-        opp->SetData(cards, MakeDeck(kinds), false);
+        opp->SetData(cards, MatchScene::MakeDeck(kinds), false);
         EXPECT_EQ(Levels(opp->GetUnitsDeck()), c.levels) << "cup " << c.cup << ", scene " << c.sceneCount;
         EXPECT_EQ(opp->CountMaxCharecter, c.countAfter);
         EXPECT_EQ(opp->GetUnitLvl(UnitName::Monk), c.levels[0]);
@@ -249,7 +250,7 @@ TEST_F(OppSideTest, OnHardTheLeadingCardsPlayAtLevelFifteenOnceThePlayerPassedTh
 
     opp->difficulty = Difficulty::normal;
     opp->CountMaxCharecter = 3;
-    opp->SetData(Cards(kinds, 4), MakeDeck(kinds), false);
+    opp->SetData(Cards(kinds, 4), MatchScene::MakeDeck(kinds), false);
     EXPECT_EQ(Levels(opp->GetUnitsDeck()), (std::vector<int32_t>{4, 4, 4, 4, 4}));
 }
 
@@ -259,7 +260,7 @@ TEST_F(OppSideTest, ATournamentGivesEverySlotItsLevelButTheFirstTwoOnHard) {
     match->LvlTournament = 9;
     for (Difficulty d : {Difficulty::normal, Difficulty::hard}) {
         opp->difficulty = d;
-        opp->SetData(Cards(kinds, 4), MakeDeck(kinds), true);
+        opp->SetData(Cards(kinds, 4), MatchScene::MakeDeck(kinds), true);
         opp->SetTournament();
         const std::vector<int32_t> expected =
             d == Difficulty::hard ? std::vector<int32_t>{4, 4, 9, 9, 9} : std::vector<int32_t>{9, 9, 9, 9, 9};
@@ -268,7 +269,7 @@ TEST_F(OppSideTest, ATournamentGivesEverySlotItsLevelButTheFirstTwoOnHard) {
 }
 
 TEST_F(OppSideTest, TheSideWorksOnCopiesOfTheDeckAndCardsItIsGiven) {
-    Deck players = MakeDeck(kDeck);
+    Deck players = MatchScene::MakeDeck(kDeck);
     std::vector<myUnit> cards = Cards(kDeck, 2);
     opp->SetData(cards, players, true);
     opp->SetDeck(players);

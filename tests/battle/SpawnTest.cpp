@@ -135,7 +135,7 @@ TEST_F(SpawnTest, ASpawnOntoATakenOrMissingCellIsRefusedWithoutPayment) {
 
 TEST_F(SpawnTest, TheCardLevelComesFromTheSidesCards) {
     std::vector<myUnit> cards = {{UnitName::archer, 7}};
-    match->InitPlayerSide(cards, MakeDeck(kDeck));
+    match->InitPlayerSide(cards, MatchScene::MakeDeck(kDeck));
     EXPECT_EQ(match->Player->GetUnitLevelCard(UnitName::archer), 7);
     EXPECT_EQ(match->Player->GetUnitLevelCard(UnitName::fireMage), UnitDataCTRL::BaseCardLvl(UnitName::fireMage));
     Unit* u = creator->CreateUnit(UnitName::archer, 1);

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 #include "progression/FactionBlessingWindowController.h"
+#include "support/JsonText.h"
 
 using namespace game;
 
@@ -33,19 +34,17 @@ protected:
             r._levelData.push_back(e);
         }
         for (const char* f : {"2", "3"}) {
-            auto js = engine::Json::Parse(std::string("{\"dmg\":") + f + "}");
-            r._mergeData.emplace_back(JsonNode(*js));
+            r._mergeData.emplace_back(JsonNode(test::Parse(std::string("{\"dmg\":") + f + "}")));
         }
         for (const char* d : {"100", "200", "400"}) {
-            auto js = engine::Json::Parse(std::string("{\"dmg\":") + d + "}");
-            r._manaData.emplace_back(JsonNode(*js));
+            r._manaData.emplace_back(JsonNode(test::Parse(std::string("{\"dmg\":") + d + "}")));
         }
         return r;
     }
     // The faction booster running for the archer's faction, with its refunds per merge level.
     void FavourPast(const char* cashBackConfig) {
         auto* config = scene.CreateObject("Config")->AddComponent<RemoteConfig>();
-        config->SetConfig(*engine::Json::Parse(cashBackConfig));
+        config->SetConfig(test::Parse(cashBackConfig));
         auto* booster = scene.CreateObject("Booster")->AddComponent<FactionBlessingWindowController>();
         booster->boosterRunning = true;
         booster->boosterGrouping = Grouping::Past;

@@ -8,7 +8,6 @@
 #include "battle/WaveDataCTRL.h"
 #include "battle/actors/AUDGanerate.h"
 #include "battle/actors/EnemyFixture.h"
-#include "battle/actors/WaveSetup.h"
 #include "engine/Audio.h"
 #include "engine/SilentAudio.h"
 #include "engine/WorldText.h"
@@ -33,14 +32,11 @@ constexpr const char* kTable = R"([
 class WaveCycleTest : public test::EnemyFixture {
 protected:
     void SetUp() override {
+        setup.withWaves = true;
         EnemyFixture::SetUp();
         match->isGamePlay = false;  // enemies stand where they are placed
-        table = scene.CreateObject("WaveDataCTRL")->AddComponent<WaveDataCTRL>();
+        table = objects.waveTable.get();
         Load(kTable);
-    }
-    void TearDown() override {
-        engine::Audio::SetDevice(nullptr);
-        EnemyFixture::TearDown();
     }
     void Load(const char* json) {
         table->data = json;
@@ -193,7 +189,6 @@ TEST_F(WaveCycleTest, RampsRaiseHealthOnTheirOwnCyclesAndEachCommonStepLaunchesT
 TEST_F(WaveCycleTest, TheWaveEndClearsTheRoutesAndGivesEachBossItsRoutesRemainingHealth) {
     std::shared_ptr<engine::SilentAudio> device = engine::Audio::UseSilent();
     scene.CreateObject("AUDGanerate")->AddComponent<AUDGanerate>();
-    table = WaveSetup::Build(scene, *match, *opp, {0, -3}, {0, 3}).table;
     Load(R"([{"index": 1, "health": 800, "mana": 50, "timeLength": 20, "enemyWave": [
         {"type": "common", "startHealth": 100, "mana": 10},
         {"type": "faster", "startHealth": 60, "mana": 15, "timePlant": 100}]}])");

@@ -1,3 +1,4 @@
+// The chance bag: after shaking, its slots still hold the true counts of each outcome.
 #include <gtest/gtest.h>
 
 #include <stdexcept>

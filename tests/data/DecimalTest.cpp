@@ -1,3 +1,5 @@
+// Exact decimals: parsing and printing, arithmetic with its scales, exact or rounded division,
+// comparison by value and the conversions to and from integers and floating point.
 #include <gtest/gtest.h>
 
 #include <cmath>

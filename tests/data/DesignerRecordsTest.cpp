@@ -12,17 +12,14 @@
 #include "data/NodeBaseGamePlay.h"
 #include "engine/Json.h"
 #include "support/LogCapture.h"
+#include "support/JsonText.h"
 
 using namespace game;
 using engine::Json;
 
 namespace {
 
-Json Parse(const std::string& text) {
-    auto j = Json::Parse(text);
-    EXPECT_TRUE(j.has_value()) << text;
-    return j ? *j : Json();
-}
+using test::Parse;
 
 TEST(DesignerRecordsTest, InterfaceLookupsAndTheirFallbacks) {
     Json js = Parse(R"({

@@ -1,3 +1,5 @@
+// Enumerations as text: member numbers in declared order, strict and lenient parses, letter case
+// and the optional error line.
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/ExtensionMethods.h"
+#include "data/ExtensionMethodsUi.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "shell/TypeScroller.h"
+#include "support/UiFixture.h"
 
 using namespace game;
 using engine::ui::RectTransform;
@@ -24,13 +26,11 @@ using engine::ui::RectTransform;
 namespace {
 
 // A vertical scroll view 600 x 800 whose content holds ten items of 200 units, stacked from the top.
-class ExtensionMethodsScrollerTest : public ::testing::Test {
+class ExtensionMethodsScrollerTest : public test::UiFixture {
 protected:
     void SetUp() override {
-        engine::Input::Reset();
-        engine::Screen::Reset();
-        auto* canvas = engine::ui::UiFactory::CreateCanvas();
-        scroll = engine::ui::UiFactory::CreateScrollView("List", canvas->rectTransform());
+        UiFixture::SetUp();
+        scroll = engine::ui::UiFactory::CreateScrollView("List", root);
         scroll->movementType = engine::ui::ScrollRect::MovementType::Unrestricted;
         scroll->inertia = false;
         content = scroll->content();
@@ -46,17 +46,12 @@ protected:
         engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
         scene.Step(0.02f);
     }
-    void TearDown() override {
-        engine::Screen::Reset();
-        engine::Input::Reset();
-    }
     float ContentY() const { return content->transform().localPosition().y; }
     float ContentX() const { return content->transform().localPosition().x; }
     void Run(float seconds) {
         for (float t = 0; t < seconds; t += 0.02f) scene.Step(0.02f);
     }
 
-    engine::Scene scene;
     engine::ui::ScrollRect* scroll = nullptr;
     RectTransform* content = nullptr;
     std::vector<RectTransform*> items;

@@ -1,3 +1,5 @@
+// The data helpers: lenient JSON readers of every type, clamped and per-arena picks, random picks
+// and the attack-interval formula.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +20,7 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "shell/Authorization.h"
+#include "support/JsonText.h"
 #include "support/LogCapture.h"
 
 using namespace game;
@@ -25,11 +28,7 @@ using engine::Json;
 
 namespace {
 
-Json Parse(const char* text) {
-    auto j = Json::Parse(text);
-    EXPECT_TRUE(j.has_value()) << text;
-    return j ? *j : Json();
-}
+using test::Parse;
 
 TEST(JsonNodeTest, AbsentNodesAndTexts) {
     Json doc = Parse(R"({"n": 2.50, "s": "abc", "b": false, "z": null, "o": {"k": 1}, "a": [1, "x"]})");
@@ -58,7 +57,7 @@ TEST(ExtensionMethodsTest, GetJsonValueReadsEachType) {
         "exp": 1e3, "numText": "12", "t": true, "f": "FALSE", "zero": 0, "one": "1", "dec": "0.10",
         "decNum": 1.25, "list": [1, "2", "x", 3.5], "emptyList": [], "obj": {"k": 1}, "z": null})");
     JsonNode r(doc);
-    using EM = ExtensionMethods;
+    namespace EM = ExtensionMethods;
     // Absent nodes give the default for every type, JSON null included.
     for (const char* key : {"missing", "z"}) {
         EXPECT_EQ(EM::GetJsonValue(r[key], "def"), "def");

@@ -1,3 +1,5 @@
+// Keyed tables of the data foundation: lookups with their fallback, pair checks, the stored and
+// JSON forms and the round trip through the preferences.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -14,17 +16,14 @@
 #include "engine/PlayerPrefs.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "support/JsonText.h"
 
 using namespace game;
 using engine::Json;
 
 namespace {
 
-Json Parse(std::string_view text) {
-    auto j = Json::Parse(text);
-    EXPECT_TRUE(j.has_value()) << text;
-    return j ? *j : Json();
-}
+using test::Parse;
 
 TEST(KeyedTablesTest, LookupFallsBackToTheFirstPair) {
     CollectionParametrGeneric<std::string, int> t;

@@ -16,17 +16,14 @@
 #include "shell/Authorization.h"
 #include "shop/NodeChestData.h"
 #include "support/LogCapture.h"
+#include "support/JsonText.h"
 
 using namespace game;
 using engine::Json;
 
 namespace {
 
-Json Parse(const std::string& text) {
-    auto j = Json::Parse(text);
-    EXPECT_TRUE(j.has_value()) << text;
-    return j ? *j : Json();
-}
+using test::Parse;
 
 Prize Read(const std::string& text) {
     Json js = Parse(text);

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "data/ExtensionMethods.h"
+#include "data/ExtensionMethodsText.h"
+#include "data/ExtensionMethodsUi.h"
 #include "engine/Json.h"
 #include "engine/Math.h"
 #include "engine/Scene.h"
@@ -23,7 +25,7 @@
 #include "support/LogCapture.h"
 
 using namespace game;
-using EM = ExtensionMethods;
+namespace EM = ExtensionMethods;
 
 namespace {
 
@@ -118,7 +120,6 @@ TEST(TextHelpersTest, TimeCalculations) {
 class LocalisationHelpersTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::ui::Localization::Reset();
         engine::ui::Localization::SetAvailableLocales({{"fa", "فارسی"}, {"en", "English"}});
         engine::ui::StringTable fa, en;
         fa.Set("CountFoundCard", "{0} از {1}");
@@ -128,7 +129,6 @@ protected:
         engine::ui::Localization::SetTable("UI", "en", en);
         engine::ui::Localization::SetTable("Shop", "en", en);
     }
-    void TearDown() override { engine::ui::Localization::Reset(); }
 };
 
 TEST_F(LocalisationHelpersTest, ReferencesFollowTheSelectedLanguage) {
@@ -231,7 +231,6 @@ TEST(VibrateTest, UsesTheAmplitudeOrTheOlderDevicesLength) {
     vibrator->SetHasVibrator(false);
     EM::Vibrate(50, 150, 100);
     EXPECT_EQ(vibrator->vibrations().size(), 4u);
-    engine::Platform::ResetAll();
 }
 
 // A vibrator whose platform call fails.
@@ -250,7 +249,6 @@ TEST(VibrateTest, AFailureIsLoggedNeverRaised) {
     engine::Platform::SetVibrator(std::make_shared<FailingVibrator>());
     EM::Vibrate(50, 150, 100);
     EXPECT_TRUE(log.Contains("Vibration Error: service died"));
-    engine::Platform::ResetAll();
 }
 
 }  // namespace

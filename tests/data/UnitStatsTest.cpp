@@ -1,3 +1,5 @@
+// A unit's statistic entries: each reads its own keys; levels add, merges multiply and power-ups
+// add on top; guarded setters, cell buffs and saturation on huge entries.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,17 +9,14 @@
 #include "data/ManaData.h"
 #include "data/MergeData.h"
 #include "engine/Json.h"
+#include "support/JsonText.h"
 
 using namespace game;
 using engine::Json;
 
 namespace {
 
-Json Parse(std::string_view text) {
-    auto j = Json::Parse(text);
-    EXPECT_TRUE(j.has_value()) << text;
-    return j ? *j : Json();
-}
+using test::Parse;
 LevelData Level(std::string_view text) { Json j = Parse(text); return LevelData(JsonNode(j)); }
 MergeData Merge(std::string_view text) { Json j = Parse(text); return MergeData(JsonNode(j)); }
 ManaData Mana(std::string_view text) { Json j = Parse(text); return ManaData(JsonNode(j)); }

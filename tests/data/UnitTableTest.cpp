@@ -1,3 +1,5 @@
+// The unit table: reading card records (errors keep what came before), colours, copies, grouping
+// by rarity, level queries, morale sums, critical damage and the profile's and opponent's levels.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -18,17 +20,14 @@
 #include "engine/Scene.h"
 #include "shell/Authorization.h"
 #include "support/LogCapture.h"
+#include "support/JsonText.h"
 
 using namespace game;
 using engine::Json;
 
 namespace {
 
-Json Parse(std::string_view text) {
-    auto j = Json::Parse(text);
-    EXPECT_TRUE(j.has_value()) << text;
-    return j ? *j : Json();
-}
+using test::Parse;
 UnitData Record(std::string_view text) {
     Json j = Parse(text);
     return UnitData(JsonNode(j));
@@ -284,6 +283,35 @@ TEST_F(UnitTableTest, CriticalDamageInBothForms) {
     EXPECT_EQ(service->GetSword(std::vector<myUnit>{myUnit(UnitName::archer, 1)}), 0);
     EXPECT_EQ(service->GetSword(std::vector<myUnit>{myUnit(UnitName::coldMage, 2)}), 13);  // 13.5 -> 13
     EXPECT_EQ(service->GetSword(std::vector<myUnit>{myUnit(UnitName::Piestess, 2), myUnit(UnitName::archer, 2)}), 15 + 3);
+}
+
+// Statistics come from the table: sums and points past their ranges stay at the limits.
+TEST_F(UnitTableTest, StatisticSumsPastTheirRangesStayAtTheLimits) {
+    const std::string max = "79228162514264337593543950335";
+    struct Case {
+        std::string levels;  // archer's lvlData
+        int32_t rounded;     // GetSword(archer, 2, false)
+        int32_t truncated;   // GetSword of an owned archer at level 2
+        float morale;        // GetMorale(archer, 2)
+    };
+    const Case cases[] = {
+        {R"({"cardLvl": 1, "sword": 21474836480.3}, {"cardLvl": 2})", INT32_MAX, INT32_MAX, 0},
+        {R"({"cardLvl": 1, "sword": -21474836480.3}, {"cardLvl": 2})", INT32_MIN, INT32_MIN, 0},
+        {R"({"cardLvl": 1, "sword": )" + max + R"(}, {"cardLvl": 2, "sword": )" + max + "}", INT32_MAX, INT32_MAX, 0},
+        {R"({"cardLvl": 1, "morale": )" + max + R"(}, {"cardLvl": 2, "morale": )" + max + "}", 0, 0, 7.9228163e28f},
+        {R"({"cardLvl": 1, "morale": -)" + max + R"(}, {"cardLvl": 2, "morale": -)" + max + "}", 0, 0, -7.9228163e28f},
+    };
+    for (const Case& c : cases) {
+        Json table = Parse(R"([{"unit": "archer", "unitType": "Damage", "target": "first", "rarity": "common",
+                                "grouping": "Past", "lvlData": [)" + c.levels + "]}]");
+        service->NodeUnitData->SetData(JsonNode(table));
+        EXPECT_EQ(service->GetSword(UnitName::archer, 2, false), c.rounded) << c.levels;
+        EXPECT_EQ(service->GetSword(std::vector<myUnit>{myUnit(UnitName::archer, 2)}), c.truncated) << c.levels;
+        EXPECT_FLOAT_EQ(service->GetMorale(UnitName::archer, 2), c.morale) << c.levels;
+        std::vector<DeckNode> deck{DeckNode(1, UnitName::archer)};
+        deck[0].lvl = 2;
+        EXPECT_FLOAT_EQ(service->GetMorale(deck), c.morale) << c.levels;
+    }
 }
 
 TEST_F(UnitTableTest, CriticalDamageAddsTheRemoteBase) {

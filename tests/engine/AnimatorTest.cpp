@@ -257,6 +257,7 @@ TEST(AnimatorControllerTest, RejectsInconsistentData) {
     const char* bad[] = {
         R"({"states": []})",
         R"({"states": [{"name": "a"}, {"name": "a"}]})",
+        R"({"states": [{"name": "Base Layer.a"}]})",  // lookups drop the prefix: never playable
         R"({"states": [{"name": "a", "length": 0}]})",
         R"({"states": [{"name": "a", "length": 1e300}]})",  // beyond float range
         R"({"states": [{"name": "a", "speed": -1e300}]})",

@@ -1,3 +1,4 @@
+// Data assets by path or by name, text and JSON, and clear errors for missing or malformed ones.
 #include "engine/Assets.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,6 @@ protected:
         dir.Write("secret.json", "{}");
         engine::Paths::SetAssetsFolder(dir.File("assets"));
     }
-    ~AssetsTest() override { engine::Paths::SetAssetsFolder(""); }
 
     test::TempDir dir;
 };

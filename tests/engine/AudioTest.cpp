@@ -27,7 +27,6 @@ AudioClipPtr Clip(const char* name, float seconds) {
 struct Players {
     Scene scene;
     std::shared_ptr<SilentAudio> device = Audio::UseSilent();
-    ~Players() { Audio::SetDevice(nullptr); }
     AudioSource* Player(const char* name) { return scene.CreateObject(name)->AddComponent<AudioSource>(); }
 };
 
@@ -154,7 +153,6 @@ TEST(AudioSourceTest, ADisabledPlayerPlaysNothingAndDisablingStopsIt) {
 
 TEST(AudioClipLibraryTest, FilesThenTonesThenAPlaceholder) {
     test::TempDir dir;
-    std::string saved = Paths::AssetsFolder();
     Paths::SetAssetsFolder(dir.path());
     AudioClipLibrary::ClearCache();
     dir.Write("audio/Win.wav", WavFile::EncodeMono16(std::vector<int16_t>(11025, 100), 22050));
@@ -181,9 +179,6 @@ TEST(AudioClipLibraryTest, FilesThenTonesThenAPlaceholder) {
     EXPECT_TRUE(AudioClipLibrary::Get("Bad")->placeholder());
     EXPECT_FALSE(AudioClipLibrary::Has("Lose"));
     EXPECT_EQ(log.Count(Log::Level::Warning), 6u) << log.Text();  // broken file; trumpetWar; unsafe name (+ its beep); bad tone (+ its beep)
-
-    Paths::SetAssetsFolder(saved);
-    AudioClipLibrary::ClearCache();
 }
 
 TEST(ToneSynthTest, RendersTheTonesLengthWithinRange) {

@@ -7,15 +7,9 @@
 
 using namespace engine;
 
-namespace {
-struct ScreenScope {
-    ~ScreenScope() { Screen::Reset(); }
-};
-}  // namespace
 
 TEST(CameraTest, ScreenCentreAndEdgesMapToTheView) {
     Scene scene;
-    ScreenScope screen;
     Screen::SetSize(1080, 1920);
     GameObject* o = scene.CreateObject("Main Camera");
     o->transform().SetPosition({2, -3, -10});
@@ -35,7 +29,6 @@ TEST(CameraTest, ScreenCentreAndEdgesMapToTheView) {
 
 TEST(CameraTest, ScreenToWorldRoundTrips) {
     Scene scene;
-    ScreenScope screen;
     auto* cam = scene.CreateObject("Main Camera")->AddComponent<Camera>();
     const struct {
         int w, h;
@@ -83,7 +76,6 @@ TEST(CameraTest, OrthographicSizeStaysPositive) {
 }
 
 TEST(ScreenTest, SafeAreaIsTheScreenUnlessSetAndStaysInside) {
-    ScreenScope screen;
     Screen::SetSize(1080, 1920);
     EXPECT_EQ(Screen::safeArea(), Rect(0, 0, 1080, 1920));
     Screen::SetSafeArea({0, 60, 1080, 1780});

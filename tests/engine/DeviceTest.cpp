@@ -1,3 +1,5 @@
+// Device facts: the identifier made once per data folder and never logged, overrides in order,
+// the version default and locales from POSIX names.
 #include "engine/Device.h"
 
 #include <gtest/gtest.h>
@@ -16,14 +18,6 @@ namespace {
 
 class DeviceTest : public testing::Test {
 protected:
-    DeviceTest() {
-        Device::Reset();
-        engine::Settings::Reset();
-    }
-    ~DeviceTest() override {
-        Device::Reset();
-        engine::Settings::Reset();
-    }
     test::TempDir dir;
 };
 

@@ -1,3 +1,4 @@
+// The easing curves: standard values, exact ends, shape parameters and names.
 #include <gtest/gtest.h>
 
 #include <array>

@@ -1,3 +1,5 @@
+// The libcurl client against a loopback server: bodies, statuses, refusals, time-outs, bytes,
+// redirects, bad requests, and the client's lifetime; the game's default client can be replaced.
 #include "engine/Http.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include <future>
 #include <mutex>
 
+#include "support/FakeHttp.h"
 #include "support/LoopbackServer.h"
 #include "engine/CurlHttpClient.h"
 
@@ -214,16 +217,7 @@ TEST(HttpClientLifetime, DestroyingTheClientCancelsEverythingAndJoinsItsWorkers)
 }
 
 TEST(HttpClientLifetime, ADefaultClientCanBeReplaced) {
-    struct Fake : engine::IHttpClient {
-        std::vector<HttpRequest> sent;
-        void Send(HttpRequest request, engine::HttpCallback done) override {
-            sent.push_back(request);
-            HttpResponse r;
-            r.status = 200;
-            done(r);
-        }
-    };
-    auto fake = std::make_shared<Fake>();
+    auto fake = std::make_shared<test::FakeHttp>(test::FakeHttp::Delivery::Inline);
     engine::Http::SetDefault(fake);
     long status = -1;
     engine::Http::PostJson("http://server/f", R"({"a":1})", [&](HttpResponse r) { status = r.status; }, 5.0);
@@ -231,11 +225,13 @@ TEST(HttpClientLifetime, ADefaultClientCanBeReplaced) {
     engine::Http::SetDefault(nullptr);
 
     EXPECT_EQ(status, 200);
-    ASSERT_EQ(fake->sent.size(), 2u);
-    EXPECT_EQ(fake->sent[0].method, "POST");
-    EXPECT_EQ(fake->sent[0].body, R"({"a":1})");
-    EXPECT_EQ(fake->sent[0].timeoutSeconds, 5.0);
-    EXPECT_EQ(fake->sent[0].headers, (std::vector<std::pair<std::string, std::string>>{{"Content-Type", "application/json"}}));
-    EXPECT_EQ(fake->sent[1].method, "GET");
+    const auto sent = fake->All();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].request.method, "POST");
+    EXPECT_EQ(sent[0].request.body, R"({"a":1})");
+    EXPECT_EQ(sent[0].request.timeoutSeconds, 5.0);
+    EXPECT_EQ(sent[0].request.headers,
+              (std::vector<std::pair<std::string, std::string>>{{"Content-Type", "application/json"}}));
+    EXPECT_EQ(sent[1].request.method, "GET");
     EXPECT_NE(engine::Http::Default(), fake);
 }

@@ -1,3 +1,5 @@
+// The JSON tree: number source text, member order, absent reads, malformed and deep input, UTF-8,
+// escapes and printing.
 #include "engine/Json.h"
 
 #include <gtest/gtest.h>

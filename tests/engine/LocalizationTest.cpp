@@ -1,3 +1,5 @@
+// Localisation tables: the selected locale's texts, missing entries, malformed files, formatting
+// of arguments, locale change listeners, right-to-left locales and labels bound to entries.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,18 +24,9 @@ using namespace engine::ui;
 
 namespace {
 
-class LocalizationTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Input::Reset();
-        Localization::Reset();
-    }
-    void TearDown() override {
-        Localization::Reset();
-        Paths::SetAssetsFolder("");
-        Input::Reset();
-    }
-};
+// The tables, the selected locale and the assets folder start from their defaults (the process
+// reset restores them after every test).
+class LocalizationTest : public ::testing::Test {};
 
 TEST_F(LocalizationTest, ShippedTablesAnswerInTheSelectedLocale) {
     const auto& locales = Localization::AvailableLocales();

@@ -1,3 +1,4 @@
+// The log: the debug switch, the replaceable sink, lines from many threads and masked secrets.
 #include "engine/Log.h"
 
 #include <gtest/gtest.h>

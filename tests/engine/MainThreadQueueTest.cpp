@@ -1,3 +1,4 @@
+// The queue that hands work to the main thread: order, late posts, throwing actions, many threads.
 #include "engine/MainThreadQueue.h"
 
 #include <gtest/gtest.h>

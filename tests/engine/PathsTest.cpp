@@ -1,3 +1,4 @@
+// The data and assets folders: from the environment in order, created owner-only when set.
 #include "engine/Paths.h"
 
 #include <gtest/gtest.h>
@@ -35,14 +36,9 @@ private:
     std::optional<std::string> old_;
 };
 
-// Makes the data folder be worked out again from the environment, before and after.
+// The data folder is worked out from the environment (the process reset forgets any folder set).
 class PathsTest : public testing::Test {
 protected:
-    PathsTest() { engine::Paths::ResetDataFolder(); }
-    ~PathsTest() override {
-        engine::Paths::ResetDataFolder();
-        engine::Paths::SetAssetsFolder("");
-    }
     test::TempDir dir;
 };
 

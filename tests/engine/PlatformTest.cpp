@@ -1,3 +1,5 @@
+// Platform services: stand-ins until a service is installed, the analytics JSON-lines file,
+// dimensions, notifications, pause listeners, attribution and reachability.
 #include "engine/platform/Platform.h"
 
 #include <gtest/gtest.h>
@@ -21,9 +23,6 @@ namespace {
 
 class PlatformTest : public testing::Test {
 protected:
-    PlatformTest() { Platform::ResetAll(); }
-    ~PlatformTest() override { Platform::ResetAll(); }
-
     std::vector<Json> AnalyticsFileLines() const {
         std::vector<Json> lines;
         std::istringstream in(dir.Read("analytics.jsonl"));

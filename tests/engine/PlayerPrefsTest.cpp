@@ -1,3 +1,5 @@
+// The preferences store: opening in the data folder, save and reload, type mismatches, deletions,
+// the owner-only file written through a temporary, and unusable or malformed files.
 #include "engine/PlayerPrefs.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The seedable random source: the reference sequence, seeding, and integer and float ranges.
 #include "engine/Random.h"
 
 #include <gtest/gtest.h>

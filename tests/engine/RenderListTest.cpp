@@ -20,7 +20,6 @@ using namespace engine;
 namespace {
 struct LayersScope {
     LayersScope() { SortingLayer::SetLayers({"Background", "Default", "Units", "Effects"}); }
-    ~LayersScope() { SortingLayer::Reset(); }
 };
 
 std::vector<std::string> Names(const std::vector<Renderer*>& list) {

@@ -1,3 +1,5 @@
+// Timed routines: first run to the first wait, game and real time waits, nested routines, errors,
+// stopping, and how deactivation, destruction and disabling affect them.
 #include <gtest/gtest.h>
 
 #include <algorithm>

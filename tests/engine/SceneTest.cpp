@@ -1,3 +1,5 @@
+// The scene and its objects: the lifecycle order, activation, fixed steps, transforms, removal at
+// the end of the frame, templates and copies, reload, pause and quit, delayed calls.
 #include <gtest/gtest.h>
 
 #include <algorithm>

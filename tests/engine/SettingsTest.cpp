@@ -1,3 +1,5 @@
+// The run's settings: the command line, the default and explicit files, and typed getters that
+// never show a value.
 #include "engine/Settings.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +15,6 @@ namespace {
 
 class SettingsTest : public testing::Test {
 protected:
-    SettingsTest() { Settings::Reset(); }
-    ~SettingsTest() override {
-        Settings::Reset();
-        engine::Log::SetDebugEnabled(false);
-    }
-
     bool Init(std::vector<const char*> args) {
         args.insert(args.begin(), "mergedefence");
         return Settings::Init(static_cast<int>(args.size()), args.data());

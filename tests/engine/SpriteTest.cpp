@@ -35,18 +35,11 @@ std::string PngBytes(uint32_t w, uint32_t h) {
 // Points the assets folder at a fresh temporary folder for one test.
 class AssetsScope {
 public:
-    AssetsScope() : saved_(Paths::AssetsFolder()) {
+    AssetsScope() {
         Paths::SetAssetsFolder(dir.path());
         SpriteLibrary::ClearCache();
     }
-    ~AssetsScope() {
-        Paths::SetAssetsFolder(saved_);
-        SpriteLibrary::ClearCache();
-    }
     test::TempDir dir;
-
-private:
-    std::string saved_;
 };
 
 }  // namespace

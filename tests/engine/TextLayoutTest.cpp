@@ -1,3 +1,5 @@
+// Text layout: right-to-left runs with joining, mixed scripts, wrapping, sizes and alignment,
+// auto-size and inline sprite glyphs, and a layout without fonts.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The rich-text subset: colour, size and bold tags, sprite glyphs, broken tags kept as written,
+// escaped player names and malformed UTF-8.
 #include <gtest/gtest.h>
 
 #include <string>

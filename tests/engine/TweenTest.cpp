@@ -1,3 +1,5 @@
+// Tweens: values and eases, delays, loops, real time, from and relative ends, kills, targets that
+// go away and clearing the scene.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -512,16 +514,20 @@ TEST_F(TweenTest, ClearingTheSceneEndsEveryTweenSilently) {
     EXPECT_EQ(free, 0);
     EXPECT_EQ(callbacks, 0);
 
-    // Clearing from a tween's own completion, with tweens still to be stepped after it.
+    // Clearing from a tween's own completion, with tweens still to be stepped after it: the clear
+    // waits for the end of that frame, after which nothing is stepped again.
     Tween first = Tweens::To(nullptr, [&] { return free; }, [&](float v) { free = v; }, 1.0f, 0.25f).OnComplete([&] {
         scene.Clear();
     });
     std::vector<Tween> later;
     for (int i = 0; i < 5; ++i)
         later.push_back(Tweens::To(nullptr, [&] { return free; }, [&](float) { ++callbacks; }, 1.0f, 1.0f));
-    Steps(2);
+    Steps(1);
     EXPECT_EQ(free, 1);
-    EXPECT_EQ(callbacks, 0);
+    int stepped = callbacks;
+    EXPECT_LE(stepped, 5);
+    Steps(2);
+    EXPECT_EQ(callbacks, stepped);
     for (const Tween& t : later) EXPECT_FALSE(t.IsActive());
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }

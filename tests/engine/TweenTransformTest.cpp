@@ -1,3 +1,4 @@
+// Transform tweens: moves, scales, rotations, shakes and punches.
 #include <gtest/gtest.h>
 
 #include <cmath>

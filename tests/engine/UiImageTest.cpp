@@ -1,3 +1,4 @@
+// UI images and the draw list: fills, order and look, native size, masks, and label glyphs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTester.h"
+#include "support/UiFixture.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -78,20 +80,9 @@ TEST(UiImageFill, RadialFillsStartAtTheirOriginAndTurnTheAskedWay) {
     EXPECT_NEAR(uv[0].x >= 0.7f - 1e-3f ? 1 : 0, 1, 0);
 }
 
-class UiImageTest : public ::testing::Test {
+class UiImageTest : public test::UiFixture {
 protected:
-    void SetUp() override {
-        Input::Reset();
-        Screen::Reset();
-        canvas = UiFactory::CreateCanvas("Canvas");
-        root = canvas->rectTransform();
-    }
-    void TearDown() override { Input::Reset(); }
     const UiDrawList& Draw() { return UiSystem::Of(scene).BuildDrawList(); }
-    Scene scene;
-    UiTester ui{scene};
-    Canvas* canvas = nullptr;
-    RectTransform* root = nullptr;
 };
 
 TEST_F(UiImageTest, DrawListHoldsImagesBackToFrontWithTheirLook) {

@@ -1,3 +1,5 @@
+// UI pointer input: the front-most widget takes clicks, disabled widgets and canvas groups, presses
+// released elsewhere, masks, inactive widgets and several pointers.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,21 +19,15 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTester.h"
+#include "support/UiFixture.h"
 
 using namespace engine;
 using namespace engine::ui;
 
 namespace {
 
-class UiInputTest : public ::testing::Test {
+class UiInputTest : public test::UiFixture {
 protected:
-    void SetUp() override {
-        Input::Reset();
-        Screen::Reset();
-        canvas = UiFactory::CreateCanvas("Canvas");
-        root = canvas->rectTransform();
-    }
-    void TearDown() override { Input::Reset(); }
 
     // A button at the screen centre that records its clicks under `name`.
     Button* MakeButton(const std::string& name, RectTransform* parent = nullptr) {
@@ -40,10 +36,6 @@ protected:
         return b;
     }
 
-    Scene scene;
-    UiTester ui{scene};
-    Canvas* canvas = nullptr;
-    RectTransform* root = nullptr;
     std::vector<std::string> clicks;
 };
 

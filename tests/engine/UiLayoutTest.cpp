@@ -1,3 +1,4 @@
+// UI layouts: horizontal and grid groups, force expand, ignored children and content size fitters.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "support/UiFixture.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -25,19 +27,16 @@ using namespace engine::ui;
 namespace {
 
 // A 1000 x 400 panel whose top-left corner is at (40, 1500) on the screen.
-class UiLayoutTest : public ::testing::Test {
+class UiLayoutTest : public test::UiFixture {
 protected:
     void SetUp() override {
-        Input::Reset();
-        Screen::Reset();
-        canvas = UiFactory::CreateCanvas("Canvas");
-        panel = RectTransform::Create("Panel", canvas->rectTransform());
+        UiFixture::SetUp();
+        panel = RectTransform::Create("Panel", root);
         panel->SetAnchors({0, 0}, {0, 0});
         panel->SetPivot({0, 1});
         panel->SetSizeDelta({1000, 400});
         panel->SetAnchoredPosition({40, 1500});
     }
-    void TearDown() override { Input::Reset(); }
 
     RectTransform* Child(const std::string& name, float prefW, float prefH) {
         RectTransform* c = RectTransform::Create(name, panel);
@@ -54,8 +53,6 @@ protected:
     }
     void Layout() { LayoutRebuilder::ForceRebuildLayoutImmediate(panel); }
 
-    Scene scene;
-    Canvas* canvas = nullptr;
     RectTransform* panel = nullptr;
 };
 

@@ -1,3 +1,5 @@
+// Rectangle transforms: anchors, pivot and offsets, reparenting, the canvas scale, the safe area
+// and hit tests of scaled and rotated rectangles.
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/UiFactory.h"
+#include "support/UiFixture.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -21,22 +24,7 @@ void ExpectRect(const Rect& r, float x, float y, float w, float h) {
     EXPECT_NEAR(r.height, h, 0.01f);
 }
 
-class UiRectTransformTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Input::Reset();
-        Screen::Reset();
-        canvas = UiFactory::CreateCanvas();
-        root = canvas->rectTransform();
-    }
-    void TearDown() override {
-        Screen::Reset();
-        Input::Reset();
-    }
-    Scene scene;
-    Canvas* canvas = nullptr;
-    RectTransform* root = nullptr;
-};
+class UiRectTransformTest : public test::UiFixture {};
 
 TEST_F(UiRectTransformTest, AnchorsPivotAndPositionPlaceTheRectangle) {
     ExpectRect(root->worldRect(), 0, 0, 1080, 1920);

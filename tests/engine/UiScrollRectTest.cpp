@@ -1,3 +1,5 @@
+// Scroll views: layout of the content, the wheel, dragging, elastic and clamped movement, the
+// normalised position and clicks on scrolled rows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +18,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiTester.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "support/UiFixture.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -23,13 +26,11 @@ using namespace engine::ui;
 namespace {
 
 // A 600 x 800 vertical list of 50 rows, 100 high, at the centre of the screen.
-class UiScrollRectTest : public ::testing::Test {
+class UiScrollRectTest : public test::UiFixture {
 protected:
     void SetUp() override {
-        Input::Reset();
-        Screen::Reset();
-        canvas = UiFactory::CreateCanvas("Canvas");
-        scroll = UiFactory::CreateScrollView("List", canvas->rectTransform());
+        UiFixture::SetUp();
+        scroll = UiFactory::CreateScrollView("List", root);
         content = scroll->content();
         auto* layout = content->gameObject()->AddComponent<VerticalLayoutGroup>();
         layout->SetChildForceExpandHeight(false);
@@ -41,12 +42,8 @@ protected:
         }
         scene.Step(1.0f / 60);
     }
-    void TearDown() override { Input::Reset(); }
     float Y() const { return content->anchoredPosition().y; }
 
-    Scene scene;
-    UiTester ui{scene};
-    Canvas* canvas = nullptr;
     ScrollRect* scroll = nullptr;
     RectTransform* content = nullptr;
     std::vector<int> clicked;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "engine/Input.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -68,14 +67,6 @@ std::vector<Rect> Shape(const Canvas* canvas) {
 
 class UiSystemTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Input::Reset();
-        Screen::Reset();
-    }
-    void TearDown() override {
-        Input::Reset();
-        Screen::Reset();
-    }
     Scene scene;
 };
 

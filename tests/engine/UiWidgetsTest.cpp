@@ -1,3 +1,4 @@
+// UI widgets: toggles and groups, sliders, input fields, drop-downs, button states and copies.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,26 +22,14 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTester.h"
+#include "support/UiFixture.h"
 
 using namespace engine;
 using namespace engine::ui;
 
 namespace {
 
-class UiWidgetsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Input::Reset();
-        Screen::Reset();
-        canvas = UiFactory::CreateCanvas("Canvas");
-        root = canvas->rectTransform();
-    }
-    void TearDown() override { Input::Reset(); }
-    Scene scene;
-    UiTester ui{scene};
-    Canvas* canvas = nullptr;
-    RectTransform* root = nullptr;
-};
+class UiWidgetsTest : public test::UiFixture {};
 
 TEST_F(UiWidgetsTest, ToggleFlipsAndAGroupKeepsOneOn) {
     Toggle* a = UiFactory::CreateToggle("A", root, "a");

@@ -46,10 +46,6 @@ struct World {
         cam->AddComponent<Camera>()->SetOrthographicSize(9.6f);
         WorldInput::Install();
     }
-    ~World() {
-        Input::Reset();
-        Screen::Reset();
-    }
     Draggable* Unit(const char* name, Vector3 at, int order) {
         GameObject* o = scene.CreateObject(name);
         o->transform().SetPosition(at);

@@ -15,17 +15,14 @@
 #include "progression/QuestDesing.h"
 #include "progression/QuestDetaController.h"
 #include "progression/QuestFixture.h"
+#include "support/JsonText.h"
 #include "support/LogCapture.h"
 
 using namespace game;
 
 namespace {
 
-engine::Json Parse(const std::string& text) {
-    auto parsed = engine::Json::Parse(text);
-    EXPECT_TRUE(parsed.has_value()) << text;
-    return parsed.value_or(engine::Json());
-}
+using test::Parse;
 
 TEST(QuestRecord, ReadsLenientlyAndRoundTripsThroughItsSaveForm) {
     const engine::Json in = Parse(R"({"id": "7", "value": "3", "taken": "True", "type": "Seasonal",

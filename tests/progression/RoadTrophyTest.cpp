@@ -6,24 +6,23 @@
 
 #include "backend/SeasionProfile.h"
 #include "engine/GameObject.h"
-#include "engine/Scene.h"
 #include "engine/Transform.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "progression/LeagueStatus.h"
 #include "progression/RoadTrophy.h"
+#include "support/UiFixture.h"
 
 using namespace game;
 using namespace engine::ui;
 
 namespace {
 
-class RoadTrophyTest : public ::testing::Test {
+class RoadTrophyTest : public test::UiFixture {
 protected:
     void SetUp() override {
-        Canvas* canvas = UiFactory::CreateCanvas("Canvas");
+        UiFixture::SetUp();
         road = scene.CreateObject("RoadTrophy")->AddComponent<RoadTrophy>();
         status = RectTransform::Create("StatusLeague", canvas->rectTransform());
         status->SetSizeDelta({600, 100});
@@ -46,7 +45,6 @@ protected:
     }
     bool Docked() const { return road->statuLeagueOnDownPage->activeSelf(); }
 
-    engine::Scene scene;
     RoadTrophy* road = nullptr;
     RectTransform* status = nullptr;
     Label* points = nullptr;

@@ -10,18 +10,16 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
-#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
-#include "engine/ui/UiTester.h"
 #include "shell/AnimationBotton.h"
 #include "shell/BtnAction.h"
 #include "shell/SpecialHandler.h"
 #include "shell/UiAnimationEffect.h"
+#include "support/UiFixture.h"
 
 using namespace game;
 using engine::Vector3;
@@ -82,13 +80,12 @@ struct Sample {
 const Sample kTiltPass[] = {{31, 0},  {39, 6},  {47, 12}, {55, 6},  {63, 0},
                             {71, -6}, {79, -12}, {87, -6}, {95, 0}};
 
-class AnimationBottonTest : public ::testing::Test {
+class AnimationBottonTest : public test::UiFixture {
 protected:
     void SetUp() override {
-        engine::Screen::Reset();
+        UiFixture::SetUp();
         runner = scene.CreateObject("SpecialHandler")->AddComponent<SpecialHandler>();
     }
-    void TearDown() override { engine::Time::SetTimeScale(1); }
 
     // A button whose idle animation plays `steps` (drawn ones when empty) after a 0.5 s delay.
     AnimationBotton* Make(std::vector<BtnAction> steps, float delay = 0.5f) {
@@ -113,7 +110,6 @@ protected:
         }
     }
 
-    engine::Scene scene;
     SpecialHandler* runner = nullptr;
     engine::GameObject* object = nullptr;
     AnimationBotton* idle = nullptr;
@@ -301,7 +297,6 @@ TEST_F(AnimationBottonTest, MovesAndScalesFlattenZAndWaitsHoldStill) {
 
 // Several components set a z scale of 0; the UI draws and hits in x and y only.
 TEST_F(AnimationBottonTest, AButtonFlattenedToZeroZStaysDrawnAndClickable) {
-    engine::ui::Canvas* canvas = engine::ui::UiFactory::CreateCanvas("Canvas");
     for (bool pulse : {false, true}) {
         SCOPED_TRACE(pulse ? "scale effect" : "idle scale step");
         engine::ui::Button* button = engine::ui::UiFactory::CreateButton("Play", canvas->rectTransform(), "Play");
@@ -318,7 +313,6 @@ TEST_F(AnimationBottonTest, AButtonFlattenedToZeroZStaysDrawnAndClickable) {
         }
         Frames(8);
         ASSERT_EQ(button->transform().localScale().z, 0);
-        engine::ui::UiTester ui(scene);
         EXPECT_TRUE(ui.IsVisible("Play"));
         EXPECT_GT(ui.GetRect("Play").width, 250);
         ASSERT_TRUE(ui.Click("Play"));

@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "data/ExtensionMethods.h"
+#include "data/ExtensionMethodsText.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
@@ -30,9 +29,8 @@ protected:
     void SetUp() override {
         ServerClockFixture::SetUp();
         clock->init(kNow, 0, 0);
-        auto* canvas = engine::ui::UiFactory::CreateCanvas("Canvas");
-        label = engine::ui::UiFactory::CreateLabel("Time", canvas->rectTransform(), "unchanged");
-        hand = RectTransform::Create("Hand", canvas->rectTransform());
+        label = engine::ui::UiFactory::CreateLabel("Time", root, "unchanged");
+        hand = RectTransform::Create("Hand", root);
         widget = label->gameObject()->AddComponent<ClockController>();
         widget->txtTime = label;
         widget->agrabe = hand;

@@ -5,11 +5,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
-#include "engine/Scene.h"
-#include "engine/Screen.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -17,11 +13,11 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
-#include "engine/ui/UiTester.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "shell/LanguageSwitcher.h"
 #include "shell/UIDirectionHandler.h"
 #include "support/TempDir.h"
+#include "support/UiFixture.h"
 
 using namespace game;
 using namespace engine::ui;
@@ -29,27 +25,15 @@ using engine::text::HorizontalAlignment;
 
 namespace {
 
-class DirectionTest : public ::testing::Test {
+class DirectionTest : public test::UiFixture {
 protected:
     void SetUp() override {
-        engine::Input::Reset();
-        engine::Screen::Reset();
-        engine::PlayerPrefs::Reset();
-        Localization::Reset();
         Localization::SetAvailableLocales({{"fa", "فارسی"}, {"en", "English"}, {"de", "Deutsch"}});
         Localization::SelectLocale("fa");
-        root = UiFactory::CreateCanvas("Canvas")->rectTransform();
-    }
-    void TearDown() override {
-        Localization::Reset();
-        engine::PlayerPrefs::Reset();
-        engine::Input::Reset();
+        UiFixture::SetUp();
     }
 
     test::TempDir folder;
-    engine::Scene scene;
-    UiTester ui{scene};
-    RectTransform* root = nullptr;
 };
 
 TEST_F(DirectionTest, RightToLeftLocalesAreThoseOfFourPrefixes) {

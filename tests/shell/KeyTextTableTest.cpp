@@ -112,11 +112,8 @@ TEST(KeyTextTableTest, FontStylesAndFontsByLanguage) {
 class KeyTextLabelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::PlayerPrefs::Reset();
         table = scene.CreateObject("OrvexMultiLanguage")->AddComponent<OrvexMultiLanguage>(std::string(kTable));
     }
-    void TearDown() override { engine::PlayerPrefs::Reset(); }
-
     OrvexMultiLanguageClient* Client(const char* name, const char* key) {
         engine::GameObject* o = scene.CreateObject(name);
         labels.push_back(o->AddComponent<engine::ui::Label>());

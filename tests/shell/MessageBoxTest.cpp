@@ -8,17 +8,14 @@
 
 #include "backend/RequestHandeler.h"
 #include "engine/GameObject.h"
-#include "engine/Input.h"
 #include "engine/Json.h"
 #include "engine/Scene.h"
-#include "engine/Screen.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFactory.h"
-#include "engine/ui/UiTester.h"
 #include "shell/MessageTemplates.h"
 #include "shell/MsgCTRL.h"
 #include "shell/OrvexMultiLanguage.h"
+#include "support/UiFixture.h"
 
 using namespace game;
 
@@ -33,17 +30,14 @@ constexpr const char* kTable = R"([
     {"Key": "EmptyTitle", "Text": [{"Lan": "fa", "txt": ""}]}
 ])";
 
-class MessageBoxTest : public ::testing::Test {
+class MessageBoxTest : public test::UiFixture {
 protected:
     void SetUp() override {
-        engine::Input::Reset();
-        engine::Screen::Reset();
-        engine::ui::Canvas* canvas = engine::ui::UiFactory::CreateCanvas("Canvas");
+        UiFixture::SetUp();
         table = scene.CreateObject("OrvexMultiLanguage")->AddComponent<OrvexMultiLanguage>(std::string(kTable));
         box = MessageTemplates::MessageBox().Instantiate(&canvas->transform())->GetComponent<MsgCTRL>();
         ui.Step();
     }
-    void TearDown() override { engine::Input::Reset(); }
 
     MsgCTRL::Callback Record() {
         return [this](bool yes) {
@@ -54,8 +48,6 @@ protected:
     bool Shown(const char* path) { return ui.IsVisible(path); }
     std::string Text(const char* path) { return ui.GetText(path); }
 
-    engine::Scene scene;
-    engine::ui::UiTester ui{scene};
     OrvexMultiLanguage* table = nullptr;
     MsgCTRL* box = nullptr;
     std::vector<bool> answers;
@@ -196,9 +188,9 @@ TEST_F(MessageBoxTest, TheFailedRequestLimiterShowsItsMessageInTheBox) {
     EXPECT_FALSE(RequestHandeler::ShowMessage) << "the sink goes with the box";
 }
 
-TEST(MessageBoxSceneTest, WithoutAKeyTableTheBoxShowsItsArgumentsAndTheBuiltInWords) {
-    engine::Scene scene;
-    engine::ui::Canvas* canvas = engine::ui::UiFactory::CreateCanvas("Canvas");
+class MessageBoxSceneTest : public test::UiFixture {};
+
+TEST_F(MessageBoxSceneTest, WithoutAKeyTableTheBoxShowsItsArgumentsAndTheBuiltInWords) {
     auto* box = MessageTemplates::MessageBox().Instantiate(&canvas->transform())->GetComponent<MsgCTRL>();
     box->Init("msg_Title_NetworkProblem", "msg_Description_NetworkProblem", MsgType::question);
     EXPECT_EQ(box->title->text(), "msg_Title_NetworkProblem");

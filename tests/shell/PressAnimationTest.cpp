@@ -9,18 +9,15 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/platform/DesktopVibrator.h"
 #include "engine/platform/Platform.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
-#include "engine/ui/UiTester.h"
 #include "shell/ButtonAnim.h"
 #include "shell/UiClickScaleAnimation.h"
+#include "support/UiFixture.h"
 
 using namespace game;
 using engine::Vector3;
@@ -31,14 +28,12 @@ constexpr float kFrame = 0.025f;
 
 enum class Kind { Button, ClickScale };
 
-class PressAnimationTest : public ::testing::Test {
+class PressAnimationTest : public test::UiFixture {
 protected:
     void SetUp() override {
-        engine::Screen::Reset();
         engine::Platform::SetVibrator(vibrator);
-        canvas = engine::ui::UiFactory::CreateCanvas("Canvas");
+        UiFixture::SetUp();
     }
-    void TearDown() override { engine::Platform::ResetAll(); }
 
     // A 200 x 100 pressable image at local y 40 with the press animation of `kind`.
     engine::GameObject* Make(Kind kind, AcherPovit anchor = AcherPovit::Center) {
@@ -64,10 +59,7 @@ protected:
     Vector3 Scale() const { return object->transform().localScale(); }
     float Y() const { return object->transform().localPosition().y; }
 
-    engine::Scene scene;
     std::shared_ptr<engine::DesktopVibrator> vibrator = std::make_shared<engine::DesktopVibrator>();
-    engine::ui::UiTester ui{scene};
-    engine::ui::Canvas* canvas = nullptr;
     engine::GameObject* object = nullptr;
     ButtonAnim* button = nullptr;
     UiClickScaleAnimation* click = nullptr;

@@ -9,10 +9,7 @@
 
 #include "backend/SeasionProfile.h"
 #include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/Screen.h"
 #include "engine/Transform.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
@@ -22,6 +19,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "progression/RoadTrophy.h"
 #include "shell/ScrollToTarget.h"
+#include "support/UiFixture.h"
 
 using namespace game;
 using namespace engine::ui;
@@ -29,12 +27,9 @@ using namespace engine::ui;
 namespace {
 
 // A 600 x 800 scroll view at the middle of the screen with ten rows 200 units long.
-class ScrollToTargetTest : public ::testing::Test {
+class ScrollToTargetTest : public test::UiFixture {
 protected:
-    void SetUp() override { engine::Screen::Reset(); }
-
     void Build(bool vertical) {
-        canvas = UiFactory::CreateCanvas("Canvas");
         scroll = UiFactory::CreateScrollView("List", canvas->rectTransform(), vertical, !vertical);
         scroll->movementType = ScrollRect::MovementType::Unrestricted;
         content = scroll->content();
@@ -63,8 +58,6 @@ protected:
     engine::Vector3 ContentAt() const { return content->transform().position(); }
     engine::Vector3 ItemAt(int i) const { return items[static_cast<size_t>(i)]->transform().position(); }
 
-    engine::Scene scene;
-    Canvas* canvas = nullptr;
     ScrollRect* scroll = nullptr;
     RectTransform* content = nullptr;
     ScrollToTarget* scroller = nullptr;

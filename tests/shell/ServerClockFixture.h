@@ -1,25 +1,26 @@
 #pragma once
-// A scene whose real time comes from a settable source, with the server clock in it: tests move
-// real and game time together in frames, or jump the real time alone.
+// The UI fixture's scene with its real time from a settable source and the server clock in it:
+// tests move real and game time together in frames, or jump the real time alone.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "shell/UnixTimeCtrl.h"
+#include "support/UiFixture.h"
 
 namespace shell_test {
 
-class ServerClockFixture : public ::testing::Test {
+class ServerClockFixture : public test::UiFixture {
 protected:
     void SetUp() override {
-        engine::Screen::Reset();
+        UiFixture::SetUp();
         engine::Time::SetClockSource([this] { return now; });
         clock = scene.CreateObject("UnixTimeCtrl")->AddComponent<game::UnixTimeCtrl>();
     }
+    // The source reads this fixture, which goes before the scene does.
     void TearDown() override { engine::Time::SetClockSource(nullptr); }
 
     // Steps `seconds` of real time in frames of `dt`; game time follows at the time scale.
@@ -36,7 +37,6 @@ protected:
     void AdvanceTo(double at, double dt = 0.1) { Advance(at - now, dt); }
 
     double now = 0;  // real seconds since start-up, as the engine's clock source reports them
-    engine::Scene scene;
     game::UnixTimeCtrl* clock = nullptr;
 };
 

@@ -3,23 +3,22 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
-#include "engine/Scene.h"
 #include "engine/Transform.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "shell/TextCTRL.h"
+#include "support/UiFixture.h"
 
 using namespace game;
 using namespace engine::ui;
 
 namespace {
 
-class TextCTRLTest : public ::testing::Test {
+class TextCTRLTest : public test::UiFixture {
 protected:
     void SetUp() override {
-        canvas = UiFactory::CreateCanvas("Canvas");
+        UiFixture::SetUp();
         label = UiFactory::CreateLabel("Price", canvas->rectTransform(), "", 40);
         rect = label->gameObject()->GetComponent<RectTransform>();
         rect->SetSizeDelta({100, 60});
@@ -28,8 +27,6 @@ protected:
         text->incTxtSpace = 24;
     }
 
-    engine::Scene scene;
-    Canvas* canvas = nullptr;
     Label* label = nullptr;
     RectTransform* rect = nullptr;
     TextCTRL* text = nullptr;

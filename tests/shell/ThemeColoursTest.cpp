@@ -16,6 +16,7 @@
 #include "shell/Data_Color.h"
 #include "shell/SetTheme.h"
 #include "shell/SlideBtnController.h"
+#include "support/JsonText.h"
 #include "support/LogCapture.h"
 
 using namespace game;
@@ -82,10 +83,9 @@ TEST(ThemeColoursTest, TheShippedTableHoldsEveryKeyTheGameLooksUpInAnyCase) {
 class SetThemeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto json = engine::Json::Parse(R"({"data": [
+        colours = std::make_shared<Data_Color>(JsonNode(test::Parse(R"({"data": [
             {"key": "Background", "Color": {"r": 10, "g": 20, "b": 30, "a": 255}},
-            {"key": "OnBackground", "Color": {"r": 40, "g": 50, "b": 60, "a": 255}}]})");
-        colours = std::make_shared<Data_Color>(JsonNode(*json));
+            {"key": "OnBackground", "Color": {"r": 40, "g": 50, "b": 60, "a": 255}}]})")));
     }
     engine::ui::Image* Panel(engine::ui::Image** inner) {
         engine::GameObject* o = scene.CreateObject("Panel");

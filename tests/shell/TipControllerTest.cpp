@@ -9,28 +9,28 @@
 #include "backend/RemoteConfig.h"
 #include "engine/Assets.h"
 #include "engine/GameObject.h"
-#include "engine/Json.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFactory.h"
 #include "shell/TipController.h"
+#include "support/JsonText.h"
 #include "support/LogCapture.h"
+#include "support/UiFixture.h"
 
 using namespace game;
 
 namespace {
 
-class TipControllerTest : public ::testing::Test {
+class TipControllerTest : public test::UiFixture {
 protected:
     void SetUp() override {
         engine::Random::InitState(7);
         config = scene.CreateObject("RemoteConfig")->AddComponent<RemoteConfig>();
-        canvas = engine::ui::UiFactory::CreateCanvas("Canvas");
+        UiFixture::SetUp();
     }
-    void Remote(const char* json) { config->SetConfig(*engine::Json::Parse(json)); }
+    void Remote(const char* json) { config->SetConfig(test::Parse(json)); }
     // A tip widget, enabled once its fields are set (as the scene would build it).
     TipController* Make(std::optional<std::string> shipped = std::nullopt, float duration = 5) {
         engine::Scene::ConstructionScope scope(scene);
@@ -46,9 +46,7 @@ protected:
         tips->Controll(0);
     }
 
-    engine::Scene scene;
     RemoteConfig* config = nullptr;
-    engine::ui::Canvas* canvas = nullptr;
     engine::ui::Label* label = nullptr;
     TipController* tips = nullptr;
 };

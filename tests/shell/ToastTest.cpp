@@ -5,19 +5,16 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "engine/Input.h"
 #include "engine/Scene.h"
-#include "engine/Screen.h"
 #include "engine/Time.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
-#include "engine/ui/UiTester.h"
 #include "shell/InfoRewardController.h"
 #include "shell/MessageTemplates.h"
 #include "shell/MsgInfoController.h"
 #include "shell/OrvexMultiLanguage.h"
+#include "support/UiFixture.h"
 
 using namespace game;
 
@@ -25,24 +22,16 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-class ToastTest : public ::testing::Test {
+class ToastTest : public test::UiFixture {
 protected:
     void SetUp() override {
-        engine::Input::Reset();
-        engine::Screen::Reset();
-        engine::ui::Canvas* canvas = engine::ui::UiFactory::CreateCanvas("Canvas");
+        UiFixture::SetUp();
         toast = MessageTemplates::Toast().Instantiate(&canvas->transform())->GetComponent<MsgInfoController>();
         ui.Step();
-    }
-    void TearDown() override {
-        engine::Time::SetTimeScale(1);
-        engine::Input::Reset();
     }
     bool Shown() { return toast->gameObject()->activeSelf(); }
     float Scale() { return toast->transform().localScale().x; }
 
-    engine::Scene scene;
-    engine::ui::UiTester ui{scene};
     MsgInfoController* toast = nullptr;
 };
 

@@ -37,7 +37,6 @@ constexpr float kFrame = 0.01f;
 
 class UiAnimationsTest : public ::testing::Test {
 protected:
-    void TearDown() override { engine::Time::SetTimeScale(1); }
     void Wait(float seconds, float dt = kFrame) { scene.Run(seconds, dt); }
 
     engine::Scene scene;

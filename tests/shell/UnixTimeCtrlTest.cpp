@@ -6,6 +6,7 @@
 #include "engine/Json.h"
 #include "engine/Time.h"
 #include "shell/ServerClockFixture.h"
+#include "support/JsonText.h"
 
 using namespace game;
 
@@ -14,7 +15,7 @@ namespace {
 class UnixTimeCtrlTest : public shell_test::ServerClockFixture {
 protected:
     void InitFrom(const char* timedata, int sinceStartup) {
-        json = *engine::Json::Parse(timedata);
+        json = test::Parse(timedata);
         clock->init(JsonNode(json), sinceStartup);
     }
     engine::Json json;

@@ -1,3 +1,5 @@
+// The main-thread worker: actions queued from any thread run at the fixed step, and a second
+// worker switches itself off.
 #include "social/MainThreadWorker.h"
 
 #include <gtest/gtest.h>

@@ -10,6 +10,7 @@
 
 #include "social/Chat_Msg.h"
 #include "social/SocialSocketFixture.h"
+#include "support/JsonText.h"
 
 using namespace game;
 using engine::Json;
@@ -137,13 +138,13 @@ TEST_F(OrvexChatTest, TheFriendListIsPostedWithTheTokenAndEachAnswerArrivesOnThe
 }
 
 TEST(Chat_Msg, ReadsItsFourTextsAndLeavesMissingOnesEmpty) {
-    auto full = Json::Parse(R"({"rel_id":"r1","sender":"u1","date":"2024-05-05T12:00:00Z","msg":"salam","extra":1})").value();
+    auto full = test::Parse(R"({"rel_id":"r1","sender":"u1","date":"2024-05-05T12:00:00Z","msg":"salam","extra":1})");
     Chat_Msg m{JsonNode(full)};
     EXPECT_EQ(m.rel_id, "r1");
     EXPECT_EQ(m.sender, "u1");
     EXPECT_EQ(m.date, "2024-05-05T12:00:00Z");
     EXPECT_EQ(m.msg, "salam");
-    auto sparse = Json::Parse(R"({"sender":12,"msg":null})").value();
+    auto sparse = test::Parse(R"({"sender":12,"msg":null})");
     Chat_Msg s{JsonNode(sparse)};
     EXPECT_EQ(s.rel_id, "");
     EXPECT_EQ(s.sender, "12");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "social/SocialSocketFixture.h"
+#include "support/JsonText.h"
 #include "support/LogCapture.h"
 
 using namespace game;
@@ -158,7 +159,7 @@ TEST(RealTimeManagerText, MatchEventsJoinTheFragmentAsWrittenAndRefuseBrokenOnes
         {Json(R"(,"num":5,"cells":[1,2],"who":{"side":"left"})"),
          R"({"matchId":"m1","eventName":"SetNum","num":5,"cells":[1,2],"who":{"side":"left"}})"},
         {Json(R"(,"unit":"archer")"), R"({"matchId":"m1","eventName":"SetNum","unit":"archer"})"},
-        {Json::Parse(R"({"num":5})").value(), R"({"matchId":"m1","eventName":"SetNum"})"},  // an object adds nothing
+        {test::Parse(R"({"num":5})"), R"({"matchId":"m1","eventName":"SetNum"})"},  // an object adds nothing
         {Json(""), R"({"matchId":"m1","eventName":"SetNum"})"},
         {Json(), R"({"matchId":"m1","eventName":"SetNum"})"},
         {Json(R"(, "num" : 5 )"), R"({"matchId":"m1","eventName":"SetNum","num":5})"},  // spacing does not matter

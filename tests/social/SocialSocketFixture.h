@@ -9,6 +9,7 @@
 #include "engine/Settings.h"
 #include "social/OrvexChat.h"
 #include "social/OrvexRealTimeClient.h"
+#include "support/JsonText.h"
 #include "support/ScriptedSocket.h"
 
 namespace social_test {
@@ -44,7 +45,7 @@ protected:
         return sent.back().arg ? sent.back().arg->Dump() : "<none>";
     }
 
-    static engine::Json J(const char* text) { return engine::Json::Parse(text).value(); }
+    static engine::Json J(const char* text) { return test::Parse(text); }
 
     test::ScriptedSocketFactory sockets;
     test::ScriptedSocket* socket = nullptr;

@@ -53,7 +53,6 @@ void WritePng(const std::string& path, int w, int h, Uint8 r, Uint8 g, Uint8 b) 
 struct World {
     Scene scene;
     World() {
-        Screen::Reset();
         GameObject* cam = scene.CreateObject("Main Camera");
         cam->setTag("MainCamera");
         cam->transform().SetPosition({0, 0, -10});
@@ -97,7 +96,6 @@ private:
 
 TEST(OffscreenRenderTest, AFrameWithPlaceholdersAndPngsIsNotBlankAndLandsWhereTheCameraSays) {
     test::TempDir dir;
-    std::string savedAssets = Paths::AssetsFolder();
     Paths::SetAssetsFolder(dir.path());
     SpriteLibrary::ClearCache();
     WritePng(dir.File("sprites/Unit/Card/Knight.png"), 100, 100, 250, 20, 30);
@@ -150,8 +148,6 @@ TEST(OffscreenRenderTest, AFrameWithPlaceholdersAndPngsIsNotBlankAndLandsWhereTh
     EXPECT_EQ(back->h, 480);
     SDL_FreeSurface(back);
 
-    Paths::SetAssetsFolder(savedAssets);
-    SpriteLibrary::ClearCache();
 }
 
 TEST(OffscreenRenderTest, SortingOrderDecidesWhatIsOnTop) {
@@ -189,7 +185,6 @@ TEST(OffscreenRenderTest, PassesDrawInOrderAndTheGameAreaIsLetterboxed) {
 
 TEST(OffscreenRenderTest, AnUndecodablePngShowsAPlaceholder) {
     test::TempDir dir;
-    std::string savedAssets = Paths::AssetsFolder();
     Paths::SetAssetsFolder(dir.path());
     SpriteLibrary::ClearCache();
     // A valid header with garbage after it: the headless side takes it, the decoder does not.
@@ -207,8 +202,6 @@ TEST(OffscreenRenderTest, AnUndecodablePngShowsAPlaceholder) {
     target.Render(w.scene);
     auto [x, y] = PixelOf(0, 0.25f, 270, 480);
     EXPECT_FALSE(Near(target.PixelAt(x, y), kBackground)) << "something is drawn in its place";
-    Paths::SetAssetsFolder(savedAssets);
-    SpriteLibrary::ClearCache();
 }
 
 TEST(OffscreenRenderTest, ASpriteDrawnFromItsScaledTintedCopyLooksAsItDidScaledAndTintedOnTheFly) {

@@ -10,7 +10,6 @@
 #include "engine/GameObject.h"
 #include "engine/Rect.h"
 #include "engine/Scene.h"
-#include "engine/Screen.h"
 #include "engine/SpriteLibrary.h"
 #include "engine/sdl/FrameRenderer.h"
 #include "engine/sdl/OffscreenRenderer.h"
@@ -45,7 +44,6 @@ std::string WriteRedGreen(const test::TempDir& dir) {
 }
 
 TEST(RawImageRepeatTest, APictureRangeBeyondOneRepeatsThePicture) {
-    Screen::Reset();
     test::TempDir dir;
     const std::string path = WriteRedGreen(dir);
     ASSERT_FALSE(path.empty()) << IMG_GetError();

@@ -27,7 +27,6 @@ struct WindowFixture {
         o.vsync = false;
         open = window.Open(o);
     }
-    ~WindowFixture() { Input::Reset(); }
 };
 
 void PushMouse(const SdlWindow& w, Uint32 type, int x, int y) {

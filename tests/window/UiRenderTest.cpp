@@ -35,8 +35,6 @@ struct Ink {
 class UiRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Input::Reset();
-        Screen::Reset();
         if (!text::FontSet::Default().loaded(text::FontSet::Arabic)) GTEST_SKIP() << "Noto fonts missing";
         target = std::make_unique<OffscreenRenderer>(540, 960);
         ASSERT_TRUE(target->ok()) << target->error();
@@ -44,7 +42,6 @@ protected:
         game::UiSampleScreen::Build(scene);
         scene.Run(0.1f);
     }
-    void TearDown() override { Input::Reset(); }
 
     // Red and green pixels inside the label's rectangle (the picture is half the logical size).
     Ink InkOf(const char* path) {

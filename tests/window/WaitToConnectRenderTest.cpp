@@ -5,9 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/Input.h"
 #include "engine/Scene.h"
-#include "engine/Screen.h"
 #include "engine/sdl/FrameRenderer.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "engine/sdl/ui/UiRenderPass.h"
@@ -19,8 +17,6 @@
 using namespace engine;
 
 TEST(WaitToConnectRender, TheOverlayDimsTheScreenAndShowsItsPanelAndText) {
-    Input::Reset();
-    Screen::Reset();
     if (!text::FontSet::Default().loaded(text::FontSet::Arabic)) GTEST_SKIP() << "Noto fonts missing";
     test::TempDir dir;
     test::LogCapture log;  // no match client here: the overlay says so and stays up
@@ -49,5 +45,4 @@ TEST(WaitToConnectRender, TheOverlayDimsTheScreenAndShowsItsPanelAndText) {
             light += c.r > 0.8f && c.g > 0.8f && c.b > 0.8f;
         }
     EXPECT_GT(light, 50);
-    Input::Reset();
 }

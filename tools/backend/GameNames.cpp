@@ -48,6 +48,13 @@ std::string UnitRarity(std::string_view unit) {
 
 bool IsUnit(std::string_view name) { return UnitTable().count(name) > 0; }
 
+std::vector<std::string> UnitsOf(std::string_view rarity) {
+    std::vector<std::string> units;
+    for (const auto& [unit, of] : UnitTable())
+        if (of == rarity) units.push_back(unit);
+    return units;
+}
+
 bool IsHero(std::string_view name) {
     static const std::vector<std::string> list = {"Trainer", "Hadi", "Arash"};
     return In(list, name);

@@ -14,6 +14,8 @@ int RarityRank(std::string_view rarity);
 // The rarity of a unit (the unit table's), or "" for a name that is no unit.
 std::string UnitRarity(std::string_view unit);
 bool IsUnit(std::string_view name);
+// The units of a rarity, in name order; none for a text that is no rarity.
+std::vector<std::string> UnitsOf(std::string_view rarity);
 bool IsHero(std::string_view name);        // "Trainer", "Hadi", "Arash"
 bool IsSticker(std::string_view name);     // any sticker but "None"
 bool IsChestType(std::string_view name);   // any chest type but "None"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "AuthoredData.h"
+#include "GameNames.h"
 
 namespace standin::rules {
 namespace {
@@ -79,6 +80,16 @@ int64_t ArenaIndex(int64_t maxCup, const ConfigView& config) {
     return 1;
 }
 
+int64_t AmountAt(const Json& count, int64_t maxCup, const ConfigView& config) {
+    if (!count.is_array()) return ToInt(count);
+    if (count.empty()) return 0;
+    if (count.size() == 1) return ToInt(count[0]);
+    const Json& arenas = Arr(config.Get("arenaV3"), "arenaSteps");
+    if (!arenas.empty() && Int(arenas.back(), "needCup") == maxCup) return ToInt(count.back());
+    const int64_t index = std::clamp<int64_t>(ArenaIndex(maxCup, config), 1, static_cast<int64_t>(count.size()));
+    return ToInt(count[static_cast<size_t>(index - 1)]);
+}
+
 void UpdateArenaCounters(Player player, const ConfigView& config) {
     const Json& road = config.Get("arenaV3");
     Json& arena = player.profile()["arena"];
@@ -121,7 +132,7 @@ Json* LeagueRecord(Player player, const ConfigView& config) {
     return nullptr;
 }
 
-Json& EnterLeague(Player player, const ConfigView& config) {
+Json& EnterLeague(Player player, const ConfigView& config, int64_t now) {
     Json& record = player.server()["seasion"];
     record = Json{{"seasionId", Int(SeasonConfig(config), "id")},
                   {"league", 1},
@@ -130,10 +141,27 @@ Json& EnterLeague(Player player, const ConfigView& config) {
                   {"rank", 0},
                   {"takedPrize", Json::array()}};
     player.profile()["arena"]["isLeagueStart"] = true;
+    GrantEntryPrize(player, record, 1, config, now);
     return record;
 }
 
-void LeagueMatch(Player player, bool win, const ConfigView& config) {
+void GrantEntryPrize(Player player, Json& record, int64_t league, const ConfigView& config, int64_t now) {
+    const Json* entry = nullptr;
+    for (const Json& l : Arr(config.Get("leagueV2"), "league"))
+        if (Int(l, "index", -1) == league) {
+            entry = &l;
+            break;
+        }
+    if (!entry || Arr(*entry, "enterPrize").empty()) return;
+    Json& taken = record["takedPrize"];
+    if (!taken.is_array()) taken = Json::array();
+    for (const Json& pair : taken)
+        if (Int(pair, "index", -1) == league && Int(pair, "step", -1) == 0) return;
+    Grant(player, RollDesigned(player, Arr(*entry, "enterPrize"), config), config, now);
+    taken.push_back({{"index", league}, {"step", 0}});
+}
+
+void LeagueMatch(Player player, bool win, const ConfigView& config, int64_t now) {
     Json* record = LeagueRecord(player, config);
     if (!record) return;
     int64_t point = Int(*record, "point");
@@ -142,7 +170,7 @@ void LeagueMatch(Player player, bool win, const ConfigView& config) {
         return;
     }
     (*record)["point"] = point + authored::kLeaguePointsWin;
-    int64_t step = Int(*record, "step");
+    int64_t step = Int(*record, "step"), league = Int(*record, "league");
     for (const Json& s : Arr(config.Get("leagueV2"), "steps")) {
         if (Int(s, "index") > step) {
             (*record)["step"] = Int(s, "index");
@@ -150,6 +178,8 @@ void LeagueMatch(Player player, bool win, const ConfigView& config) {
             break;
         }
     }
+    for (int64_t entered = league + 1; entered <= Int(*record, "league"); ++entered)
+        GrantEntryPrize(player, *record, entered, config, now);
 }
 
 int64_t LeagueRank(const Json& record, PlayerStore& store) {
@@ -273,6 +303,36 @@ void AddUnitCards(Json& profile, const std::string& unit, int64_t cards) {
     }
     // The first card is the unit itself.
     units.push_back({{"unit", unit}, {"lvl", 1}, {"card", std::max<int64_t>(0, cards - 1)}});
+}
+
+Json RollDesigned(Player player, const Json& lines, const ConfigView& config) {
+    const Json& profile = player.profile();
+    const int64_t maxCup = Int(Obj(profile, "arena"), "maxAmaturePoint");
+    Json rolled = Json::array();
+    for (const Json& line : AsArray(lines)) {
+        std::string type = Str(line, "type"), data = Str(line, "data");
+        int64_t count = AmountAt(Member(line, "count"), maxCup, config);
+        if (type == "Chest") continue;
+        if (type == "Hero") {
+            data = names::IsHero(data) ? data : "Trainer";
+            count = 1;
+        } else if (type == "card" && names::RarityRank(data) >= 0) {
+            std::string unit;
+            for (const Json& owned : Arr(profile, "myUnits"))
+                if (names::UnitRarity(Str(owned, "unit")) == data) {
+                    unit = Str(owned, "unit");
+                    break;
+                }
+            if (unit.empty()) {
+                std::vector<std::string> units = names::UnitsOf(data);
+                if (units.empty()) continue;
+                unit = units.front();
+            }
+            data = unit;
+        }
+        rolled.push_back({{"index", rolled.size()}, {"type", type}, {"count", count}, {"data", data}});
+    }
+    return rolled;
 }
 
 void Grant(Player player, const Json& rolled, const ConfigView& config, int64_t now) {

@@ -24,6 +24,10 @@ void AddCups(Player player, int64_t delta, int64_t now, const ConfigView& config
 // ---- Arena road -------------------------------------------------------------------------------
 // The arena of a cup count: the last arena of "arenaV3" whose "needCup" it reaches; 1 for none.
 int64_t ArenaIndex(int64_t maxCup, const ConfigView& config);
+// The amount of a designed line's "count" for a player with that best cup count, as the client
+// resolves it: the one value; with several, the last once the road's last arena is reached
+// exactly, else the value of the current arena (clamped to the list).
+int64_t AmountAt(const Json& count, int64_t maxCup, const ConfigView& config);
 // League steps are reached beside the reward steps: the counter is the number of reward steps of
 // the whole road that the best cup count reaches, up to the number of league steps; the league
 // road ends when every league step is reached.
@@ -35,11 +39,16 @@ bool SeasonRunning(const ConfigView& config, int64_t now);
 // The player's record of the configured season, or nullptr when the player has not entered it. A
 // record of an earlier season moves to the profile's "lastSeasion" first.
 Json* LeagueRecord(Player player, const ConfigView& config);
-// A new record of the configured season at league 1, before its first step.
-Json& EnterLeague(Player player, const ConfigView& config);
+// A new record of the configured season at league 1, before its first step; league 1's entry
+// prize is granted with it.
+Json& EnterLeague(Player player, const ConfigView& config, int64_t now);
 // A match in the league: a win moves one step up the "leagueV2" table and adds points, a loss
-// takes points away.
-void LeagueMatch(Player player, bool win, const ConfigView& config);
+// takes points away. Each league the step moves into grants its entry prize.
+void LeagueMatch(Player player, bool win, const ConfigView& config, int64_t now);
+// Grants the "enterPrize" of a league of "leagueV2" once: the lines as the client would roll them
+// (RollDesigned), recorded in the season record's "takedPrize" as (league, 0). Nothing for a
+// league without an entry prize or one already recorded.
+void GrantEntryPrize(Player player, Json& record, int64_t league, const ConfigView& config, int64_t now);
 // The season record as the client reads it, with the rank among the season's players and the
 // season pass ("lastbattlePass").
 Json SeasonForClient(Player player, PlayerStore& store, const ConfigView& config, int64_t now);
@@ -64,6 +73,11 @@ void AddPassPoints(Player player, int64_t points, const ConfigView& config, int6
 // ---- Quests and prizes ------------------------------------------------------------------------
 // Applies a "questIdList" of {"id", "added"} to the current quests (progress stops at the target).
 void ApplyQuestDeltas(Player player, const Json& questIdList);
+// Designed prize lines rolled on the server, as the client's roll would: amounts at the player's
+// arena, the cards of a rarity all to the player's first unit of it (the first unit of it when the
+// player owns none), a hero line to one card of its hero (Trainer when it names none), chest lines
+// dropped.
+Json RollDesigned(Player player, const Json& lines, const ConfigView& config);
 // Grants rolled prize lines (already checked) to the profile, and pass points to the season pass.
 void Grant(Player player, const Json& rolled, const ConfigView& config, int64_t now);
 // Adds cards of a unit: an owned unit gets them as spare cards, a new one joins at level 1.

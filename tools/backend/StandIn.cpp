@@ -55,7 +55,9 @@ bool StandIn::Start(std::string* error) {
     server.set_payload_max_length(kLargestBody);
     // One call a connection, so stopping never waits for an idle kept-alive connection.
     server.set_keep_alive_max_count(1);
-    server.set_logger([backend](const httplib::Request& req, const httplib::Response& res) {
+    // Logged once the answer is ready and before it is written, so a client that has its answer
+    // finds the call in the log.
+    server.set_post_routing_handler([backend](const httplib::Request& req, httplib::Response& res) {
         backend->Log(req.method + " " + Printable(req.path) + " " + std::to_string(res.status));
     });
     server.Post(std::string(kServicePath) + "/([^/]+)", [backend](const httplib::Request& req, httplib::Response& res) {

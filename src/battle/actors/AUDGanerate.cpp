@@ -7,6 +7,7 @@
 #include "battle/actors/ShootAudioSystem.h"
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
+#include "engine/Instance.h"
 #include "engine/PlayerPrefs.h"
 #include "shell/SlideBtnController.h"
 
@@ -24,7 +25,7 @@ engine::Ref<engine::AudioSource> MakePlayer(engine::Transform& parent, const cha
 // ---- Start-up and settings ------------------------------------------------------------------------
 
 void AUDGanerate::Awake() {
-    ins = this;
+    engine::RegisterInstance(ins, this);
     if (!gameObject()) return;
     struct Slot {
         engine::Ref<engine::AudioSource>& player;

@@ -12,6 +12,7 @@
 
 #include "engine/AudioClip.h"
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
@@ -44,9 +45,7 @@ public:
     void Awake() override;
     // Links the match controller and the shot pool, then reads the settings (SetDefult).
     void Start() override;
-    void OnDestroy() override {
-        if (ins == this) ins = nullptr;
-    }
+    void OnDestroy() override { engine::ClearInstance(ins, this); }
 
     // ---- Settings ----------------------------------------------------------------------------------
     // Reads both settings (default: the scene maxima), shows them on the switches and mutes.

@@ -157,12 +157,13 @@ void Boss::CreateClock(Unit* unit) {
 void Boss::DestroyUnit() {
     UnitCreator* side = _UnitCreator.get();
     if (!side || !side->UnitGameController) return;
-    std::vector<Unit*> pool = *side->UnitGameController->UnitCollection;
+    UnitList pool = *side->UnitGameController->UnitCollection;
+    std::erase_if(pool, [](const engine::Ref<Unit>& u) { return !u; });
     const int count = static_cast<int>(pool.size());
     const int n = count / 2 + count % 2;
     for (int i = 0; i < n && !pool.empty(); ++i) {
         int at = engine::Random::Range(0, static_cast<int>(pool.size()));
-        engine::Ref<Unit> unit(pool[at]);
+        engine::Ref<Unit> unit = pool[at];
         pool.erase(pool.begin() + at);
         if (unit && !unit->IsDestroy) unit->DownMerge(1);
     }

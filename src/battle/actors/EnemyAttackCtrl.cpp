@@ -10,7 +10,7 @@
 #include "battle/actors/EnemyDataCTRL.h"
 #include "battle/actors/ObjectGamePlayController.h"
 #include "data/EnumText.h"
-#include "data/ExtensionMethods.h"
+#include "data/ExtensionMethodsText.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"

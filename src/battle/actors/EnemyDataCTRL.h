@@ -6,6 +6,7 @@
 
 #include "battle/actors/NodeEnemyData.h"
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 
 namespace game {
 
@@ -15,10 +16,8 @@ public:
 
     static constexpr const char* kAsset = "data/data_Enemy.json";
 
-    void Awake() override { ins = this; }
-    void OnDestroy() override {
-        if (ins == this) ins = nullptr;
-    }
+    void Awake() override { engine::RegisterInstance(ins, this); }
+    void OnDestroy() override { engine::ClearInstance(ins, this); }
 
     // Parses the table text and replaces the asset's records with it. Text that is no JSON leaves
     // the records as they were; every kind the battle spawns without a record or a template is

@@ -10,6 +10,7 @@
 #include "battle/actors/HeroData.h"
 #include "battle/actors/HeroType.h"
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
@@ -33,10 +34,8 @@ public:
     // The last hero created (either side's; nothing relies on it).
     static inline Hero* ins = nullptr;
 
-    void Awake() override { ins = this; }
-    void OnDestroy() override {
-        if (ins == this) ins = nullptr;
-    }
+    void Awake() override { engine::RegisterInstance(ins, this); }
+    void OnDestroy() override { engine::ClearInstance(ins, this); }
 
     // ---- Initialisation (every match start) -----------------------------------------------------
     // The opponent's hero: a copy of the table record of the player's selected hero, at the

@@ -1,9 +1,10 @@
 #include "battle/actors/HeroDataCTRL.h"
 
 #include "data/EnumText.h"
-#include "data/ExtensionMethods.h"
+#include "data/ExtensionMethodsUi.h"
 #include "data/JsonNode.h"
 #include "engine/Assets.h"
+#include "engine/Instance.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -11,7 +12,7 @@
 namespace game {
 
 void HeroDataCTRL::Awake() {
-    ins = this;
+    engine::RegisterInstance(ins, this);
     if (!heroData) heroData = std::make_shared<NodeHeroData>();
     heroData->data.clear();
     std::string error;

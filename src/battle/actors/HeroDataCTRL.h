@@ -9,6 +9,7 @@
 #include "battle/actors/HeroType.h"
 #include "battle/actors/NodeHeroData.h"
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 
 namespace game {
 
@@ -25,9 +26,7 @@ public:
     // Sets `ins` and fills the asset's records from the table text (emptied first). A malformed
     // text leaves the table empty; a bad record stops the load there (both logged).
     void Awake() override;
-    void OnDestroy() override {
-        if (ins == this) ins = nullptr;
-    }
+    void OnDestroy() override { engine::ClearInstance(ins, this); }
     // The text of the shipped hero table asset; empty (logged) when it cannot be read.
     static std::string ShippedTable();
 

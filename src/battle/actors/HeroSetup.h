@@ -3,8 +3,9 @@
 // table and pictures, and for each side a hero portrait with its morale bar (the player's with its
 // glow and its tap), the Trainer's trap on the side's route, Hadi's dumbbell rain over the side's
 // board and the pivot Arash's arrows leave from. The match controller and the opponent side get
-// their heroes. The match scene's builder calls it after EnemyRoutes::Build.
+// their heroes. MatchScene calls it (MatchSetup::withHeroes) once both sides and their routes exist.
 #include "engine/Math.h"
+#include "engine/Object.h"
 #include "engine/Prefab.h"
 
 namespace engine {
@@ -22,9 +23,9 @@ class TrapCTRL;
 class HeroSetup {
 public:
     struct Built {
-        HeroDataCTRL* table = nullptr;
-        Hero* player = nullptr;
-        Hero* opp = nullptr;
+        engine::Ref<HeroDataCTRL> table;
+        engine::Ref<Hero> player;
+        engine::Ref<Hero> opp;
     };
 
     // The trap's reach around its centre, world units.

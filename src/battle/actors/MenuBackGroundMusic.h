@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -18,12 +19,10 @@ class MenuBackGroundMusic : public engine::Behaviour {
 public:
     static inline MenuBackGroundMusic* ins = nullptr;
 
-    void Awake() override { ins = this; }
+    void Awake() override { engine::RegisterInstance(ins, this); }
     // Finds the player on the same object.
     void Start() override;
-    void OnDestroy() override {
-        if (ins == this) ins = nullptr;
-    }
+    void OnDestroy() override { engine::ClearInstance(ins, this); }
 
     void BMenuBackGroundMusic(bool isPlay);
 

@@ -9,6 +9,7 @@
 #include "battle/actors/TypeObject.h"
 #include "data/ParametrGeneric.h"
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 #include "engine/Object.h"
 #include "engine/Prefab.h"
 
@@ -26,10 +27,8 @@ public:
 
     static inline ObjectGamePlayController* Instance = nullptr;
 
-    void Awake() override { Instance = this; }
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
+    void Awake() override { engine::RegisterInstance(Instance, this); }
+    void OnDestroy() override { engine::ClearInstance(Instance, this); }
 
     // A pooled copy of the kind's template (a pool of 5, inactive).
     engine::GameObject* GetObject(TypeObject kind);

@@ -3,6 +3,7 @@
 // from the effect table.
 #include "battle/actors/NodeParticleObject.h"
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 
 namespace game {
 
@@ -10,10 +11,8 @@ class ParticleController : public engine::Behaviour {
 public:
     static inline ParticleController* Instance = nullptr;
 
-    void Awake() override { Instance = this; }
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
+    void Awake() override { engine::RegisterInstance(Instance, this); }
+    void OnDestroy() override { engine::ClearInstance(Instance, this); }
 
     const engine::Prefab* GetEffect(EffectOnCell kind) const { return particle.GetEffect(kind); }
 

@@ -28,21 +28,21 @@ void Shaman::Init(game::UnitCreator* creator, const UnitData& record, bool isPla
     UnitAttack::Init(creator, record, isPlayer, cell, card, mana, merge);
 }
 
-const std::vector<Unit*>* Shaman::OtherSideUnits() const {
+std::vector<Unit*> Shaman::OtherSideUnits() const {
     game::UnitCreator* other = nullptr;
     if (IsPlayer) {
         if (game::OppCTRL* opp = OppCTRL.get()) other = opp->UnitCreator.get();
     } else if (game::GameCTRL* match = GameCTRL.get()) {
         other = match->UnitCreator.get();
     }
-    if (!other || !other->UnitGameController || !other->UnitGameController->UnitCollection) return nullptr;
-    return other->UnitGameController->UnitCollection.get();
+    if (!other || !other->UnitGameController || !other->UnitGameController->UnitCollection) return {};
+    return LiveUnits(*other->UnitGameController->UnitCollection);
 }
 
 void Shaman::SpecialMerge() {
-    const std::vector<Unit*>* units = OtherSideUnits();
-    if (!units || units->empty()) return;
-    engine::Ref<Unit> victim = (*units)[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(units->size())))];
+    const std::vector<Unit*> units = OtherSideUnits();
+    if (units.empty()) return;
+    engine::Ref<Unit> victim = units[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(units.size())))];
     ObjectGamePlayController* front = ObjectGamePlayController::Instance;
     engine::GameObject* curse = front ? front->GetObject(TypeObject::EffectDestroyUnit) : nullptr;
     const int levels = ChanceV2::Dice(baseData.DoubleTriggering()) ? 2 : 1;

@@ -17,8 +17,8 @@ public:
     void SpecialMerge() override;
 
 private:
-    // The other side's unit list (null when the side is not wired).
-    const std::vector<Unit*>* OtherSideUnits() const;
+    // The other side's live units (none when the side is not wired).
+    std::vector<Unit*> OtherSideUnits() const;
 };
 
 }  // namespace game

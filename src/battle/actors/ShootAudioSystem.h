@@ -8,6 +8,7 @@
 
 #include "engine/AudioClip.h"
 #include "engine/Behaviour.h"
+#include "engine/Instance.h"
 #include "engine/Object.h"
 #include "engine/Prefab.h"
 
@@ -20,10 +21,8 @@ public:
     static inline ShootAudioSystem* Instance = nullptr;
 
     ShootAudioSystem();
-    void Awake() override { Instance = this; }
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
+    void Awake() override { engine::RegisterInstance(Instance, this); }
+    void OnDestroy() override { engine::ClearInstance(Instance, this); }
 
     // Throttled: dropped before `delayDuration`; otherwise moves it to now + length x factor and
     // plays when CanPlay (a request refused by CanPlay still moves the throttle).

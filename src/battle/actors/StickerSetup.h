@@ -2,9 +2,11 @@
 // Puts the in-match sticker panel into a scene, in one place: the sticker display above each side
 // of the board, the player's panel (closed, with its entry template) and the battle screen's
 // sticker button that opens and closes it. The displays and the panel use the data hub's
-// catalogue (the shipped one without a hub).
+// catalogue (the shipped one without a hub). MatchScene calls it for a match
+// (MatchSetup::withStickers); the panel's own tests build it alone.
 #include <memory>
 
+#include "engine/Object.h"
 #include "engine/Prefab.h"
 
 namespace engine {
@@ -23,10 +25,10 @@ class StickerShowerController;
 class StickerSetup {
 public:
     struct Built {
-        StickerShowerController* player = nullptr;
-        StickerShowerController* opp = nullptr;
-        StickerPageController* panel = nullptr;
-        engine::ui::Button* button = nullptr;
+        engine::Ref<StickerShowerController> player;
+        engine::Ref<StickerShowerController> opp;
+        engine::Ref<StickerPageController> panel;
+        engine::Ref<engine::ui::Button> button;
     };
 
     // Object names: the button, the panel and its entries' parent.

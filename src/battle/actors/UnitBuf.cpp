@@ -6,15 +6,13 @@ namespace game {
 
 void UnitBuf::ApplyEffectOnSide() {
     if (!CurrentCell) return;
-    std::vector<Cell*> sides = CurrentCell->CellInSildeCollection;
-    for (Cell* c : sides)
+    for (Cell* c : CurrentCell->Sides())
         if (std::optional<LevelData> effect = GetEffect()) c->ApplyCellEffectData(this, *effect);
 }
 
 void UnitBuf::RemoveEffectOnSide() {
     if (!CurrentCell) return;
-    std::vector<Cell*> sides = CurrentCell->CellInSildeCollection;
-    for (Cell* c : sides) c->RemoveCellEffectData(this);
+    for (Cell* c : CurrentCell->Sides()) c->RemoveCellEffectData(this);
 }
 
 void UnitBuf::Init(game::UnitCreator* creator, const UnitData& record, bool isPlayer, Cell* cell, int32_t lvlCard,

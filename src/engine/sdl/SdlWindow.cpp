@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/Input.h"
+#include "engine/Keyboard.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
@@ -88,6 +89,10 @@ void SdlWindow::HandleEvent(Scene& scene, const SDL_Event& e) {
     };
     switch (e.type) {
         case SDL_QUIT: quit_ = true; break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat == 0 && e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z)
+                Keyboard::Press(static_cast<char>(e.key.keysym.sym));
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
             break;

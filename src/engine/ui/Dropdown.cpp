@@ -57,14 +57,14 @@ void Dropdown::Apply(int v, bool notify) {
     if (notify) onValueChanged.Invoke(value_);
 }
 
-Label* Dropdown::captionText() const { return caption_.Get(gameObject()); }
+Label* Dropdown::captionText() const { return caption_.get(); }
 void Dropdown::SetCaptionText(Label* l) {
-    caption_.Set(gameObject(), l);
+    caption_ = l;
     RefreshShownValue();
 }
-Image* Dropdown::captionImage() const { return captionImage_.Get(gameObject()); }
+Image* Dropdown::captionImage() const { return captionImage_.get(); }
 void Dropdown::SetCaptionImage(Image* i) {
-    captionImage_.Set(gameObject(), i);
+    captionImage_ = i;
     RefreshShownValue();
 }
 

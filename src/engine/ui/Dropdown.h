@@ -62,8 +62,8 @@ private:
     void Apply(int v, bool notify);
     int value_ = 0;
     std::vector<OptionData> options_;
-    ChildRef<Label> caption_;
-    ChildRef<Image> captionImage_;
+    Ref<Label> caption_;
+    Ref<Image> captionImage_;
     Ref<GameObject> list_;
     Ref<GameObject> blocker_;
 };

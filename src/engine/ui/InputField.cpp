@@ -104,15 +104,15 @@ void InputField::SetContentType(ContentType t) {
     Apply(Filter(text_), true);
 }
 
-Label* InputField::textComponent() const { return textComponent_.Get(gameObject()); }
+Label* InputField::textComponent() const { return textComponent_.get(); }
 void InputField::SetTextComponent(Label* label) {
-    textComponent_.Set(gameObject(), label);
+    textComponent_ = label;
     if (label) label->SetRichText(false);  // typed text is shown as typed, never as tags
     UpdateLabel();
 }
-Graphic* InputField::placeholder() const { return placeholder_.Get(gameObject()); }
+Graphic* InputField::placeholder() const { return placeholder_.get(); }
 void InputField::SetPlaceholder(Graphic* g) {
-    placeholder_.Set(gameObject(), g);
+    placeholder_ = g;
     UpdateLabel();
 }
 

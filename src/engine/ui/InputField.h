@@ -68,8 +68,8 @@ private:
     ContentType contentType_ = ContentType::Standard;
     LineType lineType_ = LineType::SingleLine;
     bool focused_ = false;
-    ChildRef<Label> textComponent_;
-    ChildRef<Graphic> placeholder_;
+    Ref<Label> textComponent_;
+    Ref<Graphic> placeholder_;
 };
 
 }  // namespace engine::ui

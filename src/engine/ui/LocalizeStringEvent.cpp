@@ -39,12 +39,12 @@ void LocalizeStringEvent::SetArguments(std::vector<std::string> arguments) {
 }
 
 Label* LocalizeStringEvent::target() const {
-    if (Label* l = target_.Get(gameObject())) return l;
+    if (Label* l = target_.get()) return l;
     return gameObject() ? gameObject()->GetComponent<Label>() : nullptr;
 }
 
 void LocalizeStringEvent::SetTarget(Label* label) {
-    target_.Set(gameObject(), label);
+    target_ = label;
     RefreshString();
 }
 

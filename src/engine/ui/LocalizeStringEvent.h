@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
-#include "engine/ui/ChildRef.h"
+#include "engine/GameObject.h"
 #include "engine/ui/LocalizedString.h"
 #include "engine/ui/UiEvent.h"
 
@@ -37,7 +37,7 @@ public:
 
 private:
     LocalizedString reference_;
-    ChildRef<Label> target_;
+    Ref<Label> target_;
     uint64_t listener_ = 0;
 };
 

@@ -40,13 +40,13 @@ void ScrollRect::OnDisable() {
     velocity_ = {0, 0};
 }
 
-RectTransform* ScrollRect::content() const { return content_.Get(gameObject()); }
-void ScrollRect::SetContent(RectTransform* c) { content_.Set(gameObject(), c); }
+RectTransform* ScrollRect::content() const { return content_.get(); }
+void ScrollRect::SetContent(RectTransform* c) { content_ = c; }
 RectTransform* ScrollRect::viewport() const {
-    RectTransform* v = viewport_.Get(gameObject());
+    RectTransform* v = viewport_.get();
     return v ? v : RectTransform::Of(gameObject());
 }
-void ScrollRect::SetViewport(RectTransform* v) { viewport_.Set(gameObject(), v); }
+void ScrollRect::SetViewport(RectTransform* v) { viewport_ = v; }
 
 void ScrollRect::EnsureLayout() {
     if (Scene* s = gameObject()->scene()) UiSystem::Of(*s).UpdateLayout();

@@ -5,7 +5,7 @@
 // (inertia). Listeners hear the normalised position (0..1 per axis, 0 at the left and bottom)
 // whenever it moves.
 #include "engine/Rect.h"
-#include "engine/ui/ChildRef.h"
+#include "engine/GameObject.h"
 #include "engine/ui/IBeginDragHandler.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IEndDragHandler.h"
@@ -75,7 +75,7 @@ private:
     void SetNormalizedPositionAxis(float value, int axis);
     static float RubberDelta(float overStretching, float viewSize);
 
-    ChildRef<RectTransform> content_, viewport_;
+    Ref<RectTransform> content_, viewport_;
     Vector2 velocity_{};
     bool dragging_ = false;
     Vector2 pointerStartLocal_{};

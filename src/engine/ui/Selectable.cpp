@@ -39,11 +39,11 @@ bool Selectable::IsInteractable() const {
 
 RectTransform* Selectable::rectTransform() const { return RectTransform::Of(gameObject()); }
 
-Graphic* Selectable::targetGraphic() const { return target_.Get(gameObject()); }
+Graphic* Selectable::targetGraphic() const { return target_.get(); }
 
 void Selectable::SetTargetGraphic(Graphic* g) {
     if (Graphic* old = targetGraphic()) old->SetTint(Color::white());
-    target_.Set(gameObject(), g);
+    target_ = g;
     normalSpriteKnown_ = false;
     UpdateVisualState();
 }

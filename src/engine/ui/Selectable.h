@@ -7,7 +7,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Sprite.h"
-#include "engine/ui/ChildRef.h"
+#include "engine/GameObject.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
 #include "engine/ui/UiKey.h"
@@ -72,7 +72,7 @@ private:
     bool interactable_ = true;
     bool pointerDown_ = false;
     bool hasSelection_ = false;
-    ChildRef<Graphic> target_;
+    Ref<Graphic> target_;
     SpritePtr normalSprite_;
     SpritePtr lastApplied_;
     bool normalSpriteKnown_ = false;

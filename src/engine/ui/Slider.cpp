@@ -58,14 +58,14 @@ float Slider::normalizedValue() const {
 
 void Slider::SetNormalizedValue(float v) { SetValue(Mathf::LerpUnclamped(min_, max_, Mathf::Clamp01(v))); }
 
-RectTransform* Slider::fillRect() const { return fill_.Get(gameObject()); }
+RectTransform* Slider::fillRect() const { return fill_.get(); }
 void Slider::SetFillRect(RectTransform* r) {
-    fill_.Set(gameObject(), r);
+    fill_ = r;
     UpdateVisuals();
 }
-RectTransform* Slider::handleRect() const { return handle_.Get(gameObject()); }
+RectTransform* Slider::handleRect() const { return handle_.get(); }
 void Slider::SetHandleRect(RectTransform* r) {
-    handle_.Set(gameObject(), r);
+    handle_ = r;
     UpdateVisuals();
 }
 

@@ -51,7 +51,7 @@ private:
     float min_ = 0, max_ = 1, value_ = 0;
     bool whole_ = false;
     Direction direction_ = Direction::LeftToRight;
-    ChildRef<RectTransform> fill_, handle_;
+    Ref<RectTransform> fill_, handle_;
 };
 
 }  // namespace engine::ui

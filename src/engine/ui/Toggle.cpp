@@ -16,10 +16,10 @@ void Toggle::OnDestroy() {
     if (ToggleGroup* g = group_.get()) g->Unregister(this);
 }
 
-Graphic* Toggle::graphic() const { return graphic_.Get(gameObject()); }
+Graphic* Toggle::graphic() const { return graphic_.get(); }
 
 void Toggle::SetGraphic(Graphic* g) {
-    graphic_.Set(gameObject(), g);
+    graphic_ = g;
     UpdateGraphic();
 }
 

@@ -30,7 +30,7 @@ private:
     void Apply(bool on, bool notify);
     void UpdateGraphic();
     bool isOn_ = false;
-    ChildRef<Graphic> graphic_;
+    Ref<Graphic> graphic_;
     Ref<ToggleGroup> group_;
 };
 

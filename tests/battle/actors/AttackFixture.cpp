@@ -23,8 +23,8 @@ UnitAttack* AttackFixture::Attacker(UnitName kind, int cell, bool isPlayer) {
 }
 
 engine::GameObject* AttackFixture::TakeObject(const engine::Prefab& prefab, engine::Vector2 at) {
-    if (!routes.pooler->IsHasKey(prefab.name())) ObjectPooler::CreateObjectPool(prefab.name(), prefab, 20);
-    engine::GameObject* o = routes.pooler->SpawnFromPool(prefab.name(), {at.x, at.y, 0});
+    if (!objects.pooler->IsHasKey(prefab.name())) ObjectPooler::CreateObjectPool(prefab.name(), prefab, 20);
+    engine::GameObject* o = objects.pooler->SpawnFromPool(prefab.name(), {at.x, at.y, 0});
     o->SetActive(true);
     return o;
 }

@@ -53,10 +53,6 @@ protected:
         aud->maxVolumeMusic = 3;
         aud->maxVolumeSound = 2;
     }
-    void TearDown() override {
-        engine::Time::SetTimeScale(1);
-        engine::Audio::SetDevice(nullptr);
-    }
     // Runs the scene's start (the manager reads its settings there).
     void Start() { scene.Step(kFrame); }
     std::vector<engine::AudioSource*> MusicPlayers() const {

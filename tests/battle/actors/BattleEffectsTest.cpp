@@ -53,8 +53,6 @@ protected:
         EffectTemplates::Register();
     }
     void TearDown() override {
-        engine::Time::SetTimeScale(1);
-        engine::Prefab::ClearRegistry();
         EXPECT_EQ(log.Count(engine::Log::Level::Error), 0u) << log.Text();
     }
 

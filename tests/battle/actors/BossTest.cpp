@@ -112,8 +112,8 @@ TEST_F(BossTest, DestroyUnitTakesALoneUnitOfTheLowestLevelOffTheBoard) {
 TEST_F(BossTest, SleepClocksPutUpToTwoDifferentUnitsToSleepUntilTheSkillsEnd) {
     match->isGamePlay = false;
     Boss* boss = MakeBoss(EnemyType::BossDiv);
-    EXPECT_TRUE(routes.pooler->IsHasKey(Boss::PLAYER_KEYCLOCK));
-    EXPECT_TRUE(routes.pooler->IsHasKey(Boss::PLAYER_KEYSTONE));
+    EXPECT_TRUE(objects.pooler->IsHasKey(Boss::PLAYER_KEYCLOCK));
+    EXPECT_TRUE(objects.pooler->IsHasKey(Boss::PLAYER_KEYSTONE));
     boss->AttackClock();
     EXPECT_EQ(ActiveIn(Boss::PLAYER_KEYCLOCK), 0);  // no unit: no clock
 
@@ -149,7 +149,7 @@ TEST_F(BossTest, TheOpponentsBossActsOnTheOpponentsUnits) {
     Boss* boss = MakeBoss(EnemyType::BossDiv, false);
     EXPECT_FALSE(boss->IsPlayer);
     EXPECT_TRUE(OppRegistry().Contains(boss));
-    EXPECT_TRUE(routes.pooler->IsHasKey(Boss::OPP_KEYCLOCK));
+    EXPECT_TRUE(objects.pooler->IsHasKey(Boss::OPP_KEYCLOCK));
     boss->AttackClock();
     Run(1.1f);
     EXPECT_EQ(Asleep(OppUnits()), 2);

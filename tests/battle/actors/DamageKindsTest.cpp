@@ -59,6 +59,9 @@ struct RuleCase {
     double expected;
 };
 
+// Cases print as their description rather than as a dump of the record's bytes.
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.what; }
+
 class KindRuleTest : public test::KindFixture, public ::testing::WithParamInterface<RuleCase> {
 public:
     // The fixture's helpers for the table's arrangements.

@@ -9,11 +9,11 @@ namespace test {
 using namespace game;
 
 void EnemyFixture::SetUp() {
+    setup.withEnemies = true;
     BoardFixture::SetUp();
     auth = scene.CreateObject("Authorization")->AddComponent<Authorization>();
     auth->user.CritDmg = 250;
-    routes = EnemyRoutes::Build(scene, *match, *opp, {0, -3}, {0, 3});
-    spawner = routes.spawner;
+    spawner = objects.spawner.get();
     StartPlayer(kDeck);
     StartOpp(kDeck);
     opp->CritDmg = 250;
@@ -27,10 +27,10 @@ EnemyDate EnemyFixture::Record(EnemyType type, const char* speed, int32_t health
 
 Enemy* EnemyFixture::Place(const EnemyDate& record, bool isPlayer) {
     const std::string pool = std::string(isPlayer ? "Player" : "Opp") + EnumText::Name(record.Type());
-    if (!routes.pooler->IsHasKey(pool))
-        ObjectPooler::CreateObjectPool(pool, *routes.table->_enemyData->GetTemplate(record.Type()), 5);
+    if (!objects.pooler->IsHasKey(pool))
+        ObjectPooler::CreateObjectPool(pool, *objects.enemyTable->_enemyData->GetTemplate(record.Type()), 5);
     engine::Vector2 start = isPlayer ? At(match->startP) : At(match->startPOpp);
-    engine::GameObject* object = routes.pooler->SpawnFromPool(pool, engine::Vector3(start));
+    engine::GameObject* object = objects.pooler->SpawnFromPool(pool, engine::Vector3(start));
     Enemy* enemy = object->GetComponent<Enemy>();
     enemy->Init(record, isPlayer);
     (isPlayer ? PlayerRegistry() : OppRegistry()).Add(enemy);
@@ -39,7 +39,7 @@ Enemy* EnemyFixture::Place(const EnemyDate& record, bool isPlayer) {
 
 int EnemyFixture::ActiveIn(const char* pool) const {
     int n = 0;
-    for (engine::GameObject* o : routes.pooler->Ring(pool))
+    for (engine::GameObject* o : objects.pooler->Ring(pool))
         if (o && o->activeSelf()) ++n;
     return n;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The board fixture with the enemies' side of a match: the shipped enemy table and templates, the
-// pools, both routes with their end points, the player-side spawner, a profile whose critical
-// percentage the player's hits use, both sides started with 100 mana and the match running.
+// The board fixture with the enemies' side of a match (MatchScene with enemies): the shipped enemy
+// table and templates, the pools, both routes with their end points, the player-side spawner, a
+// profile whose critical percentage the player's hits use, both sides started with 100 mana and the
+// match running. A derived fixture may ask for the wave side too (`setup.withWaves`) first.
 #include <gtest/gtest.h>
 
 #include "battle/BoardFixture.h"
@@ -12,7 +13,6 @@
 #include "battle/actors/Enemy.h"
 #include "battle/actors/EnemyAttackCtrl.h"
 #include "battle/actors/EnemyDataCTRL.h"
-#include "battle/actors/EnemyRoutes.h"
 #include "shell/Authorization.h"
 
 namespace test {
@@ -35,7 +35,6 @@ protected:
     // Steps `seconds` of game time in frames of 0.02 s.
     void Run(float seconds) { scene.Run(seconds, 0.02f); }
 
-    game::EnemyRoutes::Built routes;
     game::Authorization* auth = nullptr;
     game::EnemyAttackCtrl* spawner = nullptr;
 };

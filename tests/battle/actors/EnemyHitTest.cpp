@@ -15,6 +15,7 @@
 #include "engine/ParticleSystem.h"
 #include "battle/actors/TrapPoisonPlague.h"
 #include "engine/WorldText.h"
+#include "support/JsonText.h"
 
 using namespace game;
 
@@ -126,8 +127,7 @@ TEST_F(EnemyHitTest, KillQuestsCountByKind) {
 
 TEST_F(EnemyHitTest, ASummonedDemonPaysTheSideThatSummonedIt) {
     waves->healthCommon = 40;
-    auto wave = engine::Json::Parse(R"({"type": "common", "mana": 10})");
-    waves->enemyWaveDataCurrent = EnemyWave(JsonNode(*wave));
+    waves->enemyWaveDataCurrent = EnemyWave(JsonNode(test::Parse(R"({"type": "common", "mana": 10})")));
     Enemy* demon = spawner->CreateEnemy(EnemyType::Demon, Decimal(2), Decimal::Parse("1.5"));
     ASSERT_NE(demon, nullptr);
     EXPECT_EQ(demon->GetHealth(), 80);
@@ -294,7 +294,6 @@ TEST_F(EnemyHitTest, KillsAndLostHeartsAreHeard) {
     EXPECT_EQ(device->PlayCount("KillEnemy"), 2);
     match->DecHeart(1);
     EXPECT_EQ(device->PlayCount("FailEndEnemy"), 1);
-    engine::Audio::SetDevice(nullptr);
 }
 
 TEST_F(EnemyHitTest, DeathTellsTheUnitsThatTargetedIt) {

@@ -97,7 +97,7 @@ TEST_F(EnemyMoveTest, AfterTheMatchHasEndedTheRouteEndCostsNothing) {
     Enemy* e = Walker("2");
     Run(7.2f);  // inside the end's area, not on its point yet
     ASSERT_FALSE(e->IsDead);
-    ASSERT_FALSE(routes.endPlayer->lsAllEnemy.empty());
+    ASSERT_FALSE(objects.endPlayer->lsAllEnemy.empty());
     match->EndGame(2);
     EXPECT_TRUE(match->winPlayer);
     Run(0.1f);

@@ -6,7 +6,7 @@
 #include "battle/actors/DelTxtHit.h"
 #include "battle/actors/EnemyFixture.h"
 #include "battle/actors/TxtHealthEnemy.h"
-#include "data/ExtensionMethods.h"
+#include "data/ExtensionMethodsText.h"
 #include "engine/GameObject.h"
 #include "engine/WorldText.h"
 #include "engine/ui/Label.h"
@@ -38,8 +38,8 @@ protected:
 TEST_F(EnemySpawnTest, EnemiesComeFromTheirSidesPoolsAtTheSidesRouteStart) {
     spawner->InitEnemy();
     opp->InitEnemy();
-    EXPECT_EQ(routes.pooler->Ring("Playercommon").size(), 25u);
-    EXPECT_EQ(routes.pooler->Ring("Oppcommon").size(), 50u);
+    EXPECT_EQ(objects.pooler->Ring("Playercommon").size(), 25u);
+    EXPECT_EQ(objects.pooler->Ring("Oppcommon").size(), 50u);
     Enemy* mine = spawner->CreateEnemy(EnemyType::common, 0, 12);
     ASSERT_NE(mine, nullptr);
     EXPECT_EQ(mine->GetHealth(), 40);  // 0: the record's own health
@@ -52,7 +52,7 @@ TEST_F(EnemySpawnTest, EnemiesComeFromTheirSidesPoolsAtTheSidesRouteStart) {
     Enemy* fast = spawner->CreateEnemy(EnemyType::faster, 33, 5, false);
     EXPECT_FALSE(fast->CanCritDmg);
     EXPECT_EQ(fast->GetHealth(), 33);
-    EXPECT_TRUE(routes.pooler->IsHasKey("Playerfaster"));
+    EXPECT_TRUE(objects.pooler->IsHasKey("Playerfaster"));
 
     Enemy* theirs = opp->CreateEnemy(EnemyType::miniBoss, 300, 40);
     ASSERT_NE(theirs, nullptr);
@@ -115,7 +115,7 @@ TEST_F(EnemySpawnTest, ClearingARouteReturnsItsHealthAndSendsGhostsOff) {
     EXPECT_EQ(spawner->GetCountEnemy(true), 0);
     EXPECT_EQ(Shown(true), 0);
     EXPECT_EQ(ActiveIn("EffectEnemyGhost"), 2);
-    EXPECT_EQ(routes.pooler->Ring("EffectEnemyGhost").size(), 50u);
+    EXPECT_EQ(objects.pooler->Ring("EffectEnemyGhost").size(), 50u);
     EXPECT_EQ(spawner->DestroyAllEnemy(true), 0);  // an empty route adds nothing
     Run(2.1f);
     EXPECT_EQ(ActiveIn("EffectEnemyGhost"), 0);  // the ghosts reach their target and hide
@@ -165,7 +165,7 @@ TEST_F(EnemySpawnTest, HitTextsRiseAndHideAndAHealStays) {
     ASSERT_EQ(ActiveIn(Enemy::KEYHITTEXT), 1);
     ASSERT_EQ(ActiveIn(Enemy::KEYCRITICALHITTEXT), 1);
     engine::GameObject* crit = nullptr;
-    for (engine::GameObject* o : routes.pooler->Ring(Enemy::KEYCRITICALHITTEXT))
+    for (engine::GameObject* o : objects.pooler->Ring(Enemy::KEYCRITICALHITTEXT))
         if (o->activeSelf()) crit = o;
     EXPECT_EQ(crit->GetComponent<engine::WorldText>()->text(), "25");
     EXPECT_NEAR(crit->transform().position().y, e->transform().position().y + 0.4f, 1e-4f);
@@ -175,7 +175,7 @@ TEST_F(EnemySpawnTest, HitTextsRiseAndHideAndAHealStays) {
     Run(0.1f);
     EXPECT_EQ(ActiveIn(Enemy::KEYCRITICALHITTEXT), 0);
 
-    auto* heal = routes.pooler->SpawnFromPool(Enemy::KEYHITTEXT, {})->GetComponent<DelTxtHit>();
+    auto* heal = objects.pooler->SpawnFromPool(Enemy::KEYHITTEXT, {})->GetComponent<DelTxtHit>();
     heal->Init(-30);
     Run(2.5f);
     EXPECT_TRUE(heal->gameObject()->activeSelf());

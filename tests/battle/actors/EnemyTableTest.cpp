@@ -14,6 +14,7 @@
 #include "data/EnumText.h"
 #include "engine/Json.h"
 #include "engine/Scene.h"
+#include "support/JsonText.h"
 #include "support/LogCapture.h"
 
 using namespace game;
@@ -21,9 +22,7 @@ using namespace game;
 namespace {
 
 EnemyDate Read(const char* json) {
-    auto tree = engine::Json::Parse(json);
-    EXPECT_TRUE(tree.has_value()) << json;
-    return EnemyDate(JsonNode(*tree));
+    return EnemyDate(JsonNode(test::Parse(json)));
 }
 
 using Skills = std::vector<SkillEnemy>;
@@ -76,8 +75,7 @@ TEST(EnemyTableTest, ANameThatIsNoMemberStopsTheRecordWhereItStands) {
 
     // Such a record still joins the table, and placed first it is the one a lookup finds.
     NodeEnemyData table;
-    auto tree = engine::Json::Parse(R"([{"type": "Common", "health": 5}, {"type": "common", "health": 40}])");
-    table.SetData(JsonNode(*tree));
+    table.SetData(JsonNode(test::Parse(R"([{"type": "Common", "health": 5}, {"type": "common", "health": 40}])")));
     EXPECT_EQ(table.GetCount(), 2);
     EXPECT_EQ(table.GetData(EnemyType::common)->Health(), 0);
 }
@@ -145,8 +143,8 @@ TEST(EnemyTableTest, TheShippedTableLoadsCleanWithARecordAndATemplatePerSpawnedK
 class EnemyTableGapTest : public test::EnemyFixture {};
 
 TEST_F(EnemyTableGapTest, AKindMissingFromTheTableIsALoadErrorAndSpawnsNothing) {
-    routes.table->_text = R"([{"type": "common", "speed": 1, "health": 40}])";
-    routes.table->init();
+    objects.enemyTable->_text = R"([{"type": "common", "speed": 1, "health": 40}])";
+    objects.enemyTable->init();
     EXPECT_TRUE(log.Contains("EnemyData: no record of kind faster"));
     EXPECT_TRUE(log.Contains("EnemyData: no record of kind BossTribunal"));
     EXPECT_EQ(spawner->CreateEnemy(EnemyType::faster, 30, 5), nullptr);

@@ -34,12 +34,12 @@ float Now() { return static_cast<float>(engine::Time::realtimeSinceStartup()); }
 class HeroTest : public test::AttackFixture {
 protected:
     void SetUp() override {
+        setup.withHeroes = true;
         AttackFixture::SetUp();
-        heroes = HeroSetup::Build(scene, *match, *opp, {0, -3}, {0, 3});
-        table = heroes.table;
+        table = objects.heroTable.get();
         ASSERT_EQ(table->GetDataCount(), 3) << log.Text();
-        player = heroes.player;
-        oppHero = heroes.opp;
+        player = objects.playerHero.get();
+        oppHero = objects.oppHero.get();
     }
     // The player owns the heroes at these levels and has `selected` chosen.
     void Owns(HeroType selected, std::vector<MyHero> owned) {
@@ -59,7 +59,6 @@ protected:
     }
     Enemy* Walker(bool isPlayer = true) { return Place(Record(EnemyType::common, "1", 1000), isPlayer); }
 
-    HeroSetup::Built heroes;
     HeroDataCTRL* table = nullptr;
     Hero* player = nullptr;
     Hero* oppHero = nullptr;
@@ -215,14 +214,14 @@ TEST_F(HeroTest, ArashShootsAVolleyEvery009sAtDifferentEnemiesAfterItsDraw) {
     EXPECT_LE(volleys, static_cast<int>(shooting / HeroArash::kVolleyPause) + 1);
     ASSERT_FALSE(hits.empty());
     EXPECT_LT(hits.back() - hits.front(), shooting + HeroArash::kVolleyPause + 2 * kFrame) << "no volley long after the end";
-    EXPECT_EQ(routes.pooler->Ring("BulletArrowArash").size(), static_cast<size_t>(HeroArash::kArrowPoolSize))
+    EXPECT_EQ(objects.pooler->Ring("BulletArrowArash").size(), static_cast<size_t>(HeroArash::kArrowPoolSize))
         << "the arrows come back to their pool";
 }
 
 TEST_F(HeroTest, AVolleyShootsOneArrowPerEnemyUpToFiveAndNoneAtAnEmptyRoute) {
     auto flying = [this] {
         int n = 0;
-        for (engine::GameObject* arrow : routes.pooler->Ring("BulletArrowArash")) n += arrow->activeSelf() ? 1 : 0;
+        for (engine::GameObject* arrow : objects.pooler->Ring("BulletArrowArash")) n += arrow->activeSelf() ? 1 : 0;
         return n;
     };
     for (int enemies : {0, 2, 7}) {

@@ -1,19 +1,10 @@
 #include "battle/actors/KindFixture.h"
 
-#include "battle/actors/EffectTemplates.h"
-#include "battle/actors/ObjectGamePlayController.h"
 #include "engine/GameObject.h"
 
 namespace test {
 
 using namespace game;
-
-void KindFixture::SetUp() {
-    AttackFixture::SetUp();
-    for (const ObjectGamePlayController::Pair& p : EffectTemplates::DecorationPairs())
-        if (p.IsCheck(TypeObject::EffectDestroyUnit))
-            ObjectGamePlayController::Instance->parametrCollection.push_back(p);
-}
 
 void KindFixture::Tune(Unit* u, const std::function<void(LevelData&)>& edit) {
     edit(u->myUnitData._levelData.front());

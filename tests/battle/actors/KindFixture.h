@@ -1,6 +1,6 @@
 #pragma once
-// The attack fixture with what the unit kinds need on top: the curse object the Shaman flies,
-// kinds spawned as their own classes, a card statistic changed on a unit, the bullets of a pool
+// The attack fixture with what the unit kinds need on top (the match scene's pool front already
+// holds the curse object the Shaman flies): kinds spawned as their own classes, a card statistic changed on a unit, the bullets of a pool
 // in flight and the look marks a unit shows.
 #include <functional>
 #include <string>
@@ -13,8 +13,6 @@ namespace test {
 
 class KindFixture : public AttackFixture {
 protected:
-    void SetUp() override;
-
     // A player's (or opponent's) unit of the kind on a cell at a merge level, as its class.
     template <class K>
     K* Put(game::UnitName kind, int cell, bool isPlayer = true, int lvlMerge = 0) {
@@ -30,7 +28,7 @@ protected:
     template <class T>
     std::vector<T*> Flying(const std::string& pool) const {
         std::vector<T*> out;
-        for (engine::GameObject* o : routes.pooler->Ring(pool))
+        for (engine::GameObject* o : objects.pooler->Ring(pool))
             if (o && o->activeSelf())
                 if (T* t = o->GetComponent<T>()) out.push_back(t);
         return out;

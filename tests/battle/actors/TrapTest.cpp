@@ -35,10 +35,6 @@ protected:
         AttackFixture::SetUp();
         match->isGamePlay = false;  // nothing walks unless a test moves it
     }
-    void TearDown() override {
-        engine::Time::SetTimeScale(1);
-        AttackFixture::TearDown();
-    }
     TrapTrapper* Net(engine::Vector2 at, float seconds = 10) {
         auto* net = Take<TrapTrapper>(AttackTemplates::TrapperNet(), at);
         net->Init(true, D("0.2"), D("0.3"), D("0.1"), seconds, D("0.3"));
@@ -233,7 +229,7 @@ TEST_F(TrapTest, TrapBulletsFlyToTheirPointAndPlantAPooledTrapThere) {
     for (const char* pool : {"VenomTrap", "TrapKeeping", "TrapTrapper"}) {
         SCOPED_TRACE(pool);
         ASSERT_EQ(ActiveIn(pool), 1);
-        for (engine::GameObject* o : routes.pooler->Ring(pool))
+        for (engine::GameObject* o : objects.pooler->Ring(pool))
             if (o->activeSelf()) EXPECT_EQ(o->transform().position(), engine::Vector3(1, 0, 0));
     }
     scene.Step(kFrame);
@@ -242,7 +238,6 @@ TEST_F(TrapTest, TrapBulletsFlyToTheirPointAndPlantAPooledTrapThere) {
     EXPECT_EQ(e->trapSlow, D("0.2"));
     EXPECT_EQ(device->PlayCount("AlchemistBulletDrop"), 1);
     EXPECT_EQ(device->PlayCount("TrapperBulletDrop"), 1);
-    engine::Audio::SetDevice(nullptr);
 }
 
 }  // namespace

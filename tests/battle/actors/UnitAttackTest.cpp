@@ -326,7 +326,6 @@ TEST_F(UnitAttackTest, OnlyThePlayersShotsAreHeardAndTheNinjaHasItsOwn) {
     Attacker(UnitName::Ninja, 7);
     RunUntil(t0 + 4.6f);
     EXPECT_GE(device->PlayCount("NinjaBullet"), 1);
-    engine::Audio::SetDevice(nullptr);
 }
 
 TEST_F(UnitAttackTest, RandomRoutePointsLieOnTheSidesRouteAndEveryLegIsDrawn) {

@@ -1,3 +1,5 @@
+// The reconnection back-off: delays that double with jitter up to the largest, attempts within
+// their bounds, and a reset that starts over.
 #include "engine/net/ReconnectBackoff.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The socket component: events that arrived are delivered on the frame update in order, and the
+// connection closes when the component is destroyed.
 #include "engine/net/SocketIOComponent.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +8,7 @@
 #include <vector>
 
 #include "engine/Scene.h"
+#include "support/JsonText.h"
 #include "support/ScriptedSocket.h"
 
 using namespace engine;
@@ -28,8 +31,8 @@ TEST(SocketIOComponent, DeliversWhatArrivedInTheFrameUpdateInOrderAndClosesWhenD
     EXPECT_TRUE(fake.options.websocketOnly);
 
     fake.ServerConnect();
-    fake.Receive("turnGame", Json::Parse(R"({"n":1})").value());
-    fake.Receive("turnGame", Json::Parse(R"({"n":2})").value());
+    fake.Receive("turnGame", test::Parse(R"({"n":1})"));
+    fake.Receive("turnGame", test::Parse(R"({"n":2})"));
     EXPECT_TRUE(got.empty());  // nothing runs outside the frame
     scene.Step(1.0f / 60.0f);
     EXPECT_EQ(got, (std::vector<std::string>{"connect", "turnGame 1", "turnGame 2"}));

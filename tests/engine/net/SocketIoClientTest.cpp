@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/net/SocketIo.h"
+#include "support/JsonText.h"
 #include "support/LogCapture.h"
 #include "support/SocketStandIn.h"
 
@@ -16,7 +17,7 @@ using namespace engine::net;
 
 namespace {
 
-Json J(const char* text) { return Json::Parse(text).value(); }
+Json J(const char* text) { return test::Parse(text); }
 
 Json Auth(const char* token) {
     Json auth = Json::MakeObject();

@@ -1,4 +1,7 @@
+// Socket.io packets: decoding what the server sends, refusing malformed packets, encoding what the
+// client sends, and engine.io packets with polling payloads.
 #include "engine/net/SocketIoPacket.h"
+#include "support/JsonText.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +13,7 @@ using namespace engine::net;
 
 namespace {
 
-Json J(const char* text) { return Json::Parse(text).value(); }
+Json J(const char* text) { return test::Parse(text); }
 
 }  // namespace
 

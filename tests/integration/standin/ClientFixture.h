@@ -1,7 +1,7 @@
 #pragma once
-// The client's side against the stand-in: a scene with the backend client (real libcurl HTTP to
-// the in-process stand-in) and the services the player profile reads and changes itself with,
-// stepped frame by frame until an answer has been handled.
+// The client's side against the stand-in: the menu scene (MenuScene) with the backend client (real
+// libcurl HTTP to the in-process stand-in) and the services the player profile reads and changes
+// itself with, stepped frame by frame until an answer has been handled.
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +11,7 @@
 #include "engine/Json.h"
 #include "engine/Scene.h"
 #include "engine/platform/DesktopGameAnalytics.h"
+#include "support/CountingHttp.h"
 #include "support/LogCapture.h"
 
 namespace game {
@@ -26,9 +27,6 @@ class profile;
 
 namespace standin_test {
 
-// Counts answers the client's HTTP workers completed, so a test waits for them, not for time.
-class AnswerCounter;
-
 class ClientFixture : public StandInFixture {
 protected:
     void SetUp() override;
@@ -43,15 +41,15 @@ protected:
     void Settle();
     // Sends a server function through the client's road and steps until its answer is handled.
     engine::HttpResponse Run(const std::string& name, engine::Json body = engine::Json::MakeObject());
-    // The start-up chain's server half: the configuration into RemoteConfig and the arena road
-    // and the quest designs into the data hub, then the profile answer into the clock, the
-    // profile and the top bar.
+    // The start-up chain's server half: the configuration into RemoteConfig and the arena road,
+    // the league table and the quest designs into the data hub, then the profile answer into the
+    // clock, the profile and the top bar.
     void LoadConfigAndProfile();
 
     game::profile& user();
 
     std::unique_ptr<test::LogCapture> log;
-    std::shared_ptr<AnswerCounter> counter;
+    std::shared_ptr<test::CountingHttp> counter;  // the real client, counted: tests wait for answers, not time
     std::shared_ptr<engine::DesktopGameAnalytics> analytics;
     std::unique_ptr<engine::Scene> scene;
     game::OrvexBackEnd* backend = nullptr;

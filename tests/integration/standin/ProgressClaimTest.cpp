@@ -1,6 +1,8 @@
 // Progress claims on the stand-in: the classic tournament's fee and exit prize, the arena road's
 // reward and league steps, the league's step prizes and the season pass. Each claim is stored
 // once, also across a restart, and a second one gets the refusal word.
+#include <fstream>
+
 #include "StandInFixture.h"
 
 namespace standin_test {
@@ -92,6 +94,47 @@ TEST_F(ProgressClaimTest, LeagueStepPrizesNeedTheSeasonAndTheStepReached) {
     Json season = Call("getUserProfile").json()["seasion"];
     EXPECT_EQ(season["takedPrize"].size(), 3u);
     EXPECT_EQ(season["league"], 2);
+}
+
+TEST_F(ProgressClaimTest, EnteringALeagueGrantsItsEntryPrizeOnceAndRecordsItAsStepZero) {
+    Json config = Json::parse(std::ifstream(FixturePath("RemoteConfig.json")));
+    config["leagueV2"]["league"][0]["enterPrize"] = Prizes({Line("gem", 7), Line("card", 3, "rare")});
+    config["leagueV2"]["league"][1]["enterPrize"] = Json{{{"type", "coin"}, {"count", {10, 20}}},
+                                                         {{"type", "Chest"}, {"count", {1}}, {"data", "Gold"}},
+                                                         {{"type", "Hero"}}};
+    configPath = dir.File("config-with-entry-prizes.json");
+    std::ofstream(configPath) << config.dump();
+    RestartServer();
+
+    Matches(2);
+    const Json before = Profile();
+    ASSERT_EQ(Call("openLeagueV2", Json{{"arenaType", 1}}).status, 200);
+    Json profile = Profile();
+    EXPECT_EQ(profile["gem"], before["gem"].get<int64_t>() + 7);
+    bool rare = false;
+    for (const Json& unit : profile["myUnits"]) rare = rare || unit["unit"] == "Bruiser";
+    EXPECT_TRUE(rare) << "the rare cards went to a rare unit";
+    Json season = Call("getUserProfile").json()["seasion"];
+    EXPECT_EQ(season["takedPrize"], (Json{{{"index", 1}, {"step", 0}}}));
+    EXPECT_EQ(Call("openLeagueV2", Json{{"arenaType", 1}}).body, "isLeagueStarted");
+    EXPECT_EQ(Profile()["gem"], profile["gem"]) << "granted once";
+
+    Matches(1);  // step 1 of league 1
+    const int64_t coins = Profile()["coin"].get<int64_t>();
+    Matches(1);  // step 2: still league 1
+    const int64_t win = Profile()["coin"].get<int64_t>() - coins;
+    Matches(1);  // step 3: league 2, at arena 2 (150 cups)
+    profile = Profile();
+    EXPECT_EQ(profile["coin"], coins + 2 * win + 20) << "the arena's amount of the entry prize";
+    bool trainer = false;
+    for (const Json& hero : profile["myHero"])
+        trainer = trainer || (hero["hero"] == "Trainer" && hero["card"].get<int64_t>() >= 1);
+    EXPECT_TRUE(trainer) << "a hero line names no hero: Trainer";
+    season = Call("getUserProfile").json()["seasion"];
+    EXPECT_EQ(season["league"], 2);
+    EXPECT_EQ(season["takedPrize"], (Json{{{"index", 1}, {"step", 0}}, {{"index", 2}, {"step", 0}}}));
+    Json entry = {{"index", 2}, {"step", 0}, {"prizes", Prizes({Line("coin", 20)})}};
+    EXPECT_EQ(Call("takePrizeLeague", entry).status, 409) << "the entry prize is no step to claim";
 }
 
 TEST_F(ProgressClaimTest, SeasonPassPrizesGoInStepOrderUpToTheStepReached) {

@@ -25,6 +25,7 @@
 #include "social/RealTimeManager.h"
 #include "social/SocialTemplates.h"
 #include "engine/Prefab.h"
+#include "support/JsonText.h"
 #include "support/SocketStandIn.h"
 
 namespace standin_test {
@@ -33,7 +34,7 @@ namespace {
 using engine::net::SocketEvent;
 using EJson = engine::Json;
 
-EJson J(const std::string& text) { return EJson::Parse(text).value(); }
+EJson J(const std::string& text) { return test::Parse(text); }
 
 EJson Token(const std::string& token) {
     EJson auth = EJson::MakeObject();
@@ -65,10 +66,8 @@ protected:
         sockets = std::make_unique<test::SocketStandIn>(statePath, std::vector<std::string>{"--match-wait", "1"});
         ASSERT_TRUE(sockets->running());
 
-        engine::Settings::Reset();
         engine::Settings::Set("socketServer", "ws://" + sockets->Url().substr(7));
         engine::Settings::Set("chatServer", sockets->Url() + "/word/v1");
-        engine::Platform::ResetAll();
         analytics = std::make_shared<engine::DesktopGameAnalytics>();
         engine::Platform::SetGameAnalytics(analytics);
         engine::Http::SetDefault(http);
@@ -101,9 +100,8 @@ protected:
         peer.socket.reset();
         mine.reset();
         sockets.reset();
+        // Joins the client's workers while the stand-in still answers.
         engine::Http::SetDefault(nullptr);
-        engine::Platform::ResetAll();
-        engine::Settings::Reset();
         StandInFixture::TearDown();
     }
 

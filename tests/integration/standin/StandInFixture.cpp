@@ -34,7 +34,7 @@ void StandInFixture::TearDown() {
 void StandInFixture::StartServer() {
     standin::StandInOptions options;
     options.backend.statePath = statePath;
-    options.backend.configPath = FixturePath("RemoteConfig.json");
+    options.backend.configPath = configPath.empty() ? FixturePath("RemoteConfig.json") : configPath;
     options.backend.eventsPath = dir.File("backend-events.jsonl");
     options.backend.newPlayerPlayCount = newPlayerPlayCount;
     options.picturesDir = picturesDir;

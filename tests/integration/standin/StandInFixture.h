@@ -73,6 +73,8 @@ protected:
     std::string token;   // the current player's
     std::string userId;  // the current player's
     std::string picturesDir;
+    // The remote configuration the stand-in serves; the fixture's when empty.
+    std::string configPath;
 
 private:
     mutable std::mutex logMutex_;

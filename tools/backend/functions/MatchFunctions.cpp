@@ -57,7 +57,7 @@ Reply EndMatchV3(Backend& backend, Call& call) {
     rules::AddCups(me, win ? authored::kCupsWin : -authored::kCupsLoss, call.now, call.config);
     Json& server = me.server();
     server["kills"] = std::max(Int(server, "kills"), std::clamp<int64_t>(Int(call.body, "killCount"), 0, kMostKills));
-    rules::LeagueMatch(me, win, call.config);
+    rules::LeagueMatch(me, win, call.config, call.now);
     if (win) rules::AddPassPoints(me, call.config.Int("endMatchWinBattlePoint", 0), call.config, call.now);
 
     Json answer = {{"KZD_AmatureTotal", rules::Cups(me)},
@@ -89,7 +89,7 @@ Reply OpenLeagueV2(Backend& backend, Call& call) {
     if (!Bool(Obj(me.profile(), "arena"), "isEndLeagueSteps") || !rules::SeasonRunning(call.config, call.now))
         return Reply::Word("notYet");
     if (rules::LeagueRecord(me, call.config)) return Reply::Word("isLeagueStarted");
-    rules::EnterLeague(me, call.config);
+    rules::EnterLeague(me, call.config, call.now);
     call.changed = true;
     return Reply::Of({{"dataSeasion", rules::SeasonForClient(me, backend.store(), call.config, call.now)}});
 }

@@ -47,19 +47,6 @@ bool ConfiguredPrizes(const ConfigView& config, const Json& prizes) {
     return false;
 }
 
-// The amount of a designed line for a player with that best cup count, as the client resolves it:
-// the one value; with several, the last once the road's last arena is reached exactly, else the
-// value of the current arena (clamped to the list).
-int64_t AmountAt(const Json& count, int64_t maxCup, const ConfigView& config) {
-    if (!count.is_array()) return ToInt(count);
-    if (count.empty()) return 0;
-    if (count.size() == 1) return ToInt(count[0]);
-    const Json& arenas = Arr(config.Get("arenaV3"), "arenaSteps");
-    if (!arenas.empty() && Int(arenas.back(), "needCup") == maxCup) return ToInt(count.back());
-    const int64_t index = std::clamp<int64_t>(rules::ArenaIndex(maxCup, config), 1, static_cast<int64_t>(count.size()));
-    return ToInt(count[static_cast<size_t>(index - 1)]);
-}
-
 // The claimed lines are the stored quest's prizes as the client rolls them: the same lines at the
 // player's arena, the cards of a rarity dealt to units of that rarity (the same total), one card
 // of some hero per hero line, no chest lines.
@@ -71,7 +58,7 @@ bool RolledFromStored(const Json& sent, const Json& stored, int64_t maxCup, cons
     int64_t heroes = 0;
     for (const Json& line : AsArray(stored)) {
         const std::string type = Str(line, "type"), data = Str(line, "data");
-        const int64_t amount = AmountAt(Member(line, "count"), maxCup, config);
+        const int64_t amount = rules::AmountAt(Member(line, "count"), maxCup, config);
         if (type == "Chest") continue;
         if (type == "Hero") ++heroes;
         else if (type == "card" && names::RarityRank(data) >= 0) cards[data] += amount;

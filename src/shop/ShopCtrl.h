@@ -1,0 +1,38 @@
+#pragma once
+// The shop page: the first tab of the bottom bar. It opens the page with its daily offers and
+// answers the offer price search over the shop entries flagged for offers. Reached through the
+// screen hub as UiCtrl::ins->shopCtrl.
+#include <cstdint>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+#include "shop/Currency.h"
+#include "shop/ShopData.h"
+#include "shop/ShopSKU.h"
+
+namespace game {
+
+class OfferDailyContentController;
+
+class ShopCtrl : public engine::Behaviour {
+public:
+    // Opens the page: shows it, then draws the daily offers.
+    void Init();
+
+    // ---- Offer price search -----------------------------------------------------------------
+    // Every SKU, in order, whose remote entry (the value under the SKU's name) has "forOffer"
+    // true; an entry that is absent or fails to read is skipped.
+    std::vector<ShopSKU> GetSkuOfferCollection() const;
+    // The remote value under the SKU's name read as a shop entry; DataError when it is absent or
+    // its currency names no member.
+    ShopData GetShopData(ShopSKU sku) const;
+    // The offer entry of that currency whose price is nearest to `price`: the search starts from
+    // an empty entry (Sku "None", price 0) that an entry replaces only when strictly nearer, so
+    // the earlier SKU wins ties and an entry more than twice as dear never does.
+    ShopData GetAroundSKUAsPrice(Currency currency, int32_t price) const;
+
+    engine::Ref<game::OfferDailyContentController> OfferDailyContentController;
+};
+
+}  // namespace game
