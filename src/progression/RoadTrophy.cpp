@@ -1,5 +1,8 @@
 #include "progression/RoadTrophy.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "data/DataController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -11,6 +14,16 @@
 #include "progression/NodeArenaData.h"
 
 namespace game {
+
+int32_t RoadTrophy::GetTimeStartSeasion() {
+    if (!RemoteLeague) RemoteLeague = game::RemoteLeague::FromConfig();
+    return RemoteLeague->StartUnix;
+}
+
+int32_t RoadTrophy::GetEndTimeSeasion() {
+    if (!RemoteLeague) RemoteLeague = game::RemoteLeague::FromConfig();
+    return static_cast<int32_t>(std::clamp<int64_t>(RemoteLeague->EndUnix(), INT32_MIN, INT32_MAX));
+}
 
 void RoadTrophy::Init(bool /*isScroll*/) {
     const DataController* hub = DataController::instance;
