@@ -3,6 +3,7 @@
 #include "FlyInSamplePages.h"
 #include "LayoutSamplePages.h"
 #include "MessageSamplePages.h"
+#include "PrizeSamplePages.h"
 #include "TournamentSamplePages.h"
 #include "UiSampleAnimationPages.h"
 #include "UiSampleScreen.h"
@@ -40,6 +41,11 @@ constexpr Page kPages[] = {
     {"tournament-list", &TournamentSamplePages::BuildList},
     {"tournament-window", &TournamentSamplePages::BuildWindow},
     {"tournament-window-end", &TournamentSamplePages::BuildWindowEnd},
+    {"chest-opening", &PrizeSamplePages::BuildOpening},
+    {"chest-opening-reveal", &PrizeSamplePages::BuildOpeningReveal},
+    {"chest-opening-prize", &PrizeSamplePages::BuildOpeningPrize},
+    {"prize-summary", &PrizeSamplePages::BuildSummary},
+    {"prize-tiles", &PrizeSamplePages::BuildTiles},
 };
 
 }  // namespace

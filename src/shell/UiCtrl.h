@@ -23,16 +23,22 @@ class Label;
 namespace game {
 
 class AnimOpenChestController;
+class ButtonClickController;
 class CollectionController;
 class DetailsCardCtrl;
+class DownBtns;
 class EndLeague;
 class MainCtrl;
 class MsgCTRL;
 class MsgInfoController;
 class OpenChest;
+class PopUpCTRL;
+class PopUpOnBackCTRL;
 class QuestController;
 class RoadTrophy;
 class RoadTrophyPreview;
+class SeasonPassCTRL;
+class ShowCardWithRarity;
 class TopMenu;
 class TournamentClassicCTRL;
 class UpgradeController;
@@ -64,12 +70,21 @@ public:
     // Called when a card level-up request ends; nothing to do on the hub itself.
     void CallEndUpgrade() {}
 
-    // The safe-area frame: shown or hidden (full-screen pages hide it while they are open); the
-    // last value is kept in lastIsActive. `sender` is not used.
+    // The safe-area frame, hidden by full-screen pages while they are open. Shown: the frame, then
+    // the front-layer windows remembered earlier when no back-layer window is open (with one open
+    // they are remembered anew and hidden). Hidden: the frame; the front-layer windows are
+    // remembered and hidden when the frame was shown before; the running reward fly-ins stop.
+    // The value is kept in lastIsActive. `sender` is not used.
     void SetActiveSafeArea(bool show, const void* sender = nullptr);
+    // Shows or hides the object after `delay` seconds of game time (at once for 0).
+    void SetActiveAnyObject(float delay, bool show, engine::Ref<engine::GameObject> object);
+    // Re-opens the current bottom-tab screen (DownBtns::Refresh).
+    void RefreshThisPage();
     // Hide the main page; hide every tab page the hub holds (the main page and the tournament).
     void DeActiveMain();
     void DeActiveAll();
+    // The main tab: every page hidden, the main page and the top bar shown.
+    void GoMain();
     // The tournament tab: every page hidden, the tournament list opened, the top bar hidden.
     void GoTournament();
     // The tournament's information popup.
@@ -111,6 +126,16 @@ public:
     engine::Ref<game::WindowTournamentClassic> WindowTournamentClassic;
     engine::Ref<engine::GameObject> panelTournamentInfo;
     engine::Ref<engine::GameObject> loading;
+    // The front and the back popup layers.
+    engine::Ref<PopUpCTRL> canvasWindow;
+    engine::Ref<PopUpOnBackCTRL> canvasWindowOnBack;
+    engine::Ref<game::DownBtns> downBtns;
+    // The cards tab of the tab bar (its badge counts new cards).
+    engine::Ref<ButtonClickController> TabCardDetail;
+    // The popup listing the cards of a rarity, or the heroes.
+    engine::Ref<game::ShowCardWithRarity> ShowCardWithRarity;
+    // The season-pass page.
+    engine::Ref<game::SeasonPassCTRL> SeasonPassCTRL;
     // The menu frame (safe area); screens that cover the whole display hide it.
     engine::Ref<engine::GameObject> safeArea;
     engine::Ref<engine::GameObject> ui;        // root of the menu interface
