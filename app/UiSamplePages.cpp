@@ -6,6 +6,7 @@
 #include "LayoutSamplePages.h"
 #include "MessageSamplePages.h"
 #include "SeasonPassSamplePages.h"
+#include "PrizeSamplePages.h"
 #include "TournamentSamplePages.h"
 #include "UiSampleAnimationPages.h"
 #include "UiSampleWidgetPages.h"
@@ -54,6 +55,11 @@ constexpr Page kPages[] = {
     {"invited", &InvitedSamplePages::BuildWindow},
     {"invited-code", &InvitedSamplePages::BuildCodePage},
     {"invited-share", &InvitedSamplePages::BuildShare},
+    {"chest-opening", &PrizeSamplePages::BuildOpening},
+    {"chest-opening-reveal", &PrizeSamplePages::BuildOpeningReveal},
+    {"chest-opening-prize", &PrizeSamplePages::BuildOpeningPrize},
+    {"prize-summary", &PrizeSamplePages::BuildSummary},
+    {"prize-tiles", &PrizeSamplePages::BuildTiles},
 };
 
 }  // namespace

@@ -32,6 +32,11 @@ void StickerController::DeActive() {
     if (canSetActive && gameObject()) gameObject()->SetActive(false);
 }
 
+void StickerController::ForceSetDefult() {
+    for (const ObjectDefult& state : snapshot_) state.Reset();
+    TakeSnapshot();
+}
+
 void StickerController::TakeSnapshot() {
     snapshot_.clear();
     if (gameObject())

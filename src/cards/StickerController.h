@@ -34,6 +34,8 @@ public:
     // Activates the view, records its pose the first time, plays "anim" from its start and keeps
     // `canSetActive` for the next DeActive.
     virtual void Run(bool canSetActive);
+    // Back to the default pose: the recorded pose is put back, then recorded afresh.
+    void ForceSetDefult();
 
     engine::Ref<engine::Animator> animator;
     game::StickerName StickerName = game::StickerName::None;

@@ -53,3 +53,12 @@ void UnitCard::SetArrowBooster() {
 }
 
 }  // namespace game
+
+namespace game {
+
+void UnitCard::ShowLabelNewCard(bool show) {
+    if (engine::GameObject* label = labelNewCard.get())
+        if (label->activeSelf() != show) label->SetActive(show);
+}
+
+}  // namespace game

@@ -30,6 +30,8 @@ public:
     // Shows the faction-booster arrow exactly while the booster is active and favours the card's
     // unit's faction.
     void SetArrowBooster();
+    // Shows or hides the card's new-card label.
+    void ShowLabelNewCard(bool show);
 
     game::UnitName UnitName = game::UnitName::None;
     std::shared_ptr<const game::UnitData> UnitData;
@@ -38,6 +40,7 @@ public:
     engine::Ref<engine::ui::Image> imgUnit;        // the card picture, when the view has one
     engine::Ref<engine::ui::Image> imgBack;        // the coloured background, when the view has one
     engine::Ref<engine::GameObject> arrowBooster;  // the booster arrow, when the view has one
+    engine::Ref<engine::GameObject> labelNewCard;  // the new-card label, when the view has one
 
 private:
     void ShowCard(bool isShowColorBack);

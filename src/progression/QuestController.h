@@ -19,6 +19,7 @@ class Label;
 namespace game {
 
 class ButtonQuest;
+class QuestDailyContent;
 
 class QuestController : public engine::Behaviour {
 public:
@@ -59,6 +60,8 @@ public:
 
     engine::Ref<engine::ui::Label> txtTitle;
     engine::Ref<game::ButtonQuest> ButtonQuest;
+    // The daily tab.
+    engine::Ref<QuestDailyContent> questDailyContent;
 
 private:
     void RefreshButton();

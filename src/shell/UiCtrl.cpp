@@ -8,6 +8,10 @@
 #include "engine/Routine.h"
 #include "progression/FactionBlessingPreviewController.h"
 #include "progression/TournamentClassicCTRL.h"
+#include "shell/DownBtns.h"
+#include "shell/PopUpCTRL.h"
+#include "shell/PopUpOnBackCTRL.h"
+#include "shop/CollectionController.h"
 #include "shell/Authorization.h"
 #include "shell/MainCtrl.h"
 #include "shell/TopMenu.h"
@@ -70,19 +74,43 @@ void UiCtrl::SetNextShowUpgrade(std::function<void()> action) {
 
 void UiCtrl::SetActiveSafeArea(bool show, const void* /*sender*/) {
     Show(safeArea, show);
+    if (show) {
+        if (PopUpCTRL* front = canvasWindow.get()) {
+            PopUpOnBackCTRL* back = canvasWindowOnBack.get();
+            front->SetActoveContent(!back || back->CanShowSafeArea());
+        }
+    } else {
+        if (lastIsActive)
+            if (PopUpCTRL* front = canvasWindow.get()) front->SetActoveContent(false);
+        if (CollectionController* flyIn = collectionController.get()) flyIn->Kill();
+    }
     lastIsActive = show;
 }
 
 namespace {
-engine::Routine ShowAfter(float delay, bool show, engine::Ref<engine::GameObject> object) {
+engine::Routine ShowLater(float delay, bool show, engine::Ref<engine::GameObject> object) {
     co_await engine::WaitForSeconds(delay);
-    if (engine::GameObject* o = object.get()) o->SetActive(show);
+    if (object && object->activeSelf() != show) object->SetActive(show);
 }
 }  // namespace
 
 void UiCtrl::SetActiveAnyObject(float delay, bool show, engine::GameObject* object) {
-    if (!object) return;
-    StartCoroutine(ShowAfter(delay, show, engine::Ref<engine::GameObject>(object)));
+    if (object) SetActiveAnyObject(delay, show, engine::Ref<engine::GameObject>(object));
+}
+
+void UiCtrl::SetActiveAnyObject(float delay, bool show, engine::Ref<engine::GameObject> object) {
+    if (delay <= 0) {
+        Show(object, show);
+        return;
+    }
+    StartCoroutine(ShowLater(delay, show, std::move(object)));
+}
+
+void UiCtrl::RefreshThisPage() {
+    if (downBtns)
+        downBtns->Refresh();
+    else
+        engine::Log::Warning("UiCtrl: no tab bar in the scene to re-open the current tab");
 }
 
 void UiCtrl::DeActiveMain() { ShowPage(mainCtrl, false); }
@@ -90,6 +118,12 @@ void UiCtrl::DeActiveMain() { ShowPage(mainCtrl, false); }
 void UiCtrl::DeActiveAll() {
     DeActiveMain();
     ShowPage(TournamentController, false);
+}
+
+void UiCtrl::GoMain() {
+    DeActiveAll();
+    ShowPage(mainCtrl, true);
+    ShowPage(topMenu, true);
 }
 
 void UiCtrl::GoTournament() {

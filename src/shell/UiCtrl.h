@@ -25,8 +25,10 @@ class Label;
 namespace game {
 
 class AnimOpenChestController;
+class ButtonClickController;
 class CollectionController;
 class DetailsCardCtrl;
+class DownBtns;
 class EndLeague;
 class FactionBlessingPreviewController;
 class FactionBlessingWindowController;
@@ -40,8 +42,11 @@ class ProfileController;
 class QuestController;
 class RoadTrophy;
 class RoadTrophyPreview;
-class ShopCtrl;
+class PopUpCTRL;
+class PopUpOnBackCTRL;
 class SeasonPassCTRL;
+class ShopCtrl;
+class ShowCardWithRarity;
 class TopMenu;
 class TournamentClassicCTRL;
 class UpgradeController;
@@ -75,15 +80,23 @@ public:
     // Called when a card level-up request ends; nothing to do on the hub itself.
     void CallEndUpgrade() {}
 
-    // The safe-area frame: shown or hidden (full-screen pages hide it while they are open); the
-    // last value is kept in lastIsActive. `sender` is not used.
+    // The safe-area frame, hidden by full-screen pages while they are open. Shown: the frame, then
+    // the front-layer windows remembered earlier when no back-layer window is open (with one open
+    // they are remembered anew and hidden). Hidden: the frame; the front-layer windows are
+    // remembered and hidden when the frame was shown before; the running reward fly-ins stop.
+    // The value is kept in lastIsActive. `sender` is not used.
     void SetActiveSafeArea(bool show, const void* sender = nullptr);
-    // Shows or hides the object after `delay` seconds of game time (a routine of the hub, so it
-    // is dropped when the hub goes; an object gone by then is left alone).
+    // Shows or hides the object after `delay` seconds of game time, at once for 0 (a routine of
+    // the hub, so it is dropped when the hub goes; an object gone by then is left alone).
     void SetActiveAnyObject(float delay, bool show, engine::GameObject* object);
+    void SetActiveAnyObject(float delay, bool show, engine::Ref<engine::GameObject> object);
+    // Re-opens the current bottom-tab screen (DownBtns::Refresh).
+    void RefreshThisPage();
     // Hide the main page; hide every tab page the hub holds (the main page and the tournament).
     void DeActiveMain();
     void DeActiveAll();
+    // The main tab: every page hidden, the main page and the top bar shown.
+    void GoMain();
     // The tournament tab: every page hidden, the tournament list opened, the top bar hidden.
     void GoTournament();
     // The tournament's information popup.
@@ -150,6 +163,14 @@ public:
     engine::Ref<game::InvaiteController> InvaiteController;
     engine::Ref<ProfileController> Profile;
     engine::Ref<engine::GameObject> loading;
+    // The front and the back popup layers.
+    engine::Ref<PopUpCTRL> canvasWindow;
+    engine::Ref<PopUpOnBackCTRL> canvasWindowOnBack;
+    engine::Ref<game::DownBtns> downBtns;
+    // The cards tab of the tab bar (its badge counts new cards).
+    engine::Ref<ButtonClickController> TabCardDetail;
+    // The popup listing the cards of a rarity, or the heroes.
+    engine::Ref<game::ShowCardWithRarity> ShowCardWithRarity;
     // The menu frame (safe area); screens that cover the whole display hide it.
     engine::Ref<engine::GameObject> safeArea;
     engine::Ref<engine::GameObject> ui;        // root of the menu interface

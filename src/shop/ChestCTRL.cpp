@@ -99,6 +99,11 @@ std::vector<Prize> ChestCTRL::GetPrize(ChestType type) const {
     return hub->ChestData->GetChestPrize(type);
 }
 
+std::string ChestCTRL::GetResorse(ChestType type) const {
+    DataController* hub = DataController::instance;
+    return hub && hub->ChestData ? hub->ChestData->GetResorse(type) : std::string();
+}
+
 void ChestCTRL::TakePrize(const std::vector<Prize>& prizes) {
     CollectionController* flyIn = CollectionController::instance;
     if (flyIn) flyIn->ChangeActive(false);

@@ -2,6 +2,7 @@
 // The chest service: rolls designed prize lists into concrete lines (cards of a rarity dealt to
 // units, heroes drawn) and grants rolled lines to the in-memory profile.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/Prize.h"
@@ -38,6 +39,8 @@ public:
     // The unrolled prize list of a chest kind from the chest table: new lines on every call;
     // empty, with an error, when the table has no such chest.
     std::vector<Prize> GetPrize(ChestType type) const;
+    // The chest table's picture of the kind (NodeChestData::GetResorse); empty without a table.
+    std::string GetResorse(ChestType type) const;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cards/ShowCardWithRarity.h"
 #include "data/EnumText.h"
 #include "data/ExtensionMethods.h"
 #include "data/Rarity.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "shell/UiCtrl.h"
 
 namespace game {
 
@@ -63,8 +65,10 @@ void ItemReward::ClickShowDetail() {
     if (prize.Type() != PrizeType::card) return;
     auto rarity = EnumText::FindMember<Rarity>(prize.Data());
     if (!rarity || *rarity == Rarity::None) return;
-    // The card list popup is not part of the scene yet.
-    engine::Log::Warning("ItemReward: no card list to show the " + EnumText::Name(*rarity) + " cards");
+    if (game::ShowCardWithRarity* showcase = UiCtrl::ins ? UiCtrl::ins->ShowCardWithRarity.get() : nullptr)
+        showcase->Init(*rarity);
+    else
+        engine::Log::Warning("ItemReward: no card showcase in the scene for the " + EnumText::Name(*rarity) + " cards");
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "data/DataError.h"
 #include "data/EnumText.h"
 #include "engine/Log.h"
+#include "engine/PictureAddress.h"
 
 namespace game {
 
@@ -45,6 +46,22 @@ std::vector<Prize> NodeChestData::GetChestPrize(ChestType type) {
         return {};
     }
     return chest->exterdata.GetPrize();
+}
+
+std::string NodeChestData::GetResorse(ChestType type) const {
+    const std::string name = EnumText::Name(type);
+    for (const std::string& picture : resorseChest) {
+        auto address = engine::PictureAddress::Parse(picture);
+        if (address && address->key == name) return picture;
+    }
+    return std::string();
+}
+
+std::vector<std::string> NodeChestData::DefultPictures() {
+    std::vector<std::string> pictures;
+    for (int32_t kind = 1; kind <= static_cast<int32_t>(ChestType::BattlePassLegendery); ++kind)
+        pictures.push_back("Chest[" + EnumText::Name(static_cast<ChestType>(kind)) + "]");
+    return pictures;
 }
 
 }  // namespace game

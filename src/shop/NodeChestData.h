@@ -1,6 +1,7 @@
 #pragma once
 // The chest table from the remote configuration ("chestDataV3"): what each chest kind contains.
 // The data hub holds it (DataController::ChestData).
+#include <string>
 #include <vector>
 
 #include "data/JsonNode.h"
@@ -22,7 +23,15 @@ public:
     // an entry gives an empty list and an error line.
     std::vector<Prize> GetChestPrize(ChestType type);
 
+    // The picture of the kind: the first of resorseChest whose name (its key) is the kind's member
+    // name; empty when none is.
+    std::string GetResorse(ChestType type) const;
+
     std::vector<ChestData> data;
+    // The chest pictures, as picture addresses; one per kind but None.
+    std::vector<std::string> resorseChest = DefultPictures();
+
+    static std::vector<std::string> DefultPictures();
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LocalizeStringEvent.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -130,7 +131,7 @@ void BuildTile(GameObject& root) {
     tile->unitCard = card;
     tile->txtCount = Text("txtCount", rect, {0, 0.22f}, {1, 0.4f}, "", 30, Look::text, TextAnchor::MiddleCenter);
     tile->txtDescription = Text("txtDescription", rect, {0, 0.01f}, {1, 0.22f}, "", 22, Look::dim, TextAnchor::MiddleCenter);
-    tile->txtDescription->gameObject()->SetActive(false);
+    tile->lse_Description = tile->txtDescription->gameObject()->AddComponent<LocalizeStringEvent>();
     GameObject* tick = Panel("tikeIsTaked", rect, {0.62f, 0.78f}, {0.95f, 0.98f}, Look::bar)->gameObject();
     tick->SetActive(false);
     tile->tikeIsTaked = tick;
@@ -282,7 +283,8 @@ void BuildIcon(GameObject& root) {
     Text("Caption", rect, {0, 0}, {1, 0.3f}, "دعوت", 28, Look::text, TextAnchor::MiddleCenter);
     Image* badge = Panel("Alarm", rect, {0.72f, 0.72f}, {0.98f, 0.98f}, Look::badge);
     auto* alarm = badge->gameObject()->AddComponent<AlarmController>();
-    alarm->txtCount = Text("txtCount", badge->rectTransform(), {0, 0}, {1, 1}, "", 24, Look::text, TextAnchor::MiddleCenter);
+    alarm->objAlarm = badge->gameObject();
+    alarm->txtNumber = Text("txtNumber", badge->rectTransform(), {0, 0}, {1, 1}, "", 24, Look::text, TextAnchor::MiddleCenter);
     badge->gameObject()->SetActive(false);
     icon->alarmController = alarm;
 }

@@ -15,6 +15,7 @@
 #include "shop/AnimOpenChestController.h"
 #include "shop/ChestCTRL.h"
 #include "shop/OpenChest.h"
+#include "shop/PrizeTemplates.h"
 
 namespace quest_test {
 
@@ -69,8 +70,10 @@ void QuestFixture::SetUp() {
     generator = scene->CreateObject("QuestDetaController")->AddComponent<game::QuestDetaController>();
     chests = scene->CreateObject("ChestCTRL")->AddComponent<game::ChestCTRL>();
     ui->AnimOpenChestController = scene->CreateObject("AnimOpenChest")->AddComponent<game::AnimOpenChestController>();
+    ui->AnimOpenChestController->gameObject()->SetActive(false);  // a scene screen starts hidden
     engine::GameObject* summaryObject = scene->CreateObject("OpeningChest");
     summary = summaryObject->AddComponent<game::OpenChest>();
+    summary->itemPrize = game::PrizeTemplates::ItemPrize();
     summaryObject->SetActive(false);
     ui->OpeningChest = summary;
     engine::GameObject* toastObject = scene->CreateObject("MsgInfo");

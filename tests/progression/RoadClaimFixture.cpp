@@ -16,6 +16,7 @@
 #include "shell/UiCtrl.h"
 #include "shop/ChestCTRL.h"
 #include "shop/OpenChest.h"
+#include "shop/PrizeTemplates.h"
 
 namespace road_test {
 
@@ -54,6 +55,7 @@ void RoadClaimFixture::SetUp() {
     chests = scene->CreateObject("ChestCTRL")->AddComponent<game::ChestCTRL>();
     engine::GameObject* summaryObject = scene->CreateObject("OpeningChest");
     summary = summaryObject->AddComponent<game::OpenChest>();
+    summary->itemPrize = game::PrizeTemplates::ItemPrize();
     summaryObject->SetActive(false);
     ui->OpeningChest = summary;
     engine::GameObject* toastObject = scene->CreateObject("MsgInfo");

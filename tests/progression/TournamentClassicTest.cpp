@@ -19,6 +19,7 @@
 #include "shell/MsgCTRL.h"
 #include "shell/TopMenu.h"
 #include "shell/UiCtrl.h"
+#include "shop/AnimOpenChestController.h"
 #include "shop/CollectionController.h"
 #include "shop/OpenChest.h"
 
@@ -196,6 +197,8 @@ TEST_F(TournamentClassicTest, CollectingSendsThePrizeOfTheWinsReachedRolledWithS
         EXPECT_EQ(user().GetTournamentUser(1), nullptr) << "the run is deleted";
         EXPECT_FALSE(Shown(window->gameObject()));
         EXPECT_TRUE(Shown(Card(0)->beforeBuyPanel->gameObject())) << "the page can be bought again";
+        ASSERT_TRUE(game::UiCtrl::ins->AnimOpenChestController->gameObject()->activeSelf()) << "the chest opening screen";
+        game::UiCtrl::ins->AnimOpenChestController->End();  // the player has tapped through the chest
         ASSERT_TRUE(summary->gameObject()->activeSelf()) << "the prize presentation";
         summary->Click();
         EXPECT_EQ(user().coin, c.coins) << "granted as the summary closes";
@@ -223,6 +226,8 @@ TEST_F(TournamentClassicTest, AFailedCollectionShowsTheAnswerAndItsButtonCollect
     EXPECT_EQ(http->Requests("classicTourExit")[1].body["prizes"].size(),
               http->Requests("classicTourExit")[0].body["prizes"].size());
     EXPECT_EQ(user().GetTournamentUser(1), nullptr);
+    ASSERT_TRUE(game::UiCtrl::ins->AnimOpenChestController->gameObject()->activeSelf()) << "the chest opening screen";
+    game::UiCtrl::ins->AnimOpenChestController->End();  // the player has tapped through the chest
     EXPECT_TRUE(summary->gameObject()->activeSelf());
 }
 

@@ -21,6 +21,7 @@
 #include "shop/ChestCTRL.h"
 #include "shop/ItemReward.h"
 #include "shop/OpenChest.h"
+#include "shop/PrizeTemplates.h"
 
 namespace tournament_test {
 
@@ -53,8 +54,10 @@ void TournamentFixture::SetUp() {
     pages = scene->CreateObject("TournamentClassicData")->AddComponent<game::TournamentClassicDataCTRL>();
     chests = scene->CreateObject("ChestCTRL")->AddComponent<game::ChestCTRL>();
     ui->AnimOpenChestController = scene->CreateObject("AnimOpenChest")->AddComponent<game::AnimOpenChestController>();
+    ui->AnimOpenChestController->gameObject()->SetActive(false);  // a scene screen starts hidden
     engine::GameObject* summaryObject = scene->CreateObject("OpeningChest");
     summary = summaryObject->AddComponent<game::OpenChest>();
+    summary->itemPrize = game::PrizeTemplates::ItemPrize();
     summaryObject->SetActive(false);
     ui->OpeningChest = summary;
     ui->mainCtrl = scene->CreateObject("MainCtrl")->AddComponent<game::MainCtrl>();

@@ -26,6 +26,7 @@
 #include "shop/CollectionController.h"
 #include "shop/NodeChestData.h"
 #include "shop/OpenChest.h"
+#include "shop/PrizeTemplates.h"
 #include "shop/PlaneChest.h"
 #include "shop/UnitChooser.h"
 
@@ -40,8 +41,10 @@ protected:
         BuildScene(profile_test::kSmallUnitTable);
         chests = scene->CreateObject("ChestCTRL")->AddComponent<ChestCTRL>();
         ui->AnimOpenChestController = scene->CreateObject("AnimOpenChest")->AddComponent<AnimOpenChestController>();
+        ui->AnimOpenChestController->gameObject()->SetActive(false);  // a scene screen starts hidden
         engine::GameObject* summaryObject = scene->CreateObject("OpeningChest");
         summary = summaryObject->AddComponent<OpenChest>();
+        summary->itemPrize = game::PrizeTemplates::ItemPrize();
         summaryObject->SetActive(false);
         ui->OpeningChest = summary;
         frame = scene->CreateObject("SafeArea");

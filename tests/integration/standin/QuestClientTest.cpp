@@ -19,6 +19,16 @@
 #include "shop/AnimOpenChestController.h"
 #include "shop/ChestCTRL.h"
 #include "shop/OpenChest.h"
+#include "shop/ItemPrizeController.h"
+#include "shop/PrizeTemplates.h"
+#include "data/DataController.h"
+#include "data/DSOUi.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/UiTester.h"
+#include "shell/TopMenu.h"
 
 namespace standin_test {
 namespace {
@@ -41,8 +51,10 @@ protected:
         scene->CreateObject("QuestDetaController")->AddComponent<game::QuestDetaController>();
         scene->CreateObject("ChestCTRL")->AddComponent<game::ChestCTRL>();
         ui->AnimOpenChestController = scene->CreateObject("AnimOpenChest")->AddComponent<game::AnimOpenChestController>();
+        ui->AnimOpenChestController->gameObject()->SetActive(false);  // a scene screen starts hidden
         engine::GameObject* summaryObject = scene->CreateObject("OpeningChest");
         summary = summaryObject->AddComponent<game::OpenChest>();
+        summary->itemPrize = game::PrizeTemplates::ItemPrize();
         summaryObject->SetActive(false);
         ui->OpeningChest = summary;
         engine::GameObject* toastObject = scene->CreateObject("MsgInfo");
@@ -177,6 +189,46 @@ TEST_F(QuestClientTest, AClaimIsGrantedOnceAndTheSecondIsAnsweredTaken) {
     EXPECT_EQ(actions, 2);
     summary->Click();
     EXPECT_EQ(Cards(Server()), Cards(after) + 4);
+    EXPECT_EQ(log->Count(engine::Log::Level::Error), 0u) << log->Text();
+}
+
+TEST_F(QuestClientTest, AClaimedPrizeOpensTheSummaryAndItsCoinsReachTheTopBarAfterClose) {
+    // The reward screens as the menu builds them, and the top bar's coin counter.
+    engine::ui::Canvas* canvas = engine::ui::UiFactory::CreateCanvas("Canvas");
+    game::UiCtrl* ui = game::UiCtrl::ins;
+    game::DataController::instance->CoreDataUi = game::DSOUi::LoadShipped();
+    game::PrizeTemplates::Install(*ui, &canvas->transform());
+    engine::ui::RectTransform* bar = engine::ui::RectTransform::Create("TopBar", canvas->rectTransform());
+    top->txtCoin = bar->gameObject()->AddComponent<engine::ui::Label>();
+    engine::ui::RectTransform* coinIcon = engine::ui::RectTransform::Create("imgCoin", bar);
+    top->imgCoin = coinIcon->gameObject()->AddComponent<engine::ui::Image>();
+    Login();
+    Load();
+    user().QuestAddValue(game::QuestVar::PlayCount, 2);  // newcomer quest 1: 150 coins
+    Settle();
+    const int coin = Server()["coin"].get<int>();
+    top->fixedValueCoin();
+    const std::string shownBefore = top->txtCoin->text();
+
+    int actions = 0;
+    Claim(1, &actions);
+    game::OpenChest* shown = ui->OpeningChest.get();
+    ASSERT_TRUE(shown->gameObject()->activeSelf()) << "the summary is open";
+    ASSERT_FALSE(shown->prizeList.empty());
+    EXPECT_EQ(shown->prizeList[0]->prize.Count(), 150);
+    EXPECT_EQ(user().coin, coin) << "the coins wait for the close";
+
+    engine::ui::UiTester tester(*scene);
+    ASSERT_TRUE(tester.Click("OpeningChest/btnClose"));
+    for (int i = 0; i < 360; ++i) scene->Step(1.0f / 60);  // the icons fly in and the counter counts up
+    EXPECT_FALSE(shown->gameObject()->activeSelf());
+    EXPECT_EQ(user().coin, coin + 150);
+    EXPECT_NE(top->txtCoin->text(), shownBefore);
+    EXPECT_EQ(top->txtCoin->text(), game::TopMenu::FormatAmount(coin + 150));
+
+    Restart();
+    Load();
+    EXPECT_EQ(user().coin, coin + 150) << "the profile read back";
     EXPECT_EQ(log->Count(engine::Log::Level::Error), 0u) << log->Text();
 }
 

@@ -23,6 +23,7 @@
 #include "shell/UiCtrl.h"
 #include "shop/ChestCTRL.h"
 #include "shop/OpenChest.h"
+#include "shop/PrizeTemplates.h"
 
 namespace standin_test {
 namespace {
@@ -37,6 +38,7 @@ protected:
         scene->CreateObject("ChestCTRL")->AddComponent<game::ChestCTRL>();
         engine::GameObject* summaryObject = scene->CreateObject("OpeningChest");
         summary = summaryObject->AddComponent<game::OpenChest>();
+        summary->itemPrize = game::PrizeTemplates::ItemPrize();
         summaryObject->SetActive(false);
         ui->OpeningChest = summary;
         engine::GameObject* toastObject = scene->CreateObject("MsgInfo");

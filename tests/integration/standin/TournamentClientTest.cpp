@@ -30,6 +30,7 @@
 #include "shop/AnimOpenChestController.h"
 #include "shop/ChestCTRL.h"
 #include "shop/OpenChest.h"
+#include "shop/PrizeTemplates.h"
 
 namespace standin_test {
 namespace {
@@ -52,8 +53,10 @@ protected:
         scene->CreateObject("ChestCTRL")->AddComponent<game::ChestCTRL>();
         ui->AnimOpenChestController =
             scene->CreateObject("AnimOpenChest")->AddComponent<game::AnimOpenChestController>();
+        ui->AnimOpenChestController->gameObject()->SetActive(false);  // a scene screen starts hidden
         engine::GameObject* summaryObject = scene->CreateObject("OpeningChest");
         summary = summaryObject->AddComponent<game::OpenChest>();
+        summary->itemPrize = game::PrizeTemplates::ItemPrize();
         summaryObject->SetActive(false);
         ui->OpeningChest = summary;
         ui->mainCtrl = scene->CreateObject("MainCtrl")->AddComponent<game::MainCtrl>();
@@ -142,6 +145,8 @@ TEST_F(TournamentClientTest, SubscribeTwoMatchesAndExitLeaveTheClientAsTheServer
     box->Ok();
     Settle();
     EXPECT_EQ(user().GetTournamentUser(1), nullptr);
+    ASSERT_TRUE(game::UiCtrl::ins->AnimOpenChestController->gameObject()->activeSelf()) << "the chest opening screen";
+    game::UiCtrl::ins->AnimOpenChestController->End();  // the player has tapped through the chest
     ASSERT_TRUE(summary->gameObject()->activeSelf());
     summary->Click();
     EXPECT_EQ(user().coin, coins + 400);
