@@ -8,8 +8,12 @@
 #include "progression/ArenaStep.h"
 #include "progression/LeagueStatus.h"
 #include "progression/NodeArenaData.h"
+#include "progression/RemoteLeague.h"
 
 namespace game {
+
+int64_t RoadTrophy::GetTimeStartSeasion() { return RemoteLeague::FromConfig().StartUnix; }
+int64_t RoadTrophy::GetEndTimeSeasion() { return RemoteLeague::FromConfig().EndUnix(); }
 
 void RoadTrophy::Init(bool /*isScroll*/) {
     const DataController* hub = DataController::instance;

@@ -2,6 +2,7 @@
 // The trophy road page. Holds the player's current league season record, whose season-pass
 // state the profile passes through, and docks a copy of the league status in the bottom bar
 // while the list's own league status is scrolled out of view.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -42,6 +43,10 @@ public:
     // when there is none; a season that has a pass record takes only the new "point" and
     // "currentStep", one without it takes the whole new record.
     void SetBattlePassPoint(const JsonNode& json);
+
+    // The season's start and end in server unix seconds, from the season settings ("seasion").
+    static int64_t GetTimeStartSeasion();
+    static int64_t GetEndTimeSeasion();
 
     // The current season; none until the first season answer.
     std::shared_ptr<SeasionProfile> Seasion;

@@ -26,10 +26,12 @@ class AnimOpenChestController;
 class CollectionController;
 class DetailsCardCtrl;
 class EndLeague;
+class LeaderBordController;
 class MainCtrl;
 class MsgCTRL;
 class MsgInfoController;
 class OpenChest;
+class ProfileController;
 class QuestController;
 class RoadTrophy;
 class RoadTrophyPreview;
@@ -114,6 +116,9 @@ public:
     engine::Ref<TournamentClassicCTRL> TournamentController;
     engine::Ref<game::WindowTournamentClassic> WindowTournamentClassic;
     engine::Ref<engine::GameObject> panelTournamentInfo;
+    // The leaderboard page and the profile popup of any player.
+    engine::Ref<game::LeaderBordController> LeaderBordController;
+    engine::Ref<ProfileController> Profile;
     engine::Ref<engine::GameObject> loading;
     // The menu frame (safe area); screens that cover the whole display hide it.
     engine::Ref<engine::GameObject> safeArea;
