@@ -20,7 +20,8 @@ inline constexpr int kSocialCoins = 300;
 inline constexpr int kInvitationCoins = 1000;
 
 // The authored players: {"userid", "username", "nam", "level", "cups", "dayCups", "weekCups",
-// "sword", "kills", "myUnits", "myDeck", "deckSticker", "meta"}, in ascending cups.
+// "sword", "kills", "leaguePoint" (0 outside the league), "myUnits", "myDeck", "deckSticker",
+// "meta"}, in ascending cups.
 const std::vector<Json>& Players();
 // An authored player by id, or nullptr.
 const Json* FindPlayer(std::string_view userId);
