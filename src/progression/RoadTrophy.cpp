@@ -15,15 +15,8 @@
 
 namespace game {
 
-int32_t RoadTrophy::GetTimeStartSeasion() {
-    if (!RemoteLeague) RemoteLeague = game::RemoteLeague::FromConfig();
-    return RemoteLeague->StartUnix;
-}
-
-int32_t RoadTrophy::GetEndTimeSeasion() {
-    if (!RemoteLeague) RemoteLeague = game::RemoteLeague::FromConfig();
-    return static_cast<int32_t>(std::clamp<int64_t>(RemoteLeague->EndUnix(), INT32_MIN, INT32_MAX));
-}
+int64_t RoadTrophy::GetTimeStartSeasion() { return RemoteLeague::FromConfig().StartUnix; }
+int64_t RoadTrophy::GetEndTimeSeasion() { return RemoteLeague::FromConfig().EndUnix(); }
 
 void RoadTrophy::Init(bool /*isScroll*/) {
     const DataController* hub = DataController::instance;

@@ -50,13 +50,12 @@ public:
     void SetBattlePass(const JsonNode& json);
 
     // The running season's start (unix seconds) and its end, start + length in days x 86400, from
-    // the season settings (read from the configuration on first use and kept).
-    int32_t GetTimeStartSeasion();
-    int32_t GetEndTimeSeasion();
+    // the season settings ("seasion").
+    static int64_t GetTimeStartSeasion();
+    static int64_t GetEndTimeSeasion();
 
     // The current season; none until the first season answer.
     std::shared_ptr<SeasionProfile> Seasion;
-    std::optional<game::RemoteLeague> RemoteLeague;
 
     engine::Ref<engine::ui::RectTransform> statusLeague;  // the league status item inside the list
     engine::Ref<engine::GameObject> statuLeagueOnDownPage;  // the docked panel in the bottom bar

@@ -33,6 +33,7 @@ class EndLeague;
 class FactionBlessingPreviewController;
 class FactionBlessingWindowController;
 class InvaiteController;
+class LeaderBordController;
 class MainCtrl;
 class MsgCTRL;
 class MsgInfoController;
@@ -159,8 +160,10 @@ public:
     // The faction booster's preview (the holder of the current booster) and its window.
     engine::Ref<game::FactionBlessingPreviewController> FactionBlessingPreviewController;
     engine::Ref<game::FactionBlessingWindowController> FactionBlessingWindowController;
-    // The invitation code entry page and the page of another player's profile.
+    // The invitation code entry page.
     engine::Ref<game::InvaiteController> InvaiteController;
+    // The leaderboard page and the profile popup of any player.
+    engine::Ref<game::LeaderBordController> LeaderBordController;
     engine::Ref<ProfileController> Profile;
     engine::Ref<engine::GameObject> loading;
     // The front and the back popup layers.

@@ -12,6 +12,9 @@ std::string Lower(std::string_view text) {
     return out;
 }
 
+// The cups from which an authored player plays in the league.
+constexpr int kLeagueCups = 2000;
+
 // One authored player: its deck units (slot order) with their levels, cups and counters.
 Json MakePlayer(const char* id, const char* username, const char* nam, int level, int cups, int wins, int plays,
                 std::vector<std::pair<const char*, int>> units, std::vector<const char*> stickers) {
@@ -33,6 +36,7 @@ Json MakePlayer(const char* id, const char* username, const char* nam, int level
                 {"weekCups", cups / 6},
                 {"sword", 40 + cups / 25},
                 {"kills", 60 + cups / 30},
+                {"leaguePoint", cups >= kLeagueCups ? (cups - kLeagueCups) / 10 + 20 : 0},
                 {"myUnits", myUnits},
                 {"myDeck", Json::array({{{"index", 0}, {"allDeck", slots}}})},
                 {"activeDeckIndex", 0},

@@ -20,7 +20,8 @@ inline constexpr int kSocialCoins = 300;
 inline constexpr int kInvitationCoins = 1000;
 
 // The authored players: {"userid", "username", "nam", "level", "cups", "dayCups", "weekCups",
-// "sword", "kills", "myUnits", "myDeck", "deckSticker", "meta"}, in ascending cups.
+// "sword", "kills", "leaguePoint" (0 outside the league), "myUnits", "myDeck", "deckSticker",
+// "meta"}, in ascending cups.
 const std::vector<Json>& Players();
 // The ids of the authored players a test account starts with as invited friends, of rising
 // progress: "bot-01" (no cups), "bot-03" (310 cups) and "bot-08" (1900 cups).

@@ -31,7 +31,7 @@ BoardKind KindOf(const std::string& board) {
     if (board == "KZD_AmatureTotal") return {BoardKind::Total, "cups"};
     if (board == "KZD_SwordLeadrboard") return {BoardKind::Sword, "sword"};
     if (board == "KZD_KillLeaderBoard") return {BoardKind::Kill, "kills"};
-    if (board == "KZD_LegendTotal") return {BoardKind::League, nullptr};
+    if (board == "KZD_LegendTotal") return {BoardKind::League, "leaguePoint"};
     return {};
 }
 
@@ -67,8 +67,11 @@ std::vector<Row> Board(Backend& backend, const std::string& board, int64_t now) 
             rows.push_back({p.id, Str(p.account(), "username"), Str(p.profile(), "nam"), score});
     }
     if (kind.authoredKey)
-        for (const Json& a : authored::Players())
+        for (const Json& a : authored::Players()) {
+            // Only the authored players who have reached the league stand on its board.
+            if (kind.kind == BoardKind::League && Int(a, kind.authoredKey) <= 0) continue;
             rows.push_back({Str(a, "userid"), Str(a, "username"), Str(a, "nam"), Int(a, kind.authoredKey)});
+        }
     Sort(rows);
     return rows;
 }
