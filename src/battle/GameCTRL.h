@@ -106,6 +106,8 @@ public:
     bool winPlayer = false;
     int8_t heart = 3;
     bool isTutorial = false;
+    // The match runs in debug mode: the bot shows its decision values on its debug panel.
+    bool isDebugMode = false;
     bool IsTournament = false;
     bool IsBossTime = false;
     int32_t LvlTournament = 1;

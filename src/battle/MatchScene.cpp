@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ai/AICTRL.h"
+#include "battle/actors/BotSetup.h"
 #include "battle/BoardLayout.h"
 #include "battle/CellCTRL.h"
 #include "battle/EnergyCTRL.h"
@@ -198,7 +199,6 @@ MatchObjects MatchScene::Build(engine::Scene& scene, const MatchSetup& setup) {
 
     // The opponent's side, built the same way; its spawner is its own.
     engine::GameObject* oppObject = scene.CreateObject("OppCTRL");
-    m.bot = oppObject->AddComponent<AICTRL>();
     auto* opp = oppObject->AddComponent<OppCTRL>();
     auto* oppBoard = scene.CreateObject("OppBoard")->AddComponent<CellCTRL>();
     BoardLayout::BuildCells(*oppBoard, setup.oppBoard, setup.cellSpacing, setup.cellTiles);
@@ -214,6 +214,7 @@ MatchObjects MatchScene::Build(engine::Scene& scene, const MatchSetup& setup) {
     m.oppBoard = oppBoard;
     m.oppMana = oppMana;
     m.oppDeckBar = oppBar;
+    m.bot = BotSetup::Build(scene, *opp).ai;
 
     // The enemies', the wave, the hero and the sticker side, once both sides exist.
     if (setup.withEnemies || setup.withWaves) BuildEnemies(scene, setup, m);

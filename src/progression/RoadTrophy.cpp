@@ -1,5 +1,8 @@
 #include "progression/RoadTrophy.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "data/DataController.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -28,6 +31,16 @@ void RoadTrophy::Init(bool /*isScroll*/) {
         }
         arenaStepCollection[i]->Init(arenas[i]);
     }
+}
+
+int32_t RoadTrophy::GetTimeStartSeasion() {
+    if (!RemoteLeague) RemoteLeague = game::RemoteLeague::FromConfig();
+    return RemoteLeague->StartUnix;
+}
+
+int32_t RoadTrophy::GetEndTimeSeasion() {
+    if (!RemoteLeague) RemoteLeague = game::RemoteLeague::FromConfig();
+    return static_cast<int32_t>(std::clamp<int64_t>(RemoteLeague->EndUnix(), INT32_MIN, INT32_MAX));
 }
 
 void RoadTrophy::ChangeScroll() {

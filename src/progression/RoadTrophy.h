@@ -1,13 +1,14 @@
 #pragma once
 // The trophy road page. Holds the player's current league season record, whose season-pass
 // state the profile passes through, and docks a copy of the league status in the bottom bar
-// while the list's own league status is scrolled out of view.
+// while the list's own league status is scrolled out of view. It also gives the season times.
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "backend/SeasionProfile.h"
 #include "data/JsonNode.h"
+#include "progression/RemoteLeague.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/Prefab.h"
@@ -43,8 +44,14 @@ public:
     // "currentStep", one without it takes the whole new record.
     void SetBattlePassPoint(const JsonNode& json);
 
+    // The running season's start (unix seconds) and its end, start + length in days x 86400, from
+    // the season settings (read from the configuration on first use and kept).
+    int32_t GetTimeStartSeasion();
+    int32_t GetEndTimeSeasion();
+
     // The current season; none until the first season answer.
     std::shared_ptr<SeasionProfile> Seasion;
+    std::optional<game::RemoteLeague> RemoteLeague;
 
     engine::Ref<engine::ui::RectTransform> statusLeague;  // the league status item inside the list
     engine::Ref<engine::GameObject> statuLeagueOnDownPage;  // the docked panel in the bottom bar
