@@ -89,7 +89,7 @@ void AICTRL::Init(bool canRun) {
     DELAT_MERGE = tuning ? tuning->DelayMerge() : 0;
     if (decisionRoutine) StopCoroutine(decisionRoutine);
     decisionRoutine = {};
-    isDebugMode = gameCTRL && gameCTRL->isDebugMode;
+    isDebugMode = gameCTRL && gameCTRL->isDebugMode();
     ShowDebug(isDebugMode);
     if (!tuning) {
         engine::Log::Error("AICTRL: no bot tuning for difficulty " + EnumText::Name(difficulty) +

@@ -3,7 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "backend/OrvexBackEnd.h"
 #include "data/DataController.h"
+#include "engine/Http.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "shell/Authorization.h"
+#include "shell/UiCtrl.h"
+#include "shell/UnixTimeCtrl.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
@@ -13,6 +20,11 @@
 #include "progression/NodeArenaData.h"
 
 namespace game {
+
+namespace {
+// The arena league step count of a player who has walked the whole arena road.
+constexpr int32_t kLastArenaLeagueStep = 63;
+}  // namespace
 
 void RoadTrophy::Init(bool /*isScroll*/) {
     const DataController* hub = DataController::instance;
@@ -41,6 +53,60 @@ int32_t RoadTrophy::GetTimeStartSeasion() {
 int32_t RoadTrophy::GetEndTimeSeasion() {
     if (!RemoteLeague) RemoteLeague = game::RemoteLeague::FromConfig();
     return static_cast<int32_t>(std::clamp<int64_t>(RemoteLeague->EndUnix(), INT32_MIN, INT32_MAX));
+}
+
+void RoadTrophy::SetSeasion(const JsonNode& json) {
+    if (json.IsNull()) return;
+    if (json.Raw()->IsString() && (json.Text().empty() || json.Text() == "notRegister")) return;
+    if (json.IsObject() && json.Count() == 0) return;
+    if (!Seasion) Seasion = std::make_shared<SeasionProfile>();
+    Seasion->InitWithJson(json);
+    const profile* user = Authorization::Instance ? &Authorization::Instance->user : nullptr;
+    if (user && user->Arena.CurrentLeagueSteps == kLastArenaLeagueStep && Seasion->Step == 0) Seasion->SetStepDefult();
+}
+
+void RoadTrophy::SetBattlePass(const JsonNode& json) {
+    if (!Seasion) Seasion = std::make_shared<SeasionProfile>();
+    BattelePassUser read(json);
+    if (!Seasion->BattelePass) Seasion->BattelePass = std::make_shared<BattelePassUser>();
+    Seasion->BattelePass->Clone(read);
+}
+
+bool RoadTrophy::IsStartSeasion() {
+    const int32_t now = UnixTimeCtrl::ins ? UnixTimeCtrl::ins->Now_unix : 0;
+    return now >= GetTimeStartSeasion();
+}
+
+bool RoadTrophy::CanOpen() { return Authorization::Instance && Authorization::Instance->user.Arena.IsEndLeagueSteps; }
+
+void RoadTrophy::OpenLeague() {
+    if (!IsStartSeasion() || !CanOpen()) return;
+    OrvexBackEnd* backend = OrvexBackEnd::Ins;
+    if (!backend) return;
+    UiCtrl* ui = UiCtrl::ins;
+    if (ui) ui->StartLoading();
+    engine::Json body = engine::Json::MakeObject();
+    body.Set("arenaType", 1);
+    backend->RunPublicFunctinBackground(
+        "openLeagueV2", std::move(body), [self = engine::Ref<RoadTrophy>(this)](const engine::HttpResponse& answer) {
+            if (UiCtrl::ins) UiCtrl::ins->EndLoading();
+            RoadTrophy* road = self.get();
+            if (!road || answer.status != 200) return;
+            if (answer.body == "isLeagueStarted") {
+                engine::Log::Debug("قبلا شروع شده");
+                return;
+            }
+            if (answer.body == "notYet") {
+                engine::Log::Debug("هنوز شرایط ثبت نام در لیگ را ندارید");
+                return;
+            }
+            std::optional<engine::Json> tree = engine::Json::Parse(answer.body);
+            if (!tree) {
+                engine::Log::Warning("RoadTrophy: the league answer is not JSON");
+                return;
+            }
+            road->SetSeasion(JsonNode(*tree)["dataSeasion"]);
+        });
 }
 
 void RoadTrophy::ChangeScroll() {

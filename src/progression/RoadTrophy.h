@@ -44,6 +44,20 @@ public:
     // "currentStep", one without it takes the whole new record.
     void SetBattlePassPoint(const JsonNode& json);
 
+    // Stores a season answer: a missing value, an empty text or object and "notRegister" are
+    // ignored; the record is made when missing and filled; a player on the last arena league step
+    // with no step yet starts on league 1, step 1.
+    void SetSeasion(const JsonNode& json);
+    // The whole season-pass record from the JSON (records made when missing).
+    void SetBattlePass(const JsonNode& json);
+    // When the season has started and the player has finished the arena league steps: asks the
+    // server to enter the league ("openLeagueV2") and stores the season it answers.
+    void OpenLeague();
+    // The server time has reached the season's start.
+    bool IsStartSeasion();
+    // The player has finished the arena league steps.
+    static bool CanOpen();
+
     // The running season's start (unix seconds) and its end, start + length in days x 86400, from
     // the season settings (read from the configuration on first use and kept).
     int32_t GetTimeStartSeasion();
