@@ -23,11 +23,11 @@ void EndGamePlay::Init(bool winPlayer, std::vector<Prize> prizeCollection, bool 
     isWinPlayer = winPlayer;
     isKillGame = killGame;
     if (prizeCollection.empty()) prizeCollection.emplace_back(0, PrizeType::coin, 0);
-    // The screen holds the panel; it is shown, its panel filled, and its own frame follows the
-    // sequence.
-    Show(true);
     if (Reward* panel = reward.get()) panel->Init(isWinPlayer, prizeCollection);
-    if (isKillGame) return;
+    if (isKillGame) {
+        Show(true);
+        return;
+    }
     for (const auto& listener : EndMatchEvent)
         if (listener) listener();
     auto after = [self = engine::Ref<EndGamePlay>(this)] {
@@ -66,7 +66,12 @@ void EndGamePlay::SetVictoryWindow(bool isWin) {
 void EndGamePlay::ClickQuit() {
     GameCTRL* match = GameCTRL::ins;
     const bool tournament = match && match->IsTournament;
-    if (tournament) Invoke("ShowTournamentMain", 0.05f);
+    if (tournament && match)
+        // The screen hides itself below, so the match controller waits out the delay.
+        match->StartCoroutine([]() -> engine::Routine {
+            co_await engine::WaitForSeconds(0.05f);
+            if (TournamentClassicCTRL* t = TournamentClassicCTRL::Instance) t->ShowMain();
+        }());
     if (match) match->QuitGamePlay();
     else QuetGamePlay();
     if (Reward* panel = reward.get())

@@ -24,7 +24,6 @@ class Reward;
 
 class EndGamePlay : public engine::Behaviour {
 public:
-    void Awake() override { RegisterMethod("ShowTournamentMain", [this] { ShowTournamentMain(); }); }
     // The panel with the prize lines (a coin line of 0 when there are none); for a killed match's
     // report at once, otherwise after the sequence, with the win or lose sound.
     void Init(bool isWinPlayer, std::vector<Prize> prizeCollection, bool isKillGame);

@@ -9,6 +9,10 @@
 #include "battle/CellCTRL.h"
 #include "battle/EnergyCTRL.h"
 #include "battle/GameCTRL.h"
+#include "battle/MatchScreens.h"
+#include "battle/EndGamePlay.h"
+#include "battle/GamePlay.h"
+#include "engine/ui/Button.h"
 #include "battle/ObjectPooler.h"
 #include "battle/OppCTRL.h"
 #include "battle/UnitCreator.h"
@@ -151,10 +155,15 @@ MatchObjects MatchScene::Build(engine::Scene& scene, const MatchSetup& setup) {
 
     // The unit table: its designer data names the unit templates; its records are read when the
     // scene starts.
-    UnitDataCTRL* units = scene.CreateObject("UnitDataCTRL")->AddComponent<UnitDataCTRL>();
+    UnitDataCTRL* units = setup.shareUnitTable ? UnitDataCTRL::ins : nullptr;
+    if (units) {
+        m.ok = true;
+    } else {
+        units = scene.CreateObject("UnitDataCTRL")->AddComponent<UnitDataCTRL>();
+        m.ok = units->LoadShippedAssets();
+        if (!m.ok) engine::Log::Error("MatchScene: the unit table could not be loaded");
+    }
     m.units = units;
-    m.ok = units->LoadShippedAssets();
-    if (!m.ok) engine::Log::Error("MatchScene: the unit table could not be loaded");
     BoardTemplates::RegisterUnitTemplates(*units->NodeUnitData);
     auto* effects = scene.CreateObject("ParticleController")->AddComponent<ParticleController>();
     effects->particle = BoardTemplates::EffectTable();
@@ -225,6 +234,13 @@ MatchObjects MatchScene::Build(engine::Scene& scene, const MatchSetup& setup) {
         m.heroTable = heroes.table;
         m.playerHero = heroes.player;
         m.oppHero = heroes.opp;
+    }
+    if (setup.withScreens) {
+        MatchScreens::Built screens = MatchScreens::Build(scene, *m.match);
+        m.screens = screens.screens;
+        m.result = screens.result;
+        m.leaveButton = screens.leave;
+        m.quitButton = screens.quit;
     }
     if (setup.withStickers) {
         StickerSetup::Built stickers = StickerSetup::Build(scene);

@@ -21,10 +21,10 @@ void PreMatch::SetData(const NodePreMatch& nodePlayer, const NodePreMatch& nodeO
 }
 
 void PreMatch::StartAnim() {
-    engine::Transform* badge = Vs.get();
+    engine::GameObject* badge = Vs.get();
     if (!badge) return;
-    badge->SetLocalScale({0, 0, 0});
-    engine::DOScale(*badge, 1.0f, 0.5f).SetDelay(2.5f);
+    badge->transform().SetLocalScale({0, 0, 0});
+    engine::DOScale(badge->transform(), 1.0f, 0.5f).SetDelay(2.5f);
 }
 
 void PreMatch::DeActive() {
@@ -35,7 +35,7 @@ void PreMatch::DeActive() {
     if (!PosDefultPlayer && player) PosDefultPlayer = player->transform().position();
     if (opp) engine::DOLocalMoveX(opp->transform(), 720, 0.5f).SetEase(engine::Ease::InBack);
     if (player) engine::DOLocalMoveX(player->transform(), -720, 0.5f).SetEase(engine::Ease::InBack);
-    if (engine::Transform* badge = Vs.get()) engine::DOScale(*badge, 0.0f, 0.25f).SetDelay(0.1f);
+    if (engine::GameObject* badge = Vs.get()) engine::DOScale(badge->transform(), 0.0f, 0.25f).SetDelay(0.1f);
     auto done = [this, self = engine::Ref<PreMatch>(this)] {
         if (!self) return;
         gameObject()->SetActive(false);

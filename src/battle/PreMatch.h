@@ -9,7 +9,7 @@
 #include "engine/Object.h"
 
 namespace engine {
-class Transform;
+class GameObject;
 }
 namespace engine::ui {
 class Image;
@@ -34,7 +34,8 @@ public:
     // resets.
     void DeActive();
 
-    engine::Ref<engine::Transform> Vs;
+    // The VS badge.
+    engine::Ref<engine::GameObject> Vs;
     engine::Ref<game::WindowStartDetail> detailOpp, detailPlayer;
     engine::Ref<engine::ui::Image> back;
     std::optional<engine::Vector3> PosDefultOPP, PosDefultPlayer;

@@ -50,7 +50,7 @@ void Reward::Init(bool isWin, const std::vector<Prize>& prizeCollection) {
 
 EndItemReward* Reward::GetEndItemReward(size_t i) {
     while (endItemReward.size() < i + 1) {
-        engine::Transform* parent = PivotReward ? PivotReward.get() : &transform();
+        engine::Transform* parent = PivotReward ? &PivotReward->transform() : &transform();
         engine::GameObject* line = pref_EndItemReward.valid() ? pref_EndItemReward.Instantiate(parent)
                                                               : gameObject()->scene()->CreateObject("EndItemReward", parent);
         if (!line) return nullptr;

@@ -34,7 +34,7 @@ public:
     engine::SpritePtr Victory, Defaet;
     engine::Ref<engine::ui::Label> txtStatusGame;
     engine::Ref<engine::ui::Image> imgStatusGame;
-    engine::Ref<engine::Transform> PivotReward;
+    engine::Ref<engine::GameObject> PivotReward;
     engine::Prefab pref_EndItemReward;
     std::vector<engine::Ref<EndItemReward>> endItemReward;
     engine::Ref<engine::ui::Label> txtCurrentKill, txtNewKill;

@@ -1,6 +1,9 @@
 #pragma once
 // The data hub: the single scene object that holds the tables built from the remote configuration
-// and the designer assets, reached through DataController::instance.
+// and the designer assets, reached through DataController::instance. It runs the two data stages
+// of start-up: the tables of the remote configuration as soon as it has arrived, and what needs
+// the player's profile too once that is applied. Each step is guarded, so one bad table is logged
+// and start-up goes on with the next.
 #include <memory>
 #include <string>
 
@@ -9,6 +12,7 @@
 #include "data/NodeDescriptionUnitData.h"
 #include "engine/Behaviour.h"
 #include "engine/Instance.h"
+#include "engine/Object.h"
 #include "progression/NodeArenaData.h"
 #include "progression/NodeQuestData.h"
 #include "progression/NodeSDLeagueData.h"
@@ -16,12 +20,30 @@
 
 namespace game {
 
+class RemoteConfig;
+
 class DataController : public engine::Behaviour {
 public:
     static inline DataController* instance = nullptr;
 
-    void Awake() override { engine::RegisterInstance(instance, this); }
+    void Awake() override;
     void OnDestroy() override { engine::ClearInstance(instance, this); }
+
+    // The first stage: arena road, quests, leagues, chests, the classic tournament, the match's
+    // win rewards and the unit descriptions, from the remote configuration.
+    void SetAfterInitRemote();
+    // The second stage: the bot's references and tuning, the arena and league controllers.
+    void SetAfterInitUser();
+
+    void SetDataArena();
+    void SetDataQuest();
+    void SetLeagueData();
+    void SetChestData();
+    void SetTournamentData();
+    void SetEndMatchData();
+    void SetDescriptionData();
+
+    engine::Ref<game::RemoteConfig> RemoteConfig;
 
     // The designer data of interface pictures, names and item templates.
     std::shared_ptr<DSOUi> CoreDataUi = std::make_shared<DSOUi>();
