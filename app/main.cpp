@@ -7,6 +7,9 @@
 #include "BoardDemo.h"
 #include "DemoScene.h"
 #include "UiSamplePages.h"
+#include "ai/Difficulty.h"
+#include "battle/HeadlessMatch.h"
+#include "data/EnumText.h"
 #include "engine/Audio.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -98,11 +101,30 @@ int main(int argc, char** argv) {
     std::string error;
     if (!game::AppOptions::FromSettings(opts, &error)) {
         std::fprintf(stderr, "mergedefence: %s\n", error.c_str());
-        std::fprintf(stderr, "usage: mergedefence [--assets PATH] [--headless] [--frames N] [--screenshot PATH] [--seed N] [--ui-sample [--ui-sample-page NAME]] [--board]\n");
+        std::fprintf(stderr, "usage: mergedefence [--assets PATH] [--headless] [--frames N] [--screenshot PATH] [--seed N] [--match [--difficulty D]] [--ui-sample [--ui-sample-page NAME]] [--board]\n");
         return 2;
     }
     if (!opts.assets.empty()) engine::Paths::SetAssetsFolder(opts.assets);
     if (opts.seed) engine::Random::InitState(*opts.seed);
+
+    if (engine::Settings::GetBool("match") && opts.headless) {
+        // A seeded match against the bot, played to its end as fast as the CPU allows.
+        const std::string name = engine::Settings::GetString("difficulty");
+        std::optional<game::Difficulty> difficulty =
+            name.empty() ? game::Difficulty::normal : game::EnumText::TryParse<game::Difficulty>(name);
+        if (!difficulty) {
+            std::fprintf(stderr, "mergedefence: no difficulty \"%s\" (noob, easy, normal, hard)\n", name.c_str());
+            return 2;
+        }
+        auto silent = engine::Audio::UseSilent();
+        game::HeadlessMatch::Result result = game::HeadlessMatch::Play(opts.seed.value_or(1), *difficulty);
+        if (!result.ok) {
+            std::fprintf(stderr, "mergedefence: the match could not be built\n");
+            return 1;
+        }
+        std::printf("%s\n", game::HeadlessMatch::Line(result).c_str());
+        return result.ended ? 0 : 1;
+    }
 
     game::UiSamplePages::Builder samplePage = nullptr;
     if (engine::Settings::GetBool("ui-sample")) {
