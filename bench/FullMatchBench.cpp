@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "AllocCounter.h"
+#include "battle/EnemyCollectionHandler.h"
 #include "battle/EnergyCTRL.h"
 #include "battle/GameCTRL.h"
 #include "battle/HeadlessMatch.h"
