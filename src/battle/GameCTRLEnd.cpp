@@ -280,7 +280,7 @@ void GameCTRL::OnEndMatch(int32_t hearts, std::optional<std::vector<QuestDataAdd
     if (isBattlePass) {
         // The flag belongs to the one report that asked for the page.
         isBattlePass = false;
-        if (SeasonPassCTRL* page = SeasonPassCTRL::Instance) page->Init();
+        if (SeasonPassCTRL* page = UiCtrl::ins ? UiCtrl::ins->SeasonPassCTRL.get() : nullptr) page->Init();
     }
 }
 
