@@ -29,6 +29,8 @@
 #include "shell/PopUpCTRL.h"
 #include "shell/PopUpOnBackCTRL.h"
 #include "shell/RateUs.h"
+#include "shell/RewardWin.h"
+#include "engine/Transform.h"
 #include "shell/Splash.h"
 #include "shell/TopMenu.h"
 #include "shell/UiCtrl.h"
@@ -78,6 +80,62 @@ protected:
         user().buy_goods.push_back(starter);
     }
 };
+
+TEST_F(UiCtrlTest, TheFrameFillsEveryReferenceOfTheHub) {
+    Played(2);
+    ui->Init();
+    const std::pair<const char*, bool> refs[] = {
+        {"mainCtrl", bool(ui->mainCtrl)}, {"shopCtrl", bool(ui->shopCtrl)}, {"cardCtrl", bool(ui->cardCtrl)},
+        {"TournamentController", bool(ui->TournamentController)}, {"topMenu", bool(ui->topMenu)},
+        {"downBtns", bool(ui->downBtns)}, {"setting", bool(ui->setting)}, {"rateUs", bool(ui->rateUs)},
+        {"setUserName", bool(ui->setUserName)}, {"loginCtrl", bool(ui->loginCtrl)}, {"clanCtrl", bool(ui->clanCtrl)},
+        {"eventCtrl", bool(ui->eventCtrl)}, {"purchaseWinCtrl", bool(ui->purchaseWinCtrl)}, {"splash", bool(ui->splash)},
+        {"ForceUpdate", bool(ui->ForceUpdate)}, {"msgCTRL", bool(ui->msgCTRL)},
+        {"MsgInfoController", bool(ui->MsgInfoController)}, {"windowLevelUP", bool(ui->windowLevelUP)},
+        {"detailsCardCtrl", bool(ui->detailsCardCtrl)}, {"detailsChest", bool(ui->detailsChest)},
+        {"descriptionCTRL", bool(ui->descriptionCTRL)}, {"upgradeController", bool(ui->upgradeController)},
+        {"ShowCardWithRarity", bool(ui->ShowCardWithRarity)}, {"TabCardDetail", bool(ui->TabCardDetail)},
+        {"OpeningChest", bool(ui->OpeningChest)}, {"AnimOpenChestController", bool(ui->AnimOpenChestController)},
+        {"collectionController", bool(ui->collectionController)}, {"GetPrizeDaily", bool(ui->GetPrizeDaily)},
+        {"DetailPrize", bool(ui->DetailPrize)}, {"InfoOffer", bool(ui->InfoOffer)}, {"DetailOffer", bool(ui->DetailOffer)},
+        {"OfferDaryad", bool(ui->OfferDaryad)}, {"OfferStarter", bool(ui->OfferStarter)},
+        {"iconStarterPack", bool(ui->iconStarterPack)}, {"iconPackOffer1", bool(ui->iconPackOffer1)},
+        {"BanerDaryad", bool(ui->BanerDaryad)}, {"PopUpConfirmingPurchase", bool(ui->PopUpConfirmingPurchase)},
+        {"CheckBuyLose", bool(ui->CheckBuyLose)}, {"questController", bool(ui->questController)},
+        {"Profile", bool(ui->Profile)}, {"InvaiteController", bool(ui->InvaiteController)},
+        {"topYesterday", bool(ui->topYesterday)}, {"LeaderBordController", bool(ui->LeaderBordController)},
+        {"roadTrophy", bool(ui->roadTrophy)}, {"RoadTrophyPreview", bool(ui->RoadTrophyPreview)},
+        {"welcomeLeague", bool(ui->welcomeLeague)}, {"endLeague", bool(ui->endLeague)},
+        {"SeasonPassCTRL", bool(ui->SeasonPassCTRL)}, {"PreviewSeasonPassController", bool(ui->PreviewSeasonPassController)},
+        {"FactionBlessingWindowController", bool(ui->FactionBlessingWindowController)},
+        {"FactionBlessingPreviewController", bool(ui->FactionBlessingPreviewController)},
+        {"WindowTournamentClassic", bool(ui->WindowTournamentClassic)}, {"panelTournamentInfo", bool(ui->panelTournamentInfo)},
+        {"GamePlay", bool(ui->GamePlay)}, {"StaticGameplayAnim", bool(ui->StaticGameplayAnim)},
+        {"OfferController", bool(ui->OfferController)}, {"canvasWindow", bool(ui->canvasWindow)},
+        {"canvasWindowOnBack", bool(ui->canvasWindowOnBack)}, {"safeArea", bool(ui->safeArea)}, {"ui", bool(ui->ui)},
+        {"uiGamePlay", bool(ui->uiGamePlay)}, {"mapGamePlay", bool(ui->mapGamePlay)}, {"tutorial", bool(ui->tutorial)},
+        {"loading", bool(ui->loading)}, {"detailChest", bool(ui->detailChest)}, {"ligin", bool(ui->ligin)},
+        {"txtUserName", bool(ui->txtUserName)}, {"txtCupIcon", bool(ui->txtCupIcon)}, {"txtFPS", bool(ui->txtFPS)},
+        {"debugCTRL", bool(ui->debugCTRL)},
+    };
+    for (const auto& [name, set] : refs) EXPECT_TRUE(set) << name;
+}
+
+TEST_F(UiCtrlTest, AFreshVictoryPanelShowsThirtyCoinsAndFourPassPointsUntilInit) {
+    engine::GameObject* battle = ui->uiGamePlay.get();
+    engine::Transform* at = battle->transform().Find("RewardWin");
+    ASSERT_TRUE(at);
+    auto* panel = at->gameObject()->GetComponent<RewardWin>();
+    battle->SetActive(true);
+    Pump(1);
+    EXPECT_EQ(panel->coinTxt->text(), "30");
+    EXPECT_EQ(panel->passCoinTxt->text(), "4");
+    panel->Init(120, 7, 30, 5, 1, -2, "پیروزی!");
+    const std::pair<engine::Ref<engine::ui::Label>, const char*> shown[] = {
+        {panel->coinTxt, "120"}, {panel->passCoinTxt, "7"}, {panel->cupTxt, "30"}, {panel->dCoinText, "5"},
+        {panel->dPassCoinTxt, "1"}, {panel->dCupText, "-2"}, {panel->victoryText, "پیروزی!"}};
+    for (const auto& [label, text] : shown) EXPECT_EQ(label->text(), text);
+}
 
 TEST_F(UiCtrlTest, EachTabOpensItsPageAndSetsTheTopBarAndCrystalCounter) {
     struct Case {
