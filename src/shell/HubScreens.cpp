@@ -10,6 +10,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/Scene.h"
+#include "engine/ui/PageStack.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenRegistry.h"
 #include "engine/ui/WidgetDecl.h"
 #include "progression/FactionBlessingPreviewController.h"
@@ -86,6 +89,29 @@ ScreenTemplate::Hook PublishPart(Ref<T> UiCtrl::*field, std::string path) {
 void OnClick(GameObject& root, const std::string& path, std::function<void()> action) {
     Transform* at = root.transform().Find(path);
     if (Button* button = at ? at->gameObject()->GetComponent<Button>() : nullptr) button->onClick.AddListener(std::move(action));
+}
+
+// Alone, a screen shows some of the screens that go in it (each at its path below the root),
+// built and opened once the screen is.
+void BuildParts(Scene& scene, const char* screen, std::vector<std::pair<std::string, std::string>> parts, int tries) {
+    scene.PostEndOfFrame([&scene, screen, parts = std::move(parts), tries]() mutable {
+        GameObject* root = PageStack::Of(scene).Instance(screen);
+        if (!root) {
+            // The page is pushed at the end of a frame too; look again after the next one.
+            if (tries > 0) BuildParts(scene, screen, std::move(parts), tries - 1);
+            return;
+        }
+        for (const auto& [name, path] : parts) {
+            Transform* parent = path.empty() ? &root->transform() : root->transform().Find(path);
+            if (!parent) continue;
+            if (GameObject* shown = ScreenRegistry::Build(name, RectTransform::Of(parent->gameObject())).root.get())
+                shown->SetActive(true);
+        }
+    });
+}
+
+ScreenTemplate::StageFn WithScreens(const char* screen, std::vector<std::pair<std::string, std::string>> parts) {
+    return [screen, parts](Scene& scene) { BuildParts(scene, screen, parts, 10); };
 }
 
 // ---- Pages ------------------------------------------------------------------------------------
@@ -247,6 +273,7 @@ ScreenTemplate FrameScreen() {
         }),
         w::Rect("Tutorial").Stretch().Hidden(),
         w::Rect("ui").Stretch().Children({
+            w::Panel("Background").Color(Look::screen).Raycast(false),
             w::Rect("SafeArea").Stretch().SafeArea().Children({
                 w::Rect("Pages").Stretch(0, 180, 0, 170),
                 Box(w::Label("txtCupIcon"), {0.88f, 0.86f}, {0.99f, 0.9f}).FontSize(30),
@@ -291,22 +318,30 @@ ScreenTemplate FrameScreen() {
             hub->AnimOpenChestController = t.Find("AnimOpenChest")->gameObject()->GetComponent<AnimOpenChestController>();
             hub->OfferController = t.Find("OfferController")->gameObject()->GetComponent<OfferController>();
             hub->debugCTRL = debug;
-        });
+        })
+        .Stage(WithScreens(HubScreens::kFrame, {{"MainCtrl", HubScreens::kPagesPath},
+                                                {HubScreens::kTopBar, HubScreens::kSafeAreaPath},
+                                                {HubScreens::kTabBar, HubScreens::kSafeAreaPath}}));
 }
 
 template <class C>
-ScreenTemplate LayerScreen(const char* name, int order, Ref<C> UiCtrl::*field) {
+ScreenTemplate LayerScreen(const char* name, int order, Ref<C> UiCtrl::*field, const char* sample) {
     // Built hidden: a layer collects its windows when it first wakes, so the assembly builds the
     // windows under it and then shows it.
     return ScreenTemplate(name, ScreenTemplate::Kind::Screen, w::Canvas(name, order).Hidden())
         .Add<C>()
         .Covers(false)
-        .OnBuilt(UiCtrl::Publish(field));
+        .OnBuilt(UiCtrl::Publish(field))
+        .Stage(WithScreens(name, {{sample, ""}}));
 }
 
 ScreenTemplate LoadingScreen() {
     WidgetDecl tree = w::Panel(HubScreens::kLoading).OwnCanvas(HubScreens::kLoadingOrder).Color(Look::cover).Hidden()
-        .Children({Text("Text", {0.2f, 0.45f}, {0.8f, 0.55f}, "...", 72)});
+        .Children({
+            w::Image("Sheet").Color(Look::sheet).Anchor({0.5f, 0.5f}).Size(640, 200).Children({
+                Text("Text", {0, 0}, {1, 1}, "در حال بارگذاری…", 56),
+            }),
+        });
     return ScreenTemplate(HubScreens::kLoading, ScreenTemplate::Kind::Popup, std::move(tree))
         .OnBuilt(UiCtrl::Publish(&UiCtrl::loading));
 }
@@ -370,8 +405,8 @@ const std::vector<std::string>& HubScreens::FrontWindows() {
 void HubScreens::Register() {
     const ScreenTemplate screens[] = {
         FrameScreen(),
-        LayerScreen(kFrontLayer, kFrontLayerOrder, &UiCtrl::canvasWindow),
-        LayerScreen(kBackLayer, kBackLayerOrder, &UiCtrl::canvasWindowOnBack),
+        LayerScreen(kFrontLayer, kFrontLayerOrder, &UiCtrl::canvasWindow, "InvaiteController"),
+        LayerScreen(kBackLayer, kBackLayerOrder, &UiCtrl::canvasWindowOnBack, "LeaderBordController"),
         TopBarScreen(),
         TabBarScreen(),
         LoadingScreen(),
