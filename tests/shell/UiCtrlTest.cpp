@@ -3,6 +3,7 @@
 // memory and the back key's question.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -140,21 +141,21 @@ TEST_F(UiCtrlTest, AFreshVictoryPanelShowsThirtyCoinsAndFourPassPointsUntilInit)
 TEST_F(UiCtrlTest, EachTabOpensItsPageAndSetsTheTopBarAndCrystalCounter) {
     struct Case {
         const char* tab;
-        void (UiCtrl::*go)();
+        std::function<void(UiCtrl&)> go;
         std::function<engine::GameObject*(UiCtrl&)> page;
         bool bar;
         bool crystal;  // after the tab, the counter started shown
     } cases[] = {
-        {"main", &UiCtrl::GoMain, [](UiCtrl& h) { return h.mainCtrl->gameObject(); }, true, false},
-        {"shop", &UiCtrl::GoShop, [](UiCtrl& h) { return h.shopCtrl->gameObject(); }, true, true},
-        {"card", &UiCtrl::GoCard, [](UiCtrl& h) { return h.cardCtrl->gameObject(); }, true, false},
-        {"tournament", &UiCtrl::GoTournament, [](UiCtrl& h) { return h.TournamentController->gameObject(); }, false,
+        {"main", [](UiCtrl& h) { h.GoMain(); }, [](UiCtrl& h) { return h.mainCtrl->gameObject(); }, true, false},
+        {"shop", [](UiCtrl& h) { h.GoShop(); }, [](UiCtrl& h) { return h.shopCtrl->gameObject(); }, true, true},
+        {"card", [](UiCtrl& h) { h.GoCard(); }, [](UiCtrl& h) { return h.cardCtrl->gameObject(); }, true, false},
+        {"tournament", [](UiCtrl& h) { h.GoTournament(); }, [](UiCtrl& h) { return h.TournamentController->gameObject(); }, false,
          true},
     };
     for (const Case& c : cases) {
         ui->GoShop();  // every other page open first: the shop, with the counter shown
         ui->mainCtrl->gameObject()->SetActive(true);
-        (ui->*c.go)();
+        c.go(*ui);
         engine::GameObject* page = c.page(*ui);
         EXPECT_TRUE(Shown(page)) << c.tab;
         for (engine::GameObject* other : {ui->mainCtrl->gameObject(), ui->shopCtrl->gameObject(), ui->cardCtrl->gameObject(),
