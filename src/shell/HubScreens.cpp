@@ -6,6 +6,7 @@
 #include "cards/ShowCardWithRarity.h"
 #include "progression/PreviewSeasonPassController.h"
 #include "progression/SeasonPassCTRL.h"
+#include "progression/SeasonPassTemplates.h"
 #include "shell/ButtonClickController.h"
 #include "social/LeaderBordController.h"
 #include "social/ProfileController.h"
@@ -191,11 +192,18 @@ ScreenTemplate MainScreen() {
         .OnBuilt([](GameObject& root) {
             root.transform().Find("RoadTrophyPreview")->gameObject()->AddComponent<RoadTrophyPreview>();
             root.transform().Find("FactionBlessingPreview")->gameObject()->AddComponent<FactionBlessingPreviewController>();
+            // The season pass tile fills its place on the page.
+            GameObject* tile = SeasonPassTemplates::Tile().Instantiate(root.transform().Find("PreviewSeasonPass"));
+            RectTransform* rect = RectTransform::Of(tile);
+            rect->SetAnchorMin({0, 0});
+            rect->SetAnchorMax({1, 1});
+            rect->SetSizeDelta({0, 0});
+            tile->setName("Tile");
         })
         .OnBuilt(UiCtrl::Publish(&UiCtrl::mainCtrl))
         .OnBuilt(PublishPart(&UiCtrl::txtUserName, "txtUserName"))
         .OnBuilt(PublishPart(&UiCtrl::RoadTrophyPreview, "RoadTrophyPreview"))
-        .OnBuilt(PublishPart(&UiCtrl::PreviewSeasonPassController, "PreviewSeasonPass"))
+        .OnBuilt(PublishPart(&UiCtrl::PreviewSeasonPassController, "PreviewSeasonPass/Tile"))
         .OnBuilt(PublishPart(&UiCtrl::FactionBlessingPreviewController, "FactionBlessingPreview"))
         .OnBuilt(PublishPart(&UiCtrl::iconStarterPack, "iconStarterPack"))
         .OnBuilt(PublishPart(&UiCtrl::iconPackOffer1, "iconPackOffer1"))

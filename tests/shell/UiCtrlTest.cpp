@@ -40,6 +40,8 @@
 #include "shop/PackOfferController.h"
 #include "shop/ShopCtrl.h"
 #include "social/InvaiteController.h"
+#include "social/LeaderBordController.h"
+#include "progression/FactionBlessingWindowController.h"
 
 using namespace game;
 
@@ -192,8 +194,10 @@ TEST_F(UiCtrlTest, StartUpOfAPlayerWhoHasPlayedOpensTheMenuAndOneSecondLaterTheO
     EXPECT_TRUE(Shown(ui->topMenu));
     EXPECT_TRUE(Shown(ui->downBtns));
     EXPECT_TRUE(Shown(ui->mainCtrl)) << "the tab bar selects the main tab";
-    EXPECT_TRUE(ui->FactionBlessingPreviewController->initialised);
-    EXPECT_FALSE(ui->FactionBlessingPreviewController->showAsked);
+    EXPECT_FALSE(ui->FactionBlessingPreviewController->isShow)
+        << "the booster preview is refreshed without opening its window";
+    if (ui->FactionBlessingWindowController)
+        EXPECT_FALSE(Shown(ui->FactionBlessingWindowController->gameObject()));
     EXPECT_EQ(ui->txtCupIcon->text(), "<size=130%><sprite=3></size>");
     EXPECT_EQ(http->Requests("topPastLeaderboard").size(), 2u);
     EXPECT_EQ(http->Requests("leaderboard").size(), 1u) << "the daily cups";
@@ -322,7 +326,7 @@ TEST_F(UiCtrlTest, TwoHidesOfTheSafeAreaKeepTheFirstMemoryOfTheFrontWindows) {
 
 TEST_F(UiCtrlTest, ShowingTheSafeAreaUnderAnOpenBackWindowHidesTheFrontWindows) {
     // A back-layer window over the menu: the front windows are remembered anew and stay hidden.
-    engine::GameObject* backWindow = ui->LeaderBordController.get();
+    engine::GameObject* backWindow = ui->LeaderBordController->gameObject();
     ui->canvasWindow->Init();
     engine::GameObject* invite = ui->InvaiteController->gameObject();
     invite->SetActive(true);
