@@ -244,6 +244,7 @@ void LeaderBordCtrl::PageDaily() {
         return;
     }
     isYoday = true;
+    HideRows();  // no rows of another tab stay under today's
     SendDesignEvent(ABTEST_DAILY);
     const uint64_t serial = ++loadSerial_;
     auto fresh = [self = engine::Ref<LeaderBordCtrl>(this), serial]() -> LeaderBordCtrl* {

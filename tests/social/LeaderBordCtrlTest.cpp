@@ -247,6 +247,14 @@ TEST_F(LeaderBordCtrlTest, TabsFillTheirRowsAndDropAnswersOfATabLeftBehind) {
     EXPECT_FALSE(Row(45)->gameObject()->activeSelf());
     EXPECT_EQ(Row(19)->orvexLeaderBoardRank->rank, 20);
     EXPECT_EQ(board->myLeaderBord->txtName->text(), "شما");
+
+    // Back on today: only today's rows stand, none of the total board's.
+    board->ChangeTab(1);
+    Frames();
+    shown = 0;
+    for (const auto& row : board->lsLeaderBord) shown += row->gameObject()->activeSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 5);
+    EXPECT_FALSE(board->None->activeSelf());
 }
 
 TEST_F(LeaderBordCtrlTest, DebugPageStartsTheBoardAndOpensThePageOnlyInDebugMode) {
