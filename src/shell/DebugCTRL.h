@@ -1,7 +1,8 @@
 #pragma once
 // The debug settings (DebugCTRL::instance): shown only in builds that run in debug mode. Its
 // button follows the view: the menu-side button while the menus are shown, the battle-side one in
-// a match.
+// a match. Its switches start features early for testing, such as the local leaderboard board,
+// and it opens pages no other control reaches.
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Instance.h"
@@ -28,6 +29,11 @@ public:
         Show(btnUI, menusShown);
         Show(btnGamePlay, !menusShown);
     }
+
+    // In debug mode: starts the local leaderboard board now on the server clock.
+    void ActiveLBFake();
+    // In debug mode: opens the older leaderboard page, whose today tab shows the local board.
+    void ShowLeaderBordCtrl();
 
     bool isDebugMode = false;
     bool isActiveEndMatch = true;
