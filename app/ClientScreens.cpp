@@ -9,6 +9,7 @@
 #include "shell/MessageTemplates.h"
 #include "shop/FlyInTemplates.h"
 #include "shop/ShopTemplates.h"
+#include "progression/FactionBoosterTemplates.h"
 #include "progression/TournamentTemplates.h"
 #include "social/SocialTemplates.h"
 
@@ -17,6 +18,7 @@ namespace game {
 void ClientScreens::RegisterAll() {
     BattleScreens::Register();
     BoardDemoHud::Register();
+    FactionBoosterTemplates::Register();
     FlyInTemplates::Register();
     KitSampleScreens::Register();
     MessageTemplates::Register();
