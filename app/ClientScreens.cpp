@@ -10,6 +10,7 @@
 #include "shop/FlyInTemplates.h"
 #include "shop/ShopTemplates.h"
 #include "progression/FactionBoosterTemplates.h"
+#include "progression/SeasonPassTemplates.h"
 #include "progression/TournamentTemplates.h"
 #include "social/SocialTemplates.h"
 
@@ -22,6 +23,7 @@ void ClientScreens::RegisterAll() {
     FlyInTemplates::Register();
     KitSampleScreens::Register();
     MessageTemplates::Register();
+    SeasonPassTemplates::Register();
     ShopTemplates::Register();
     SocialTemplates::Register();
     StickerTemplates::Register();
