@@ -12,6 +12,7 @@
 #include "progression/FactionBoosterTemplates.h"
 #include "progression/SeasonPassTemplates.h"
 #include "progression/TournamentTemplates.h"
+#include "social/InvitedTemplates.h"
 #include "social/SocialTemplates.h"
 
 namespace game {
@@ -21,6 +22,7 @@ void ClientScreens::RegisterAll() {
     BoardDemoHud::Register();
     FactionBoosterTemplates::Register();
     FlyInTemplates::Register();
+    InvitedTemplates::Register();
     KitSampleScreens::Register();
     MessageTemplates::Register();
     SeasonPassTemplates::Register();
