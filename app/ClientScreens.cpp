@@ -8,6 +8,7 @@
 #include "shell/KitSampleScreens.h"
 #include "shell/MessageTemplates.h"
 #include "shop/FlyInTemplates.h"
+#include "shop/PrizeTemplates.h"
 #include "shop/ShopTemplates.h"
 #include "progression/FactionBoosterTemplates.h"
 #include "progression/SeasonPassTemplates.h"
@@ -25,6 +26,7 @@ void ClientScreens::RegisterAll() {
     InvitedTemplates::Register();
     KitSampleScreens::Register();
     MessageTemplates::Register();
+    PrizeTemplates::Register();
     SeasonPassTemplates::Register();
     ShopTemplates::Register();
     SocialTemplates::Register();
