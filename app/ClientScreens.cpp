@@ -14,6 +14,7 @@
 #include "progression/SeasonPassTemplates.h"
 #include "progression/TournamentTemplates.h"
 #include "social/InvitedTemplates.h"
+#include "social/LeaderboardTemplates.h"
 #include "social/SocialTemplates.h"
 
 namespace game {
@@ -25,6 +26,7 @@ void ClientScreens::RegisterAll() {
     FlyInTemplates::Register();
     InvitedTemplates::Register();
     KitSampleScreens::Register();
+    LeaderboardTemplates::Register();
     MessageTemplates::Register();
     PrizeTemplates::Register();
     SeasonPassTemplates::Register();
