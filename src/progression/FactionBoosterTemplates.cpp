@@ -9,6 +9,7 @@
 #include "engine/ui/LocalizeStringEvent.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenRegistry.h"
+#include "engine/ui/TemplateParts.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/WidgetDecl.h"
 #include "progression/FactionBlessingPreviewController.h"
@@ -24,6 +25,7 @@ namespace {
 
 using namespace engine;
 using namespace engine::ui;
+using namespace engine::ui::parts;
 namespace w = engine::ui::widget;
 
 // The look of the booster screens.
@@ -42,9 +44,6 @@ constexpr const char* kPreview = "FactionBlessingPreview";
 constexpr const char* kWindow = "FactionBlessingWindow";
 constexpr const char* kGroupItem = "FactionGroupItem";
 constexpr const char* kBoosterItem = "FactionBoosterItem";
-
-// Fills the parent between two anchor points.
-WidgetDecl Box(WidgetDecl d, Vector2 min, Vector2 max) { return d.Anchors(min, max).Offsets({0, 0}, {0, 0}); }
 
 WidgetDecl Picture(const std::string& name, Vector2 min, Vector2 max, Color color) {
     return Box(w::Image(name), min, max).Color(color).PreserveAspect().Raycast(false);

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ScreenRegistry.h"
+#include "engine/ui/TemplateParts.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/WidgetDecl.h"
 #include "progression/PreviewSeasonPassController.h"
@@ -31,6 +32,7 @@ namespace {
 
 using namespace engine;
 using namespace engine::ui;
+using namespace engine::ui::parts;
 namespace w = engine::ui::widget;
 
 // The look of the season-pass screens.
@@ -53,16 +55,6 @@ constexpr const char* kTile = "PreviewSeasonPassController";
 constexpr const char* kDay = "SeasonDayUI";
 constexpr const char* kStep = "SeasonStepUI";
 
-// A path below `prefix` (both from the screen's root).
-std::string At(const std::string& prefix, const std::string& path) {
-    if (prefix.empty()) return path;
-    return path.empty() ? prefix : prefix + "/" + path;
-}
-
-WidgetDecl Box(WidgetDecl d, Vector2 min, Vector2 max, float inset = 0) {
-    return d.Anchors(min, max).Offsets({inset, inset}, {-inset, -inset});
-}
-
 WidgetDecl Shade(const std::string& name, Vector2 min, Vector2 max, Color color) {
     return Box(w::Image(name), min, max).Color(color).Raycast(false);
 }
@@ -76,19 +68,6 @@ WidgetDecl Text(const std::string& name, Vector2 min, Vector2 max, const std::st
 WidgetDecl Action(const std::string& name, Vector2 min, Vector2 max, const std::string& caption,
                   Color color = Look::action) {
     return Box(w::Button(name), min, max).Text(caption).Color(color).TextColor(Look::text).RightToLeft();
-}
-
-// The button at `path` calls an action of the component of type T at `owner`.
-template <class T>
-void OnClick(GameObject& root, const std::string& path, const std::string& owner, void (T::*action)()) {
-    Transform* at = root.transform().Find(path);
-    Transform* of = owner.empty() ? &root.transform() : root.transform().Find(owner);
-    Button* button = at ? at->gameObject()->GetComponent<Button>() : nullptr;
-    T* target = of ? of->gameObject()->GetComponent<T>() : nullptr;
-    if (!button || !target) return;
-    button->onClick.AddListener([ref = Ref<T>(target), action] {
-        if (T* t = ref.get()) (t->*action)();
-    });
 }
 
 // A countdown of the server clock that waits to be started, its label "txtTime".

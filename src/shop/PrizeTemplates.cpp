@@ -24,6 +24,7 @@
 #include "engine/ui/LocalizeStringEvent.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenRegistry.h"
+#include "engine/ui/TemplateParts.h"
 #include "engine/ui/WidgetDecl.h"
 #include "shell/UiCtrl.h"
 #include "shell/UiScaleStartByIndex.h"
@@ -39,6 +40,7 @@ namespace {
 
 using namespace engine;
 using namespace engine::ui;
+using namespace engine::ui::parts;
 namespace w = engine::ui::widget;
 
 // The look of the reward screens (canvas units of the 1080 x 1920 reference screen).
@@ -57,38 +59,14 @@ struct Look {
 constexpr const char* kShowcaseUnit = "ShowcaseUnitCard";
 constexpr const char* kShowcaseHero = "ShowcaseHeroCard";
 
-// A path below `prefix` (both from the screen's root).
-std::string At(const std::string& prefix, const std::string& path) {
-    if (prefix.empty()) return path;
-    return path.empty() ? prefix : prefix + "/" + path;
-}
-
-WidgetDecl Box(WidgetDecl d, Vector2 min, Vector2 max) { return d.Anchors(min, max).Offsets({0, 0}, {0, 0}); }
-
 // Centred in its parent, `position` from the middle.
 WidgetDecl Place(WidgetDecl d, Vector2 position, Vector2 size) {
     return d.Anchor({0.5f, 0.5f}).At(position.x, position.y).Size(size.x, size.y);
 }
 
-WidgetDecl Picture(const std::string& name, Vector2 min, Vector2 max) {
-    return Box(w::Image(name), min, max).PreserveAspect().Raycast(false);
-}
-
 WidgetDecl Text(const std::string& name, Vector2 min, Vector2 max, const std::string& text, float size, Color color) {
     return Box(w::Label(name), min, max).Text(text).FontSize(size).Color(color).RightToLeft()
         .Align(TextAnchor::MiddleCenter).Raycast(false);
-}
-
-// The button at `path` calls an action of the component of type T on the root.
-template <class T>
-void OnClick(GameObject& root, const std::string& path, void (T::*action)()) {
-    Transform* at = path.empty() ? &root.transform() : root.transform().Find(path);
-    Button* button = at ? at->gameObject()->GetComponent<Button>() : nullptr;
-    T* target = root.GetComponent<T>();
-    if (!button || !target) return;
-    button->onClick.AddListener([ref = Ref<T>(target), action] {
-        if (T* t = ref.get()) (t->*action)();
-    });
 }
 
 // The button at `path` hides the screen.
@@ -197,7 +175,7 @@ ScreenTemplate ItemCardScreen() {
         .Add<ItemCard>()
         .Bind(&ItemCard::imgIcon, "imgIcon")
         .Bind(&ItemCard::txtValue, "txtValue")
-        .OnBuilt([](GameObject& root) { OnClick(root, "", &ItemCard::ClickShowDetail); });
+        .OnBuilt([](GameObject& root) { OnClick(root, "", "", &ItemCard::ClickShowDetail); });
 }
 
 // ---- The chest opening screen -------------------------------------------------------------------
@@ -268,7 +246,7 @@ ScreenTemplate OpeningScreen() {
     BindTile(t, PrizeTemplates::kItemPrize, kTileShape.name);
     return t.OnBuilt([](GameObject& root) {
         auto* screen = root.GetComponent<AnimOpenChestController>();
-        OnClick(root, "", &AnimOpenChestController::ClickToNext);
+        OnClick(root, "", "", &AnimOpenChestController::ClickToNext);
         // The clips of the chest and of its light.
         if (SetOpeningChast* chest = screen->chest.get()) {
             chest->animator = chest->gameObject()->AddComponent<Animator>(Clip("chestAnimator"));
@@ -295,7 +273,7 @@ ScreenTemplate SummaryScreen() {
         .Bind(&OpenChest::parent, "Prizes")
         .OnBuilt([](GameObject& root) {
             root.GetComponent<OpenChest>()->itemPrize = ScreenRegistry::AsPrefab(PrizeTemplates::kItemPrize);
-            OnClick(root, "btnClose", &OpenChest::Click);
+            OnClick(root, "btnClose", "", &OpenChest::Click);
         });
 }
 

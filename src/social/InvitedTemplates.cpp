@@ -11,6 +11,7 @@
 #include "engine/ui/LocalizeStringEvent.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenRegistry.h"
+#include "engine/ui/TemplateParts.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/WidgetDecl.h"
 #include "shell/AlarmController.h"
@@ -29,6 +30,7 @@ namespace {
 
 using namespace engine;
 using namespace engine::ui;
+using namespace engine::ui::parts;
 namespace w = engine::ui::widget;
 
 struct Look {
@@ -54,16 +56,6 @@ constexpr const char* kCodePage = "InvaitePage";
 constexpr const char* kShare = "InviteShare";
 constexpr const char* kIcon = "IconInvited";
 
-// A path below `prefix` (both from the screen's root).
-std::string At(const std::string& prefix, const std::string& path) {
-    if (prefix.empty()) return path;
-    return path.empty() ? prefix : prefix + "/" + path;
-}
-
-WidgetDecl Box(WidgetDecl d, Vector2 min, Vector2 max, float inset = 0) {
-    return d.Anchors(min, max).Offsets({inset, inset}, {-inset, -inset});
-}
-
 WidgetDecl Shade(const std::string& name, Vector2 min, Vector2 max, Color color) {
     return Box(w::Image(name), min, max).Color(color);
 }
@@ -84,23 +76,6 @@ WidgetDecl Action(const std::string& name, Vector2 min, Vector2 max, const std::
 WidgetDecl Bar(const std::string& name, Vector2 min, Vector2 max) {
     return Shade(name + "Track", min, max, Look::track).Children({
         Shade(name, {0, 0}, {1, 1}, Look::bar).Filled(Image::FillMethod::Horizontal, 0).Raycast(false),
-    });
-}
-
-WidgetDecl Picture(const std::string& name, Vector2 min, Vector2 max) {
-    return Box(w::Image(name), min, max).PreserveAspect().Raycast(false);
-}
-
-// The button at `path` calls an action of the component of type T at `owner`.
-template <class T>
-void OnClick(GameObject& root, const std::string& path, const std::string& owner, void (T::*action)()) {
-    Transform* at = path.empty() ? &root.transform() : root.transform().Find(path);
-    Transform* of = owner.empty() ? &root.transform() : root.transform().Find(owner);
-    Button* button = at ? at->gameObject()->GetComponent<Button>() : nullptr;
-    T* target = of ? of->gameObject()->GetComponent<T>() : nullptr;
-    if (!button || !target) return;
-    button->onClick.AddListener([ref = Ref<T>(target), action] {
-        if (T* t = ref.get()) (t->*action)();
     });
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenRegistry.h"
+#include "engine/ui/TemplateParts.h"
 #include "engine/ui/WidgetDecl.h"
 #include "progression/ItemSeasionLeague.h"
 #include "shell/ClockController.h"
@@ -27,6 +28,7 @@ namespace {
 
 using namespace engine;
 using namespace engine::ui;
+using namespace engine::ui::parts;
 namespace w = engine::ui::widget;
 
 // The look of the leaderboard and profile screens.
@@ -48,22 +50,8 @@ constexpr const char* kProfile = "ProfilePage";
 constexpr const char* kSeasonRow = "ItemSeasionLeague";
 constexpr const char* kBadge = "ItemAchievement";
 
-// A path below `prefix` (both from the screen's root).
-std::string At(const std::string& prefix, const std::string& path) {
-    if (prefix.empty()) return path;
-    return path.empty() ? prefix : prefix + "/" + path;
-}
-
-WidgetDecl Box(WidgetDecl d, Vector2 min, Vector2 max, float inset = 0) {
-    return d.Anchors(min, max).Offsets({inset, inset}, {-inset, -inset});
-}
-
 WidgetDecl Shade(const std::string& name, Vector2 min, Vector2 max, Color color) {
     return Box(w::Image(name), min, max).Color(color);
-}
-
-WidgetDecl Picture(const std::string& name, Vector2 min, Vector2 max) {
-    return Box(w::Image(name), min, max).PreserveAspect().Raycast(false);
 }
 
 WidgetDecl Text(const std::string& name, Vector2 min, Vector2 max, const std::string& text, float size, Color color,
@@ -76,19 +64,6 @@ WidgetDecl Action(const std::string& name, Vector2 min, Vector2 max, const std::
                   float size = 44) {
     return Box(w::Button(name), min, max).Text(caption).Color(color).FontSize(size).TextColor(Look::text).RightToLeft()
         .Bold();
-}
-
-// The button at `path` calls an action of the component of type T at `owner`.
-template <class T>
-void OnClick(GameObject& root, const std::string& path, const std::string& owner, void (T::*action)()) {
-    Transform* at = path.empty() ? &root.transform() : root.transform().Find(path);
-    Transform* of = owner.empty() ? &root.transform() : root.transform().Find(owner);
-    Button* button = at ? at->gameObject()->GetComponent<Button>() : nullptr;
-    T* target = of ? of->gameObject()->GetComponent<T>() : nullptr;
-    if (!button || !target) return;
-    button->onClick.AddListener([ref = Ref<T>(target), action] {
-        if (T* t = ref.get()) (t->*action)();
-    });
 }
 
 // A pair of a caption and its value label `name`, in the box "Box_"`name`.
