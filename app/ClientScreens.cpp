@@ -9,8 +9,13 @@
 #include "shell/KitSampleScreens.h"
 #include "shell/MessageTemplates.h"
 #include "shop/FlyInTemplates.h"
+#include "shop/PrizeTemplates.h"
 #include "shop/ShopTemplates.h"
+#include "progression/FactionBoosterTemplates.h"
+#include "progression/SeasonPassTemplates.h"
 #include "progression/TournamentTemplates.h"
+#include "social/InvitedTemplates.h"
+#include "social/LeaderboardTemplates.h"
 #include "social/SocialTemplates.h"
 
 namespace game {
@@ -18,10 +23,15 @@ namespace game {
 void ClientScreens::RegisterAll() {
     BattleScreens::Register();
     BoardDemoHud::Register();
+    FactionBoosterTemplates::Register();
     FlyInTemplates::Register();
     HubScreens::Register();
+    InvitedTemplates::Register();
     KitSampleScreens::Register();
+    LeaderboardTemplates::Register();
     MessageTemplates::Register();
+    PrizeTemplates::Register();
+    SeasonPassTemplates::Register();
     ShopTemplates::Register();
     SocialTemplates::Register();
     StickerTemplates::Register();

@@ -4,14 +4,14 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LocalizeStringEvent.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenRegistry.h"
+#include "engine/ui/TemplateParts.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/UiFactory.h"
+#include "engine/ui/WidgetDecl.h"
 #include "progression/FactionBlessingPreviewController.h"
 #include "progression/FactionBlessingWindowController.h"
 #include "progression/FactionBoosterItem.h"
@@ -25,6 +25,8 @@ namespace {
 
 using namespace engine;
 using namespace engine::ui;
+using namespace engine::ui::parts;
+namespace w = engine::ui::widget;
 
 // The look of the booster screens.
 struct Look {
@@ -38,170 +40,149 @@ struct Look {
     static constexpr Color marker{1, 0.83f, 0.4f, 0.9f};
 };
 
-// A rectangle between two anchor points of its parent.
-RectTransform* Box(const std::string& name, RectTransform* parent, Vector2 min, Vector2 max) {
-    RectTransform* r = RectTransform::Create(name, parent);
-    r->SetAnchors(min, max);
-    r->SetOffsetMin({0, 0});
-    r->SetOffsetMax({0, 0});
-    return r;
+constexpr const char* kPreview = "FactionBlessingPreview";
+constexpr const char* kWindow = "FactionBlessingWindow";
+constexpr const char* kGroupItem = "FactionGroupItem";
+constexpr const char* kBoosterItem = "FactionBoosterItem";
+
+WidgetDecl Picture(const std::string& name, Vector2 min, Vector2 max, Color color) {
+    return Box(w::Image(name), min, max).Color(color).PreserveAspect().Raycast(false);
 }
 
-Image* Picture(const std::string& name, RectTransform* parent, Vector2 min, Vector2 max, Color color) {
-    Image* image = Box(name, parent, min, max)->gameObject()->AddComponent<Image>();
-    image->SetColor(color);
-    image->SetPreserveAspect(true);
-    image->SetRaycastTarget(false);
-    return image;
+WidgetDecl Text(const std::string& name, Vector2 min, Vector2 max, const std::string& text, float size, Color color) {
+    return Box(w::Label(name), min, max).Text(text).FontSize(size).Color(color).RightToLeft()
+        .Align(TextAnchor::MiddleCenter).Raycast(false);
 }
 
-Label* Text(const std::string& name, RectTransform* parent, Vector2 min, Vector2 max, const std::string& text,
-            float size, Color color) {
-    Label* label = Box(name, parent, min, max)->gameObject()->AddComponent<Label>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetRightToLeftText(true);
-    label->SetAlignment(TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    return label;
+// A countdown label of the server clock (its ClockController, bound by Countdown below).
+WidgetDecl CountdownLabel(const std::string& name, Vector2 min, Vector2 max, float size) {
+    return Text(name, min, max, "", size, Look::gold).Add<ClockController>();
 }
 
-// A countdown label of the server clock, without a clock hand.
-ClockController* Countdown(const std::string& name, RectTransform* parent, Vector2 min, Vector2 max, float size) {
-    Label* label = Text(name, parent, min, max, "", size, Look::gold);
-    auto* clock = label->gameObject()->AddComponent<ClockController>();
-    clock->IsRunClock = false;
-    clock->txtTime = label;
-    return clock;
+// Binds the countdown at `path` to its own label; it runs without a clock hand.
+void Countdown(ScreenTemplate& t, const std::string& path) {
+    t.BindAt(path, &ClockController::txtTime, path).OnBuilt([path](GameObject& root) {
+        if (Transform* at = root.transform().Find(path))
+            if (auto* clock = at->gameObject()->GetComponent<ClockController>()) clock->IsRunClock = false;
+    });
 }
 
 // ---- Strip items ----------------------------------------------------------------------------------
 
-void BuildGroupItem(GameObject& root) {
-    RectTransform* rect = RectTransform::Of(&root);
-    rect->SetSizeDelta({220, 220});
-    root.AddComponent<Image>()->SetColor(Look::slot);
-    auto* item = root.AddComponent<FactionGroupItem>();
-    item->icon = Picture("icon", rect, {0.08f, 0.08f}, {0.92f, 0.92f}, Color::white());
+ScreenTemplate ItemScreen(const char* name, float size, float inset) {
+    WidgetDecl tree = w::Image(name).Size(size, size).Color(Look::slot).Children({
+        Picture("icon", {inset, inset}, {1 - inset, 1 - inset}, Color::white()),
+    });
+    return ScreenTemplate(name, ScreenTemplate::Kind::Row, std::move(tree));
 }
 
-void BuildBoosterItem(GameObject& root) {
-    RectTransform* rect = RectTransform::Of(&root);
-    rect->SetSizeDelta({120, 120});
-    root.AddComponent<Image>()->SetColor(Look::slot);
-    auto* item = root.AddComponent<FactionBoosterItem>();
-    item->icon = Picture("icon", rect, {0.1f, 0.1f}, {0.9f, 0.9f}, Color::white());
+ScreenTemplate GroupItemScreen() {
+    return ItemScreen(kGroupItem, 220, 0.08f).Add<FactionGroupItem>().Bind(&FactionGroupItem::icon, "icon");
+}
+
+ScreenTemplate BoosterItemScreen() {
+    return ItemScreen(kBoosterItem, 120, 0.1f).Add<FactionBoosterItem>().Bind(&FactionBoosterItem::icon, "icon");
 }
 
 // ---- Preview --------------------------------------------------------------------------------------
 
-void BuildPreview(GameObject& root) {
-    RectTransform* rect = RectTransform::Of(&root);
-    rect->SetSizeDelta({1000, 300});
-    root.AddComponent<Image>()->SetColor(Look::card);
-    auto* preview = root.AddComponent<FactionBlessingPreviewController>();
-
+ScreenTemplate PreviewScreen() {
     // The icons: grey while locked or ended, the booster's pictures while it runs.
-    RectTransform* lockIcons = Box("objLockIcons", rect, {0.03f, 0.1f}, {0.4f, 0.9f});
-    Picture("LockGrouping", lockIcons, {0, 0}, {0.48f, 1}, Look::locked);
-    Picture("LockBooster", lockIcons, {0.52f, 0}, {1, 1}, Look::locked);
-    preview->objLockIcons = lockIcons->gameObject();
-    RectTransform* unlockIcons = Box("objUnlockIcons", rect, {0.03f, 0.1f}, {0.4f, 0.9f});
-    preview->imgGrouping = Picture("imgGrouping", unlockIcons, {0, 0}, {0.48f, 1}, Color::white());
-    preview->imgBooster = Picture("imgBooster", unlockIcons, {0.52f, 0}, {1, 1}, Color::white());
-    preview->objUnlockIcons = unlockIcons->gameObject();
-    unlockIcons->gameObject()->SetActive(false);
-
-    RectTransform* lock = Box("objLock", rect, {0.42f, 0}, {0.97f, 1});
-    Text("Caption", lock, {0, 0.55f}, {1, 0.95f}, "تقویت گروه", 52, Look::text)->SetBold(true);
-    preview->lock_txtInfoUnlock = Text("lock_txtInfoUnlock", lock, {0, 0.1f}, {1, 0.5f}, "", 44, Look::dim);
-    preview->objLock = lock->gameObject();
-
-    RectTransform* unlock = Box("objUnlock", rect, {0.42f, 0}, {0.97f, 1});
-    Label* name = Text("unlock_NameBooster", unlock, {0, 0.55f}, {1, 0.95f}, "", 52, Look::text);
-    name->SetBold(true);
-    preview->unlock_NameBooster = name->gameObject()->AddComponent<LocalizeStringEvent>();
-    preview->clockController = Countdown("txtTime", unlock, {0, 0.1f}, {1, 0.5f}, 44);
-    preview->objUnlock = unlock->gameObject();
-    unlock->gameObject()->SetActive(false);
+    WidgetDecl tree = w::Image(kPreview).Size(1000, 300).Color(Look::card).Children({
+        Box(w::Rect("objLockIcons"), {0.03f, 0.1f}, {0.4f, 0.9f}).Children({
+            Picture("LockGrouping", {0, 0}, {0.48f, 1}, Look::locked),
+            Picture("LockBooster", {0.52f, 0}, {1, 1}, Look::locked),
+        }),
+        Box(w::Rect("objUnlockIcons"), {0.03f, 0.1f}, {0.4f, 0.9f}).Hidden().Children({
+            Picture("imgGrouping", {0, 0}, {0.48f, 1}, Color::white()),
+            Picture("imgBooster", {0.52f, 0}, {1, 1}, Color::white()),
+        }),
+        Box(w::Rect("objLock"), {0.42f, 0}, {0.97f, 1}).Children({
+            Text("Caption", {0, 0.55f}, {1, 0.95f}, "تقویت گروه", 52, Look::text).Bold(),
+            Text("lock_txtInfoUnlock", {0, 0.1f}, {1, 0.5f}, "", 44, Look::dim),
+        }),
+        Box(w::Rect("objUnlock"), {0.42f, 0}, {0.97f, 1}).Hidden().Children({
+            Text("unlock_NameBooster", {0, 0.55f}, {1, 0.95f}, "", 52, Look::text).Bold().Add<LocalizeStringEvent>(),
+            CountdownLabel("txtTime", {0, 0.1f}, {1, 0.5f}, 44),
+        }),
+    });
+    ScreenTemplate t = ScreenTemplate(kPreview, ScreenTemplate::Kind::Row, std::move(tree))
+        .Add<FactionBlessingPreviewController>()
+        .Bind(&FactionBlessingPreviewController::objLockIcons, "objLockIcons")
+        .Bind(&FactionBlessingPreviewController::objUnlockIcons, "objUnlockIcons")
+        .Bind(&FactionBlessingPreviewController::imgGrouping, "objUnlockIcons/imgGrouping")
+        .Bind(&FactionBlessingPreviewController::imgBooster, "objUnlockIcons/imgBooster")
+        .Bind(&FactionBlessingPreviewController::objLock, "objLock")
+        .Bind(&FactionBlessingPreviewController::lock_txtInfoUnlock, "objLock/lock_txtInfoUnlock")
+        .Bind(&FactionBlessingPreviewController::objUnlock, "objUnlock")
+        .Bind(&FactionBlessingPreviewController::unlock_NameBooster, "objUnlock/unlock_NameBooster")
+        .Bind(&FactionBlessingPreviewController::clockController, "objUnlock/txtTime");
+    Countdown(t, "objUnlock/txtTime");
+    return t;
 }
 
 // ---- Window ---------------------------------------------------------------------------------------
 
-void BuildWindow(GameObject& root) {
-    RectTransform* rect = RectTransform::Of(&root);
-    rect->Stretch();
-    root.AddComponent<Image>()->SetColor(Look::screen);
-    auto* window = root.AddComponent<FactionBlessingWindowController>();
-
-    Text("Title", rect, {0.1f, 0.8f}, {0.9f, 0.88f}, "تقویت گروه", 68, Look::text)->SetBold(true);
-    window->clockController = Countdown("txtTime", rect, {0.1f, 0.72f}, {0.9f, 0.78f}, 48);
-
-    // The faction strip: a horizontal scroll view (scroll view, viewport, strip) whose middle is
-    // marked, so the boosted faction lands under the marker.
-    ScrollRect* scroll = UiFactory::CreateScrollView("ScrollFactionGroup", rect, false, true);
-    RectTransform* area = RectTransform::Of(scroll->gameObject());
-    area->SetAnchors({0, 0.45f}, {1, 0.65f});
-    area->SetOffsetMin({0, 0});
-    area->SetOffsetMax({0, 0});
-    if (Image* back = scroll->gameObject()->GetComponent<Image>()) back->SetColor(Look::card);
-    RectTransform* strip = scroll->content();
-    strip->gameObject()->setName("pivotFactionGroup");
-    auto* row = strip->gameObject()->AddComponent<HorizontalLayoutGroup>();
-    row->SetSpacing(24);
-    row->SetPadding({24, 24, 20, 20});
-    row->SetChildControlWidth(false);
-    row->SetChildControlHeight(false);
-    row->SetChildForceExpandWidth(false);
-    row->SetChildForceExpandHeight(false);
-    row->SetChildAlignment(TextAnchor::MiddleLeft);
-    strip->gameObject()->AddComponent<ContentSizeFitter>()->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
-    auto* scroller = scroll->gameObject()->AddComponent<ScrollToTarget>();
-    scroller->scrollRect = scroll;
-    scroller->contentPanel = strip;
-    Image* mark = Picture("Marker", area, {0.5f, 0}, {0.5f, 1}, Look::marker);
-    mark->rectTransform()->SetOffsetMin({-4, 0});
-    mark->rectTransform()->SetOffsetMax({4, 0});
-    window->pivotFactionGroup = strip;
-    window->prf_FactionGroupItemCollection = FactionBoosterTemplates::GroupItem();
-
-    // The booster strip.
-    RectTransform* boosters = Box("pivotFactionBooster", rect, {0.05f, 0.3f}, {0.95f, 0.4f});
-    auto* boosterRow = boosters->gameObject()->AddComponent<HorizontalLayoutGroup>();
-    boosterRow->SetSpacing(16);
-    boosterRow->SetChildControlWidth(false);
-    boosterRow->SetChildControlHeight(false);
-    boosterRow->SetChildForceExpandWidth(false);
-    boosterRow->SetChildForceExpandHeight(false);
-    boosterRow->SetChildAlignment(TextAnchor::MiddleCenter);
-    window->pivotFactionBooster = boosters;
-    window->prf_FactionBoosterItemCollection = FactionBoosterTemplates::BoosterItem();
-
-    Button* close = UiFactory::CreateButton("btnClose", rect, "بستن");
-    RectTransform* closeRect = close->rectTransform();
-    closeRect->SetAnchors({0.3f, 0.1f}, {0.7f, 0.18f});
-    closeRect->SetOffsetMin({0, 0});
-    closeRect->SetOffsetMax({0, 0});
-    if (Image* back = close->gameObject()->GetComponent<Image>()) back->SetColor(Look::slot);
-    if (Label* caption = close->gameObject()->GetComponentInChildren<Label>()) {
-        caption->SetFontSize(48);
-        caption->SetColor(Look::text);
-        caption->SetRightToLeftText(true);
-    }
-    close->onClick.AddListener([ref = Ref<GameObject>(&root)] {
-        if (GameObject* o = ref.get()) o->SetActive(false);
+ScreenTemplate WindowScreen() {
+    // The faction strip scrolls horizontally; its middle is marked, so the boosted faction lands
+    // under the marker.
+    WidgetDecl strip = w::ScrollView("ScrollFactionGroup", false, true).Anchors({0, 0.45f}, {1, 0.65f})
+        .Offsets({0, 0}, {0, 0}).Color(Look::card).Row(24).Padding(24, 24, 20, 20).ControlChildren(false, false)
+        .ExpandChildren(false, false).ChildAlign(TextAnchor::MiddleLeft).FitWidth();
+    strip.Add<ScrollToTarget>();
+    WidgetDecl tree = w::Panel(kWindow).Color(Look::screen).Children({
+        Text("Title", {0.1f, 0.8f}, {0.9f, 0.88f}, "تقویت گروه", 68, Look::text).Bold(),
+        CountdownLabel("txtTime", {0.1f, 0.72f}, {0.9f, 0.78f}, 48),
+        std::move(strip),
+        Picture("Marker", {0.5f, 0.45f}, {0.5f, 0.65f}, Look::marker).Offsets({-4, 0}, {4, 0}),
+        Box(w::Rect("pivotFactionBooster"), {0.05f, 0.3f}, {0.95f, 0.4f}).Row(16).ControlChildren(false, false)
+            .ExpandChildren(false, false).ChildAlign(TextAnchor::MiddleCenter),
+        Box(w::Button("btnClose"), {0.3f, 0.1f}, {0.7f, 0.18f}).Text("بستن").Color(Look::slot).FontSize(48)
+            .TextColor(Look::text).RightToLeft(),
     });
+    ScreenTemplate t = ScreenTemplate(kWindow, ScreenTemplate::Kind::Screen, std::move(tree))
+        .Add<FactionBlessingWindowController>()
+        .Bind(&FactionBlessingWindowController::clockController, "txtTime")
+        .Bind(&FactionBlessingWindowController::pivotFactionGroup, "ScrollFactionGroup/Viewport/Content")
+        .Bind(&FactionBlessingWindowController::pivotFactionBooster, "pivotFactionBooster")
+        .BindAt("ScrollFactionGroup", &ScrollToTarget::scrollRect, "ScrollFactionGroup")
+        .BindAt("ScrollFactionGroup", &ScrollToTarget::contentPanel, "ScrollFactionGroup/Viewport/Content");
+    Countdown(t, "txtTime");
+    return t.OnBuilt([](GameObject& root) {
+        auto* window = root.GetComponent<FactionBlessingWindowController>();
+        window->prf_FactionGroupItemCollection = ScreenRegistry::AsPrefab(kGroupItem);
+        window->prf_FactionBoosterItemCollection = ScreenRegistry::AsPrefab(kBoosterItem);
+        // The window hides itself; it stays built for its preview to show again.
+        Transform* at = root.transform().Find("btnClose");
+        if (Button* close = at ? at->gameObject()->GetComponent<Button>() : nullptr)
+            close->onClick.AddListener([ref = Ref<GameObject>(&root)] {
+                if (GameObject* o = ref.get()) o->SetActive(false);
+            });
+    });
+}
+
+void RegisterScreens() {
+    ScreenRegistry::Register(GroupItemScreen());
+    ScreenRegistry::Register(BoosterItemScreen());
+    ScreenRegistry::Register(PreviewScreen());
+    ScreenRegistry::Register(WindowScreen());
+}
+
+// The template registered under `name` as an object template (the group registered first).
+Prefab Registered(const char* name) {
+    if (!ScreenRegistry::Find(name)) RegisterScreens();
+    return ScreenRegistry::AsPrefab(name);
 }
 
 }  // namespace
 
-Prefab FactionBoosterTemplates::Preview() { return Prefab("FactionBlessingPreview", BuildPreview); }
-Prefab FactionBoosterTemplates::Window() { return Prefab("FactionBlessingWindow", BuildWindow); }
-Prefab FactionBoosterTemplates::GroupItem() { return Prefab("FactionGroupItem", BuildGroupItem); }
-Prefab FactionBoosterTemplates::BoosterItem() { return Prefab("FactionBoosterItem", BuildBoosterItem); }
+Prefab FactionBoosterTemplates::Preview() { return Registered(kPreview); }
+Prefab FactionBoosterTemplates::Window() { return Registered(kWindow); }
+Prefab FactionBoosterTemplates::GroupItem() { return Registered(kGroupItem); }
+Prefab FactionBoosterTemplates::BoosterItem() { return Registered(kBoosterItem); }
 
 void FactionBoosterTemplates::Register() {
+    RegisterScreens();
     for (Prefab prefab : {Preview(), Window(), GroupItem(), BoosterItem()}) Prefab::Register(std::move(prefab));
 }
 

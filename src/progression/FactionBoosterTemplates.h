@@ -1,5 +1,5 @@
 #pragma once
-// The object templates of the faction booster, built from data and registered by name: the
+// The object templates of the faction booster, declared screens registered by name: the
 // booster preview of the cards page, the booster window with its faction and booster strips, and
 // the two strip items.
 #include "engine/Prefab.h"

@@ -15,6 +15,7 @@
 #include "progression/ArenaStep.h"
 #include "progression/LeagueStatus.h"
 #include "progression/NodeArenaData.h"
+#include "progression/RemoteLeague.h"
 #include "shell/Authorization.h"
 #include "shell/UiCtrl.h"
 #include "shell/UnixTimeCtrl.h"

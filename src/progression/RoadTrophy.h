@@ -2,13 +2,13 @@
 // The trophy road page. Holds the player's current league season record, whose season-pass
 // state the profile passes through, and docks a copy of the league status in the bottom bar
 // while the list's own league status is scrolled out of view. It also gives the season times.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "backend/SeasionProfile.h"
 #include "data/JsonNode.h"
-#include "progression/RemoteLeague.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/Prefab.h"

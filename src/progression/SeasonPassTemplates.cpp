@@ -3,17 +3,19 @@
 #include "data/DSOUi.h"
 #include "data/DataController.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/SpriteLibrary.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/UiFactory.h"
+#include "engine/ui/ScreenRegistry.h"
+#include "engine/ui/TemplateParts.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/WidgetDecl.h"
 #include "progression/PreviewSeasonPassController.h"
 #include "progression/SeasonDayUI.h"
 #include "progression/SeasonPassCTRL.h"
@@ -30,6 +32,8 @@ namespace {
 
 using namespace engine;
 using namespace engine::ui;
+using namespace engine::ui::parts;
+namespace w = engine::ui::widget;
 
 // The look of the season-pass screens.
 struct Look {
@@ -46,244 +50,261 @@ struct Look {
     static constexpr Color shade{0, 0, 0, 0.45f};
 };
 
-RectTransform* Box(const std::string& name, RectTransform* parent, Vector2 min, Vector2 max, float inset = 0) {
-    RectTransform* r = RectTransform::Create(name, parent);
-    r->SetAnchors(min, max);
-    r->SetOffsetMin({inset, inset});
-    r->SetOffsetMax({-inset, -inset});
-    return r;
+constexpr const char* kScreen = "SeasonPassCTRL";
+constexpr const char* kTile = "PreviewSeasonPassController";
+constexpr const char* kDay = "SeasonDayUI";
+constexpr const char* kStep = "SeasonStepUI";
+
+WidgetDecl Shade(const std::string& name, Vector2 min, Vector2 max, Color color) {
+    return Box(w::Image(name), min, max).Color(color).Raycast(false);
 }
 
-Image* Panel(const std::string& name, RectTransform* parent, Vector2 min, Vector2 max, Color color) {
-    Image* image = Box(name, parent, min, max)->gameObject()->AddComponent<Image>();
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return image;
+WidgetDecl Text(const std::string& name, Vector2 min, Vector2 max, const std::string& text, float size,
+                Color color = Look::text) {
+    return Box(w::Label(name), min, max).Text(text).FontSize(size).Color(color).RightToLeft()
+        .Align(TextAnchor::MiddleCenter).Raycast(false);
 }
 
-Label* Text(const std::string& name, RectTransform* parent, Vector2 min, Vector2 max, const std::string& text,
-            float size, Color color = Look::text) {
-    Label* label = Box(name, parent, min, max)->gameObject()->AddComponent<Label>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetRightToLeftText(true);
-    label->SetAlignment(TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    return label;
+WidgetDecl Action(const std::string& name, Vector2 min, Vector2 max, const std::string& caption,
+                  Color color = Look::action) {
+    return Box(w::Button(name), min, max).Text(caption).Color(color).TextColor(Look::text).RightToLeft();
 }
 
-template <class T>
-Button* Action(const std::string& name, RectTransform* parent, Vector2 min, Vector2 max, const std::string& caption,
-               T* target, void (T::*action)(), Color color = Look::action) {
-    Button* button = UiFactory::CreateButton(name, parent, caption);
-    RectTransform* r = button->rectTransform();
-    r->SetAnchors(min, max);
-    r->SetOffsetMin({0, 0});
-    r->SetOffsetMax({0, 0});
-    if (Image* back = button->gameObject()->GetComponent<Image>()) back->SetColor(color);
-    if (Label* label = button->gameObject()->GetComponentInChildren<Label>()) {
-        label->SetColor(Look::text);
-        label->SetRightToLeftText(true);
-    }
-    button->onClick.AddListener([ref = Ref<T>(target), action] {
-        if (T* t = ref.get()) (t->*action)();
+// A countdown of the server clock that waits to be started, its label "txtTime".
+WidgetDecl Clock(const std::string& name, Vector2 min, Vector2 max, float size) {
+    return Box(w::Rect(name), min, max).Add<ClockController>().Children({
+        Text("txtTime", {0, 0}, {1, 1}, "", size, Look::gold),
     });
-    return button;
 }
 
-ClockController* Clock(const std::string& name, RectTransform* parent, Vector2 min, Vector2 max, float size) {
-    RectTransform* r = Box(name, parent, min, max);
-    auto* clock = r->gameObject()->AddComponent<ClockController>();
-    clock->AutoStart = false;
-    clock->txtTime = Text("txtTime", r, {0, 0}, {1, 1}, "", size, Look::gold);
-    return clock;
+void BindClock(ScreenTemplate& t, const std::string& path) {
+    t.BindAt(path, &ClockController::txtTime, At(path, "txtTime")).OnBuilt([path](GameObject& root) {
+        if (Transform* at = root.transform().Find(path))
+            if (auto* clock = at->gameObject()->GetComponent<ClockController>()) clock->AutoStart = false;
+    });
 }
 
-ItemReward* PrizeTile(RectTransform* parent, Vector2 min, Vector2 max) {
-    RectTransform* r = Box("Prize", parent, min, max);
-    auto* view = r->gameObject()->AddComponent<ItemReward>();
-    Image* icon = Box("imgIcon", r, {0.1f, 0.3f}, {0.9f, 0.95f})->gameObject()->AddComponent<Image>();
-    icon->SetPreserveAspect(true);
-    icon->SetRaycastTarget(false);
-    view->imgIcon = icon;
-    view->txtValue = Text("txtValue", r, {0, 0}, {1, 0.3f}, "0", 32);
-    return view;
+WidgetDecl PrizeTile(Vector2 min, Vector2 max) {
+    return Box(w::Rect("Prize"), min, max).Add<ItemReward>().Children({
+        Box(w::Image("imgIcon"), {0.1f, 0.3f}, {0.9f, 0.95f}).PreserveAspect().Raycast(false),
+        Text("txtValue", {0, 0}, {1, 0.3f}, "0", 32),
+    });
 }
 
-SeasonPassProgress* Progress(RectTransform* parent, Vector2 min, Vector2 max) {
-    RectTransform* r = Box("SeasonPassProgress", parent, min, max);
-    auto* progress = r->gameObject()->AddComponent<SeasonPassProgress>();
-    Panel("Back", r, {0.2f, 0.25f}, {1, 0.75f}, Look::bar);
-    Image* fill = Panel("imgProgress", r, {0.2f, 0.25f}, {1, 0.75f}, Look::fill);
-    fill->SetType(Image::Type::Filled);
-    fill->SetFillMethod(Image::FillMethod::Horizontal);
-    progress->imgProgress = fill;
-    progress->txtValue = Text("txtValue", r, {0.2f, 0}, {1, 1}, "0 / 0", 34);
-    progress->txtDay = Text("txtDay", r, {0, 0}, {0.18f, 1}, "0", 40, Look::gold);
-    return progress;
+void BindPrizeTile(ScreenTemplate& t, const std::string& path) {
+    t.BindAt(path, &ItemReward::imgIcon, At(path, "imgIcon")).BindAt(path, &ItemReward::txtValue, At(path, "txtValue"));
+}
+
+WidgetDecl Progress(Vector2 min, Vector2 max) {
+    return Box(w::Rect("SeasonPassProgress"), min, max).Add<SeasonPassProgress>().Children({
+        Shade("Back", {0.2f, 0.25f}, {1, 0.75f}, Look::bar),
+        Shade("imgProgress", {0.2f, 0.25f}, {1, 0.75f}, Look::fill).Filled(Image::FillMethod::Horizontal, 1),
+        Text("txtValue", {0.2f, 0}, {1, 1}, "0 / 0", 34),
+        Text("txtDay", {0, 0}, {0.18f, 1}, "0", 40, Look::gold),
+    });
+}
+
+void BindProgress(ScreenTemplate& t, const std::string& path) {
+    t.BindAt(path, &SeasonPassProgress::imgProgress, At(path, "imgProgress"))
+        .BindAt(path, &SeasonPassProgress::txtValue, At(path, "txtValue"))
+        .BindAt(path, &SeasonPassProgress::txtDay, At(path, "txtDay"));
 }
 
 // ---- Rows -----------------------------------------------------------------------------------------
 
-SeasonPrizeUI* Cell(const std::string& name, RectTransform* parent, Vector2 min, Vector2 max, bool premium) {
-    RectTransform* r = Box(name, parent, min, max, 8);
-    r->gameObject()->AddComponent<Image>()->SetColor(premium ? Look::premium : Look::free);
-    auto* cell = r->gameObject()->AddComponent<SeasonPrizeUI>();
-    GameObject* glow = Panel("Partical", r, {0, 0}, {1, 1}, Look::glow)->gameObject();
-    glow->SetActive(false);
-    cell->particalPlayObject = glow;
-    cell->prizeController = PrizeTile(r, {0.2f, 0.05f}, {0.8f, 0.95f});
-    cell->sprLock = SpriteLibrary::Resolve("SeasonPass/Marks[Lock]");
-    cell->sprChecked = SpriteLibrary::Resolve("SeasonPass/Marks[Checked]");
-    Image* mark = Box("imgLockOrChecked", r, {0.68f, 0.62f}, {0.96f, 0.96f})->gameObject()->AddComponent<Image>();
-    mark->SetRaycastTarget(false);
-    cell->imgLockOrChecked = mark;
-    if (premium) {
-        GameObject* x2 = Text("imgDoubeX2", r, {0.02f, 0.66f}, {0.3f, 0.96f}, "x2", 36, Look::gold)->gameObject();
-        x2->SetActive(false);
-        cell->imgDoubeX2 = x2;
-    }
-    Button* take = Action("btnSelf", r, {0.1f, 0.02f}, {0.9f, 0.3f}, "دریافت", cell, &SeasonPrizeUI::Take);
-    take->gameObject()->SetActive(false);
-    cell->btnSelf = take;
-    return cell;
+WidgetDecl Cell(const std::string& name, Vector2 min, Vector2 max, bool premium) {
+    WidgetDecl cell = Box(w::Image(name), min, max, 8).Color(premium ? Look::premium : Look::free).Children({
+        Shade("Partical", {0, 0}, {1, 1}, Look::glow).Hidden(),
+        PrizeTile({0.2f, 0.05f}, {0.8f, 0.95f}),
+        Box(w::Image("imgLockOrChecked"), {0.68f, 0.62f}, {0.96f, 0.96f}).Raycast(false),
+    });
+    if (premium) cell.Children({Text("imgDoubeX2", {0.02f, 0.66f}, {0.3f, 0.96f}, "x2", 36, Look::gold).Hidden()});
+    cell.Children({Action("btnSelf", {0.1f, 0.02f}, {0.9f, 0.3f}, "دریافت").Hidden()});
+    return cell.Add<SeasonPrizeUI>();
 }
 
-void BuildStep(GameObject& root) {
-    RectTransform* rect = RectTransform::Of(&root);
-    rect->SetSizeDelta({0, 240});
-    root.AddComponent<LayoutElement>()->SetPreferredHeight(240);
-    auto* step = root.AddComponent<SeasonStepUI>();
-    step->parentfree = Cell("Free", rect, {0.58f, 0.22f}, {0.98f, 1}, false);
-    step->parentpremium = Cell("Premium", rect, {0.02f, 0.22f}, {0.42f, 1}, true);
-    Panel("MidBack", rect, {0.47f, 0}, {0.53f, 1}, Look::bar);
-    Image* mid = Panel("MidNavar", rect, {0.47f, 0}, {0.53f, 1}, Look::fill);
-    mid->SetType(Image::Type::Filled);
-    mid->SetFillMethod(Image::FillMethod::Vertical);
-    mid->SetFillAmount(0);
-    step->MidNavar = mid;
-    Panel("ImgBackIndex", rect, {0.43f, 0.45f}, {0.57f, 0.75f}, Look::row);
-    step->txtStepCount = Text("txtStepCount", rect, {0.43f, 0.45f}, {0.57f, 0.75f}, "", 40);
-    RectTransform* bottom = Box("BottomNavar", rect, {0.1f, 0}, {0.9f, 0.2f});
-    bottom->gameObject()->AddComponent<Image>()->SetColor(Look::shade);
-    step->txtNeedPriceGoNextStep = Text("txtNeedPriceGoNextStep", bottom, {0.55f, 0}, {1, 1}, "", 34, Look::gold);
-    Action("btnNextStep", bottom, {0.05f, 0.1f}, {0.5f, 0.9f}, "باز کردن", step, &SeasonStepUI::GoToNextStep);
-    bottom->gameObject()->SetActive(false);
-    step->BottomNavar = bottom->gameObject();
+void BindCell(ScreenTemplate& t, const std::string& path, bool premium) {
+    t.BindAt(path, &SeasonPrizeUI::particalPlayObject, At(path, "Partical"))
+        .BindAt(path, &SeasonPrizeUI::prizeController, At(path, "Prize"))
+        .BindAt(path, &SeasonPrizeUI::imgLockOrChecked, At(path, "imgLockOrChecked"))
+        .BindAt(path, &SeasonPrizeUI::btnSelf, At(path, "btnSelf"));
+    if (premium) t.BindAt(path, &SeasonPrizeUI::imgDoubeX2, At(path, "imgDoubeX2"));
+    BindPrizeTile(t, At(path, "Prize"));
+    t.OnBuilt([path](GameObject& root) {
+        Transform* at = root.transform().Find(path);
+        auto* cell = at ? at->gameObject()->GetComponent<SeasonPrizeUI>() : nullptr;
+        if (!cell) return;
+        cell->sprLock = SpriteLibrary::Resolve("SeasonPass/Marks[Lock]");
+        cell->sprChecked = SpriteLibrary::Resolve("SeasonPass/Marks[Checked]");
+        OnClick(root, At(path, "btnSelf"), path, &SeasonPrizeUI::Take);
+    });
 }
 
-void BuildDay(GameObject& root) {
-    RectTransform* rect = RectTransform::Of(&root);
-    auto* column = root.AddComponent<VerticalLayoutGroup>();
-    column->SetSpacing(6);
-    column->SetChildControlWidth(true);
-    column->SetChildControlHeight(true);
-    column->SetChildForceExpandWidth(true);
-    column->SetChildForceExpandHeight(false);
-    root.AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
-    auto* day = root.AddComponent<SeasonDayUI>();
-    day->RootStep = rect;
+WidgetDecl StepTree(const std::string& name) {
+    return w::Rect(name).Size(0, 240).PreferHeight(240).Children({
+        Cell("Free", {0.58f, 0.22f}, {0.98f, 1}, false),
+        Cell("Premium", {0.02f, 0.22f}, {0.42f, 1}, true),
+        Shade("MidBack", {0.47f, 0}, {0.53f, 1}, Look::bar),
+        Shade("MidNavar", {0.47f, 0}, {0.53f, 1}, Look::fill).Filled(Image::FillMethod::Vertical, 0),
+        Shade("ImgBackIndex", {0.43f, 0.45f}, {0.57f, 0.75f}, Look::row),
+        Text("txtStepCount", {0.43f, 0.45f}, {0.57f, 0.75f}, "", 40),
+        Box(w::Image("BottomNavar"), {0.1f, 0}, {0.9f, 0.2f}).Color(Look::shade).Hidden().Children({
+            Text("txtNeedPriceGoNextStep", {0.55f, 0}, {1, 1}, "", 34, Look::gold),
+            Action("btnNextStep", {0.05f, 0.1f}, {0.5f, 0.9f}, "باز کردن"),
+        }),
+    });
+}
+
+// Binds a step row whose root is at `path` ("": the template's root).
+void BindStep(ScreenTemplate& t, const std::string& path) {
+    t.BindAt(path, &SeasonStepUI::parentfree, At(path, "Free"))
+        .BindAt(path, &SeasonStepUI::parentpremium, At(path, "Premium"))
+        .BindAt(path, &SeasonStepUI::MidNavar, At(path, "MidNavar"))
+        .BindAt(path, &SeasonStepUI::txtStepCount, At(path, "txtStepCount"))
+        .BindAt(path, &SeasonStepUI::txtNeedPriceGoNextStep, At(path, "BottomNavar/txtNeedPriceGoNextStep"))
+        .BindAt(path, &SeasonStepUI::BottomNavar, At(path, "BottomNavar"));
+    BindCell(t, At(path, "Free"), false);
+    BindCell(t, At(path, "Premium"), true);
+    t.OnBuilt([path](GameObject& root) {
+        OnClick(root, At(path, "BottomNavar/btnNextStep"), path, &SeasonStepUI::GoToNextStep);
+    });
+}
+
+ScreenTemplate StepScreen() {
+    ScreenTemplate t = ScreenTemplate(kStep, ScreenTemplate::Kind::Row, StepTree(kStep)).Add<SeasonStepUI>();
+    BindStep(t, "");
+    return t;
+}
+
+// Alone, the day holds one step row once it is built, as it stands in the list.
+void DayAlone(Scene& scene) {
+    scene.PostEndOfFrame([at = &scene] {
+        GameObject* root = at->Find(std::string("Preview/") + kDay);
+        if (root) ScreenRegistry::Build(kStep, RectTransform::Of(root));
+    });
+}
+
+ScreenTemplate DayScreen() {
+    WidgetDecl tree = w::Rect(kDay).Column(6).ControlChildren(true, true).ExpandChildren(true, false).FitHeight();
+    return ScreenTemplate(kDay, ScreenTemplate::Kind::Row, std::move(tree))
+        .Add<SeasonDayUI>()
+        .Bind(&SeasonDayUI::RootStep, "")
+        .Stage(&DayAlone);
 }
 
 // ---- Screen and tile ------------------------------------------------------------------------------
 
-void BuildScreen(GameObject& root) {
-    RectTransform* rect = RectTransform::Of(&root);
-    rect->Stretch();
-    root.AddComponent<Image>()->SetColor(Look::screen);
-    auto* screen = root.AddComponent<SeasonPassCTRL>();
-
-    Image* banner = Panel("baner", rect, {0, 0.86f}, {1, 1}, Look::row);
-    banner->SetPreserveAspect(true);
-    screen->baner = banner;
-    screen->TitleName = Text("TitleName", rect, {0.2f, 0.94f}, {0.8f, 0.99f}, "", 60);
-    screen->TitleName->SetBold(true);
-    screen->TitleIndex = Text("TitleIndex", rect, {0.2f, 0.9f}, {0.8f, 0.94f}, "", 40, Look::gold);
-    screen->TitleTimer = Text("TitleTimer", rect, {0.5f, 0.86f}, {0.95f, 0.9f}, "", 34);
-    screen->clockController = Clock("clockController", rect, {0.05f, 0.86f}, {0.5f, 0.9f}, 34);
-    Action("btnClose", rect, {0.02f, 0.94f}, {0.14f, 0.99f}, "X", screen, &SeasonPassCTRL::DeActive, Look::row);
-
-    Text("TrackFree", rect, {0.58f, 0.82f}, {0.98f, 0.86f}, "رایگان", 38);
-    Text("TrackPremium", rect, {0.02f, 0.82f}, {0.42f, 0.86f}, "ویژه", 38, Look::gold);
-
-    ScrollRect* scroll = UiFactory::CreateScrollView("Scroll", rect);
-    RectTransform* area = RectTransform::Of(scroll->gameObject());
-    area->SetAnchors({0, 0.1f}, {1, 0.82f});
-    area->SetOffsetMin({20, 0});
-    area->SetOffsetMax({-20, 0});
-    if (Image* back = scroll->gameObject()->GetComponent<Image>()) back->SetColor(Color(0, 0, 0, 0));
-    scroll->horizontal = false;
-    RectTransform* content = scroll->content();
-    auto* column = content->gameObject()->AddComponent<VerticalLayoutGroup>();
-    column->SetSpacing(6);
-    column->SetChildControlWidth(true);
-    column->SetChildControlHeight(true);
-    column->SetChildForceExpandWidth(true);
-    column->SetChildForceExpandHeight(false);
-    content->gameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
-    screen->scrollRect = scroll;
-    screen->verticalLayoutGroup = column;
-    RectTransform* header = RectTransform::Create("Header", content);
-    header->gameObject()->AddComponent<LayoutElement>()->SetPreferredHeight(40);
-    GameObject* start = RectTransform::Create("StartStep", content)->gameObject();
-    BuildStep(*start);
-    auto* startRow = start->GetComponent<SeasonStepUI>();
-    // The start row stands for the season's beginning: it has no prizes.
-    startRow->parentfree->gameObject()->SetActive(false);
-    startRow->parentpremium->gameObject()->SetActive(false);
-    screen->StartStep = startRow;
-
-    ClockController* next = Clock("clockNextStep", rect, {0.25f, 0.075f}, {0.75f, 0.1f}, 32);
-    next->gameObject()->SetActive(false);
-    screen->clockNextStep = next;
-    SeasonPassProgress* progress = Progress(rect, {0.05f, 0.01f}, {0.45f, 0.07f});
-    screen->SeasonProgressCTRL = progress;
-
-    RectTransform* special = Box("SeasonPassSpecial", rect, {0.5f, 0.005f}, {0.98f, 0.075f});
-    special->gameObject()->AddComponent<Image>()->SetColor(Look::premium);
-    auto* panel = special->gameObject()->AddComponent<SeasonPassSpecial>();
-    panel->pivot = PrizeTile(special, {0.72f, 0}, {0.98f, 1});
-    panel->txtTitle = Text("txtTitle", special, {0.25f, 0}, {0.72f, 1}, "", 32);
-    Action("btnNextSpecial", special, {0.02f, 0.1f}, {0.22f, 0.9f}, ">", screen, &SeasonPassCTRL::CheckNextSpecialPrize,
-           Look::row);
-    special->gameObject()->SetActive(false);
-    screen->specialCTRL = panel;
-    scroll->onValueChanged.AddListener([ref = Ref<SeasonPassCTRL>(screen)](Vector2) {
-        if (SeasonPassCTRL* s = ref.get()) s->SpecialPrizesRefresh();
+ScreenTemplate MainScreen() {
+    const std::string content = "Scroll/Viewport/Content";
+    const std::string start = content + "/StartStep";
+    WidgetDecl tree = w::Panel(kScreen).Color(Look::screen).Children({
+        Shade("baner", {0, 0.86f}, {1, 1}, Look::row).PreserveAspect(),
+        Text("TitleName", {0.2f, 0.94f}, {0.8f, 0.99f}, "", 60).Bold(),
+        Text("TitleIndex", {0.2f, 0.9f}, {0.8f, 0.94f}, "", 40, Look::gold),
+        Text("TitleTimer", {0.5f, 0.86f}, {0.95f, 0.9f}, "", 34),
+        Clock("clockController", {0.05f, 0.86f}, {0.5f, 0.9f}, 34),
+        Action("btnClose", {0.02f, 0.94f}, {0.14f, 0.99f}, "X", Look::row),
+        Text("TrackFree", {0.58f, 0.82f}, {0.98f, 0.86f}, "رایگان", 38),
+        Text("TrackPremium", {0.02f, 0.82f}, {0.42f, 0.86f}, "ویژه", 38, Look::gold),
+        w::ScrollView("Scroll").Anchors({0, 0.1f}, {1, 0.82f}).Offsets({20, 0}, {-20, 0}).Color(Color(0, 0, 0, 0))
+            .Column(6).ControlChildren(true, true).ExpandChildren(true, false).FitHeight().Children({
+                w::Rect("Header").PreferHeight(40),
+                // The start row stands for the season's beginning: it has no prizes.
+                [] {
+                    WidgetDecl row = StepTree("StartStep").Add<SeasonStepUI>();
+                    for (WidgetDecl& cell : row.children)
+                        if (cell.name == "Free" || cell.name == "Premium") cell.Hidden();
+                    return row;
+                }(),
+            }),
+        Clock("clockNextStep", {0.25f, 0.075f}, {0.75f, 0.1f}, 32).Hidden(),
+        Progress({0.05f, 0.01f}, {0.45f, 0.07f}),
+        Box(w::Image("SeasonPassSpecial"), {0.5f, 0.005f}, {0.98f, 0.075f}).Color(Look::premium).Hidden()
+            .Add<SeasonPassSpecial>().Children({
+                PrizeTile({0.72f, 0}, {0.98f, 1}),
+                Text("txtTitle", {0.25f, 0}, {0.72f, 1}, "", 32),
+                Action("btnNextSpecial", {0.02f, 0.1f}, {0.22f, 0.9f}, ">", Look::row),
+            }),
     });
-    screen->FirstObject = {special->gameObject(), progress->gameObject()};
+    ScreenTemplate t = ScreenTemplate(kScreen, ScreenTemplate::Kind::Screen, std::move(tree))
+        .Add<SeasonPassCTRL>()
+        .Bind(&SeasonPassCTRL::baner, "baner")
+        .Bind(&SeasonPassCTRL::TitleName, "TitleName")
+        .Bind(&SeasonPassCTRL::TitleIndex, "TitleIndex")
+        .Bind(&SeasonPassCTRL::TitleTimer, "TitleTimer")
+        .Bind(&SeasonPassCTRL::clockController, "clockController")
+        .Bind(&SeasonPassCTRL::scrollRect, "Scroll")
+        .Bind(&SeasonPassCTRL::verticalLayoutGroup, content)
+        .Bind(&SeasonPassCTRL::StartStep, start)
+        .Bind(&SeasonPassCTRL::clockNextStep, "clockNextStep")
+        .Bind(&SeasonPassCTRL::SeasonProgressCTRL, "SeasonPassProgress")
+        .Bind(&SeasonPassCTRL::specialCTRL, "SeasonPassSpecial")
+        .BindAt("SeasonPassSpecial", &SeasonPassSpecial::pivot, "SeasonPassSpecial/Prize")
+        .BindAt("SeasonPassSpecial", &SeasonPassSpecial::txtTitle, "SeasonPassSpecial/txtTitle");
+    BindClock(t, "clockController");
+    BindClock(t, "clockNextStep");
+    BindProgress(t, "SeasonPassProgress");
+    BindPrizeTile(t, "SeasonPassSpecial/Prize");
+    BindStep(t, start);
+    return t.OnBuilt([](GameObject& root) {
+        auto* screen = root.GetComponent<SeasonPassCTRL>();
+        OnClick(root, "btnClose", "", &SeasonPassCTRL::DeActive);
+        OnClick(root, "SeasonPassSpecial/btnNextSpecial", "", &SeasonPassCTRL::CheckNextSpecialPrize);
+        if (ScrollRect* scroll = screen->scrollRect.get())
+            scroll->onValueChanged.AddListener([ref = Ref<SeasonPassCTRL>(screen)](Vector2) {
+                if (SeasonPassCTRL* s = ref.get()) s->SpecialPrizesRefresh();
+            });
+        if (screen->specialCTRL && screen->SeasonProgressCTRL)
+            screen->FirstObject = {screen->specialCTRL->gameObject(), screen->SeasonProgressCTRL->gameObject()};
+    });
 }
 
-void BuildTile(GameObject& root) {
-    RectTransform* rect = RectTransform::Of(&root);
-    rect->SetSizeDelta({460, 260});
-    Image* back = root.AddComponent<Image>();
-    back->SetColor(Look::row);
-    auto* tile = root.AddComponent<PreviewSeasonPassController>();
-    tile->back = back;
-    Button* button = root.AddComponent<Button>();
-    button->onClick.AddListener([ref = Ref<PreviewSeasonPassController>(tile)] {
-        if (PreviewSeasonPassController* t = ref.get()) t->OnClick();
+ScreenTemplate TileScreen() {
+    WidgetDecl tree = w::Image(kTile).Size(460, 260).Color(Look::row).Add<Button>().Add<RectMask>().Children({
+        Shade("Light", {0, 0}, {1, 1}, Look::glow).Hidden(),
+        Box(w::Image("ObjTicket"), {0.7f, 0.55f}, {0.96f, 0.95f}).Raycast(false),
+        Text("ObjTitle", {0.05f, 0.6f}, {0.7f, 0.95f}, "فصل", 44),
+        Text("ObjCollect", {0.05f, 0.35f}, {0.95f, 0.65f}, "جایزه آماده است", 44, Look::gold).Hidden(),
+        Progress({0.05f, 0.08f}, {0.95f, 0.35f}),
+        Clock("clockController", {0.05f, 0.08f}, {0.95f, 0.35f}, 36).Hidden(),
     });
-    tile->RectMask = root.AddComponent<RectMask>();
-    GameObject* light = Panel("Light", rect, {0, 0}, {1, 1}, Look::glow)->gameObject();
-    light->SetActive(false);
-    tile->Light = light;
-    Image* ticket = Box("ObjTicket", rect, {0.7f, 0.55f}, {0.96f, 0.95f})->gameObject()->AddComponent<Image>();
-    ticket->SetRaycastTarget(false);
-    tile->ticket = ticket;
-    tile->ObjTicket = ticket->gameObject();
-    tile->TicketPermium = SpriteLibrary::Resolve("SeasonPass/Marks[TicketPermium]");
-    tile->ObjTitle = Text("ObjTitle", rect, {0.05f, 0.6f}, {0.7f, 0.95f}, "فصل", 44)->gameObject();
-    GameObject* collect = Text("ObjCollect", rect, {0.05f, 0.35f}, {0.95f, 0.65f}, "جایزه آماده است", 44, Look::gold)
-                              ->gameObject();
-    collect->SetActive(false);
-    tile->ObjCollect = collect;
-    tile->SeasonPassProgress = Progress(rect, {0.05f, 0.08f}, {0.95f, 0.35f});
-    ClockController* clock = Clock("clockController", rect, {0.05f, 0.08f}, {0.95f, 0.35f}, 36);
-    clock->gameObject()->SetActive(false);
-    tile->clockController = clock;
+    ScreenTemplate t = ScreenTemplate(kTile, ScreenTemplate::Kind::Row, std::move(tree))
+        .Add<PreviewSeasonPassController>()
+        .Bind(&PreviewSeasonPassController::back, "")
+        .Bind(&PreviewSeasonPassController::RectMask, "")
+        .Bind(&PreviewSeasonPassController::Light, "Light")
+        .Bind(&PreviewSeasonPassController::ticket, "ObjTicket")
+        .Bind(&PreviewSeasonPassController::ObjTicket, "ObjTicket")
+        .Bind(&PreviewSeasonPassController::ObjTitle, "ObjTitle")
+        .Bind(&PreviewSeasonPassController::ObjCollect, "ObjCollect")
+        .Bind(&PreviewSeasonPassController::SeasonPassProgress, "SeasonPassProgress")
+        .Bind(&PreviewSeasonPassController::clockController, "clockController");
+    BindProgress(t, "SeasonPassProgress");
+    BindClock(t, "clockController");
+    return t.OnBuilt([](GameObject& root) {
+        root.GetComponent<PreviewSeasonPassController>()->TicketPermium =
+            SpriteLibrary::Resolve("SeasonPass/Marks[TicketPermium]");
+        OnClick(root, "", "", &PreviewSeasonPassController::OnClick);
+    });
+}
+
+void RegisterScreens() {
+    ScreenRegistry::Register(StepScreen());
+    ScreenRegistry::Register(DayScreen());
+    ScreenRegistry::Register(TileScreen());
+    ScreenRegistry::Register(MainScreen());
+}
+
+// The template registered under `key` as an object template named `name`.
+Prefab Registered(const char* key, std::string name) {
+    if (!ScreenRegistry::Find(key)) RegisterScreens();
+    return Prefab(std::move(name), [key](GameObject& root) {
+        const ScreenTemplate* t = ScreenRegistry::Find(key);
+        if (!t) return Log::Error(std::string("SeasonPassTemplates: no template \"") + key + "\"");
+        std::vector<std::string> errors;
+        t->BuildOnto(root, errors);
+        for (const std::string& e : errors) Log::Error(e);
+    });
 }
 
 std::string RowName(bool day) {
@@ -295,12 +316,13 @@ std::string RowName(bool day) {
 
 }  // namespace
 
-Prefab SeasonPassTemplates::Screen() { return Prefab("SeasonPassCTRL", BuildScreen); }
-Prefab SeasonPassTemplates::Tile() { return Prefab("PreviewSeasonPassController", BuildTile); }
-Prefab SeasonPassTemplates::DayRow(std::string name) { return Prefab(std::move(name), BuildDay); }
-Prefab SeasonPassTemplates::StepRow(std::string name) { return Prefab(std::move(name), BuildStep); }
+Prefab SeasonPassTemplates::Screen() { return Registered(kScreen, kScreen); }
+Prefab SeasonPassTemplates::Tile() { return Registered(kTile, kTile); }
+Prefab SeasonPassTemplates::DayRow(std::string name) { return Registered(kDay, std::move(name)); }
+Prefab SeasonPassTemplates::StepRow(std::string name) { return Registered(kStep, std::move(name)); }
 
 void SeasonPassTemplates::Register() {
+    RegisterScreens();
     for (Prefab prefab : {Screen(), Tile(), DayRow(RowName(true)), StepRow(RowName(false))})
         Prefab::Register(std::move(prefab));
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The object templates of the season pass, built from data and registered by name: the screen
+// The object templates of the season pass, declared screens registered by name: the screen
 // (SeasonPassCTRL), the main-menu tile (PreviewSeasonPassController), and the day and step rows
 // under the names the designer data gives them (CoreSeasonPass, "SeasonDayUI" and "SeasonStepUI"
 // by default).

@@ -7,6 +7,10 @@
 #include "progression/PreviewSeasonPassController.h"
 #include "progression/SeasonPassCTRL.h"
 #include "progression/SeasonPassTemplates.h"
+#include "progression/FactionBoosterTemplates.h"
+#include "shop/PrizeTemplates.h"
+#include "social/InvitedTemplates.h"
+#include "social/LeaderboardTemplates.h"
 #include "shell/ButtonClickController.h"
 #include "social/LeaderBordController.h"
 #include "social/ProfileController.h"
@@ -55,6 +59,11 @@
 namespace game {
 
 namespace {
+
+// The windows of other subsystems the hub holds, by their registered names.
+constexpr const char* kLeaderboardPage = "LeaderBordPage";
+constexpr const char* kProfilePage = "ProfilePage";
+constexpr const char* kInvitePage = "InvaitePage";
 
 using namespace engine;
 using namespace engine::ui;
@@ -173,6 +182,17 @@ ScreenTemplate Popup(const std::string& name, const std::string& title, Ref<C> U
 template <class C>
 ScreenTemplate Placeholder(const std::string& name, const std::string& title) {
     return ScreenTemplate(name, ScreenTemplate::Kind::Screen, ScreenTree(name, title)).Add<C>();
+}
+
+// A window its own subsystem declares: the hub builds that declaration and takes its reference
+// from it. Only while no owner has registered one does an empty popup stand in its place.
+template <class C>
+ScreenTemplate Owned(const std::string& name, const std::string& title, Ref<C> UiCtrl::*field) {
+    if (const ScreenTemplate* own = ScreenRegistry::Find(name)) {
+        ScreenTemplate t = *own;
+        return t.OnBuilt(UiCtrl::Publish(field));
+    }
+    return Popup(name, title, field);
 }
 
 // ---- The main page ------------------------------------------------------------------------------
@@ -403,24 +423,30 @@ const std::vector<std::string>& HubScreens::MenuPages() {
 }
 
 const std::vector<std::string>& HubScreens::BackWindows() {
-    static const std::vector<std::string> windows = {"SeasonPassCTRL", "LeaderBordController"};
+    static const std::vector<std::string> windows = {"SeasonPassCTRL", kLeaderboardPage};
     return windows;
 }
 
 const std::vector<std::string>& HubScreens::FrontWindows() {
     static const std::vector<std::string> windows = {
         "OfferDaryad", "OfferStarter", "InfoOffer", "DetailOffer", "DetailPrize", "GetPrizeDaily",
-        "PopUpConfirmingPurchase", "CheckBuyLose", "Profile", "InvaiteController", "TopYesterday", "DescriptionCTRL",
+        "PopUpConfirmingPurchase", "CheckBuyLose", kProfilePage, kInvitePage, "TopYesterday", "DescriptionCTRL",
         "DetailsChest", "SetUserName", "ShowCardWithRarity", "TabCardDetail", "RateUs", "WelcomeLeague",
         "FactionBlessingWindow"};
     return windows;
 }
 
 void HubScreens::Register() {
+    // The windows other subsystems declare come first, so the hub builds theirs.
+    FactionBoosterTemplates::Register();
+    InvitedTemplates::Register();
+    LeaderboardTemplates::Register();
+    PrizeTemplates::Register();
+    SeasonPassTemplates::Register();
     const ScreenTemplate screens[] = {
         FrameScreen(),
-        LayerScreen(kFrontLayer, kFrontLayerOrder, &UiCtrl::canvasWindow, "InvaiteController"),
-        LayerScreen(kBackLayer, kBackLayerOrder, &UiCtrl::canvasWindowOnBack, "LeaderBordController"),
+        LayerScreen(kFrontLayer, kFrontLayerOrder, &UiCtrl::canvasWindow, kInvitePage),
+        LayerScreen(kBackLayer, kBackLayerOrder, &UiCtrl::canvasWindowOnBack, kLeaderboardPage),
         TopBarScreen(),
         TabBarScreen(),
         LoadingScreen(),
@@ -436,8 +462,8 @@ void HubScreens::Register() {
         MenuScreen("PurchaseWinCtrl", "خرید", &UiCtrl::purchaseWinCtrl),
         Placeholder<ProfileWindowCtrl>("ProfileWindowCtrl", "پروفایل"),
         Placeholder<PvpCtrl>("PvpCtrl", "نبرد آنلاین"),
-        Popup("SeasonPassCTRL", "فصل", &UiCtrl::SeasonPassCTRL),
-        Popup("LeaderBordController", "جدول برترین‌ها", &UiCtrl::LeaderBordController),
+        Owned("SeasonPassCTRL", "فصل", &UiCtrl::SeasonPassCTRL),
+        Owned(kLeaderboardPage, "جدول برترین‌ها", &UiCtrl::LeaderBordController),
         MenuScreen("ForceUpdate", "به‌روزرسانی", &UiCtrl::ForceUpdate),
         Popup("OfferDaryad", "پیشنهاد ویژه", &UiCtrl::OfferDaryad),
         Popup("OfferStarter", "بسته شروع", &UiCtrl::OfferStarter),
@@ -447,17 +473,17 @@ void HubScreens::Register() {
         Popup("GetPrizeDaily", "جایزه برترین‌ها", &UiCtrl::GetPrizeDaily),
         Popup("PopUpConfirmingPurchase", "تایید خرید", &UiCtrl::PopUpConfirmingPurchase),
         Popup("CheckBuyLose", "خرید", &UiCtrl::CheckBuyLose),
-        Popup("Profile", "پروفایل", &UiCtrl::Profile),
-        Popup("InvaiteController", "کد دعوت", &UiCtrl::InvaiteController),
+        Owned(kProfilePage, "پروفایل", &UiCtrl::Profile),
+        Owned(kInvitePage, "کد دعوت", &UiCtrl::InvaiteController),
         Popup("TopYesterday", "برترین‌های دیروز", &UiCtrl::topYesterday),
         Popup("DescriptionCTRL", "توضیحات", &UiCtrl::descriptionCTRL),
         Popup("DetailsChest", "صندوق", &UiCtrl::detailsChest),
         Popup("SetUserName", "نام", &UiCtrl::setUserName),
-        Popup("ShowCardWithRarity", "کارت", &UiCtrl::ShowCardWithRarity),
+        Owned(PrizeTemplates::kShowcase, "کارت", &UiCtrl::ShowCardWithRarity),
         Popup("TabCardDetail", "کارت", &UiCtrl::TabCardDetail),
         Popup("RateUs", "امتیاز", &UiCtrl::rateUs),
         Popup("WelcomeLeague", "لیگ", &UiCtrl::welcomeLeague),
-        Popup("FactionBlessingWindow", "برکت", &UiCtrl::FactionBlessingWindowController),
+        Owned("FactionBlessingWindow", "برکت", &UiCtrl::FactionBlessingWindowController),
     };
     for (const ScreenTemplate& s : screens) ScreenRegistry::Register(s);
 }

@@ -76,8 +76,11 @@ UiCtrl* BuildFrame() {
     TournamentTemplates::Install(*hub, &pages->transform());
     Build(HubScreens::kTopBar, safe);
     Build(HubScreens::kTabBar, safe);
-    for (const std::string& name : HubScreens::FrontWindows()) Build(name, front);
-    for (const std::string& name : HubScreens::BackWindows()) Build(name, back);
+    // Windows wait hidden until opened.
+    for (const std::string& name : HubScreens::FrontWindows())
+        if (engine::GameObject* window = Build(name, front)) window->SetActive(false);
+    for (const std::string& name : HubScreens::BackWindows())
+        if (engine::GameObject* window = Build(name, back)) window->SetActive(false);
     for (engine::GameObject* layer : {back, front})
         if (layer) layer->SetActive(true);
     Build(HubScreens::kRewardWin, hub->uiGamePlay.get());

@@ -15,15 +15,17 @@
 #include "engine/Assets.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/SpriteLibrary.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LocalizeStringEvent.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiFactory.h"
+#include "engine/ui/ScreenRegistry.h"
+#include "engine/ui/TemplateParts.h"
+#include "engine/ui/WidgetDecl.h"
 #include "shell/UiCtrl.h"
 #include "shell/UiScaleStartByIndex.h"
 #include "shop/AnimOpenChestController.h"
@@ -38,6 +40,8 @@ namespace {
 
 using namespace engine;
 using namespace engine::ui;
+using namespace engine::ui::parts;
+namespace w = engine::ui::widget;
 
 // The look of the reward screens (canvas units of the 1080 x 1920 reference screen).
 struct Look {
@@ -52,48 +56,26 @@ struct Look {
     static constexpr Color popup{0.14f, 0.16f, 0.24f, 1};
 };
 
-RectTransform* Box(const std::string& name, RectTransform* parent, Vector2 min, Vector2 max) {
-    RectTransform* r = RectTransform::Create(name, parent);
-    r->SetAnchors(min, max);
-    r->SetOffsetMin({0, 0});
-    r->SetOffsetMax({0, 0});
-    return r;
+constexpr const char* kShowcaseUnit = "ShowcaseUnitCard";
+constexpr const char* kShowcaseHero = "ShowcaseHeroCard";
+
+// Centred in its parent, `position` from the middle.
+WidgetDecl Place(WidgetDecl d, Vector2 position, Vector2 size) {
+    return d.Anchor({0.5f, 0.5f}).At(position.x, position.y).Size(size.x, size.y);
 }
 
-RectTransform* Place(const std::string& name, RectTransform* parent, Vector2 position, Vector2 size) {
-    RectTransform* r = RectTransform::Create(name, parent);
-    r->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    r->SetAnchoredPosition(position);
-    r->SetSizeDelta(size);
-    return r;
+WidgetDecl Text(const std::string& name, Vector2 min, Vector2 max, const std::string& text, float size, Color color) {
+    return Box(w::Label(name), min, max).Text(text).FontSize(size).Color(color).RightToLeft()
+        .Align(TextAnchor::MiddleCenter).Raycast(false);
 }
 
-Image* Picture(const std::string& name, RectTransform* r) {
-    (void)name;
-    Image* image = r->gameObject()->AddComponent<Image>();
-    image->SetPreserveAspect(true);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-Label* Text(const std::string& name, RectTransform* parent, Vector2 min, Vector2 max, const std::string& text, float size,
-            Color color) {
-    Label* label = Box(name, parent, min, max)->gameObject()->AddComponent<Label>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetRightToLeftText(true);
-    label->SetRichText(true);
-    label->SetAlignment(TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    return label;
-}
-
-template <class T>
-void OnClick(Button* button, T* target, void (T::*action)()) {
-    button->onClick.AddListener([ref = Ref<T>(target), action] {
-        if (T* t = ref.get()) (t->*action)();
-    });
+// The button at `path` hides the screen.
+void HideOnClick(GameObject& root, const std::string& path) {
+    Transform* at = root.transform().Find(path);
+    if (Button* close = at ? at->gameObject()->GetComponent<Button>() : nullptr)
+        close->onClick.AddListener([ref = Ref<GameObject>(&root)] {
+            if (GameObject* page = ref.get(); page && page->activeSelf()) page->SetActive(false);
+        });
 }
 
 std::shared_ptr<const AnimatorController> Clip(const char* member) {
@@ -105,20 +87,20 @@ std::shared_ptr<const AnimatorController> Clip(const char* member) {
     return controller;
 }
 
-// A unit card view on `rect`: the card picture on its coloured back and the new-card label.
-UnitCard* BuildUnitCard(RectTransform* rect) {
-    Image* back = rect->gameObject()->AddComponent<Image>();
-    back->SetColor(Look::cardBack);
-    back->SetRaycastTarget(false);
-    auto* card = rect->gameObject()->AddComponent<UnitCard>();
-    card->imgBack = back;
-    card->imgUnit = Picture("imgUnit", Box("imgUnit", rect, {0.06f, 0.06f}, {0.94f, 0.94f}));
-    RectTransform* label = Box("LabelNewCard", rect, {0.05f, 0.78f}, {0.95f, 0.98f});
-    label->gameObject()->AddComponent<Image>()->SetColor(Look::newCard);
-    Text("txtNew", label, {0, 0}, {1, 1}, "جدید", 28, Look::text);
-    label->gameObject()->SetActive(false);
-    card->labelNewCard = label->gameObject();
-    return card;
+// A unit card view: the card picture on its coloured back and the new-card label.
+WidgetDecl UnitCardView(WidgetDecl d) {
+    return d.Color(Look::cardBack).Raycast(false).Add<UnitCard>().Children({
+        Picture("imgUnit", {0.06f, 0.06f}, {0.94f, 0.94f}),
+        Box(w::Image("LabelNewCard"), {0.05f, 0.78f}, {0.95f, 0.98f}).Color(Look::newCard).Hidden().Children({
+            Text("txtNew", {0, 0}, {1, 1}, "جدید", 28, Look::text),
+        }),
+    });
+}
+
+void BindUnitCard(ScreenTemplate& t, const std::string& path) {
+    t.BindAt(path, &UnitCard::imgBack, path)
+        .BindAt(path, &UnitCard::imgUnit, At(path, "imgUnit"))
+        .BindAt(path, &UnitCard::labelNewCard, At(path, "LabelNewCard"));
 }
 
 struct TileShape {
@@ -127,215 +109,246 @@ struct TileShape {
     bool name;
     float countSize;
 };
+constexpr TileShape kTileShape{{240, 300}, true, true, 40};
+constexpr TileShape kTile2Shape{{220, 240}, false, false, 40};
+constexpr TileShape kSmallTileShape{{140, 170}, true, false, 30};
 
-void BuildTile(GameObject& root, TileShape shape) {
-    RectTransform* rect = RectTransform::Of(&root);
-    rect->SetSizeDelta(shape.size);
-    if (shape.background) root.AddComponent<Image>()->SetColor(Look::tile);
-    auto* tile = root.AddComponent<ItemPrizeController>();
+// A prize tile; its pictures wait hidden until the tile shows a prize.
+WidgetDecl TileTree(const std::string& name, TileShape shape) {
     const float top = shape.name ? 0.8f : 0.96f;
-
-    RectTransform* holder = Box("backIcon", rect, {0.1f, 0.22f}, {0.9f, top});
-    tile->backIcon = holder->gameObject();
-    tile->imgIcon = Picture("imgIcon", Box("imgIcon", holder, {0, 0}, {1, 1}));
-    tile->imgHeroIcon = Picture("imgHeroIcon", Box("imgHeroIcon", rect, {0.1f, 0.22f}, {0.9f, top}));
-    tile->imgChest = Picture("imgChest", Box("imgChest", rect, {0.1f, 0.22f}, {0.9f, top}));
-    tile->unitCard = BuildUnitCard(Box("UnitCard", rect, {0.14f, 0.22f}, {0.86f, top}));
-    RectTransform* sticker = Box("StickerCard", rect, {0.1f, 0.22f}, {0.9f, top});
-    tile->StickerCardController = sticker->gameObject()->AddComponent<StickerCardController>();
-    tile->txtCount = Text("txtCount", rect, {0, 0.02f}, {1, 0.22f}, "", shape.countSize, Look::gold);
-    if (shape.name) {
-        Label* name = Text("txtName", rect, {0, 0.8f}, {1, 0.98f}, "", 30, Look::text);
-        tile->txtName = name;
-        tile->lse_Name = name->gameObject()->AddComponent<LocalizeStringEvent>();
-    }
-    Label* description = Text("txtDescription", rect, {0, -0.2f}, {1, 0}, "", 26, Look::dim);
-    description->gameObject()->SetActive(false);
-    tile->txtDescription = description;
-    RectTransform* tick = Place("tikeIsTaked", rect, {shape.size.x * 0.35f, shape.size.y * 0.38f}, {56, 56});
-    tick->gameObject()->AddComponent<Image>()->SetColor(Look::close);
-    tick->gameObject()->SetActive(false);
-    tile->tikeIsTaked = tick->gameObject();
-    for (GameObject* part : {holder->gameObject(), tile->imgHeroIcon->gameObject(), tile->imgChest->gameObject(),
-                             tile->unitCard->gameObject(), sticker->gameObject()})
-        part->SetActive(false);
+    WidgetDecl tile = (shape.background ? w::Image(name).Color(Look::tile) : w::Rect(name)).Size(shape.size.x, shape.size.y)
+        .Children({
+            Box(w::Rect("backIcon"), {0.1f, 0.22f}, {0.9f, top}).Hidden().Children({
+                Picture("imgIcon", {0, 0}, {1, 1}),
+            }),
+            Picture("imgHeroIcon", {0.1f, 0.22f}, {0.9f, top}).Hidden(),
+            Picture("imgChest", {0.1f, 0.22f}, {0.9f, top}).Hidden(),
+            UnitCardView(Box(w::Image("UnitCard"), {0.14f, 0.22f}, {0.86f, top})).Hidden(),
+            Box(w::Rect("StickerCard"), {0.1f, 0.22f}, {0.9f, top}).Add<StickerCardController>().Hidden(),
+            Text("txtCount", {0, 0.02f}, {1, 0.22f}, "", shape.countSize, Look::gold),
+        });
+    if (shape.name) tile.Children({Text("txtName", {0, 0.8f}, {1, 0.98f}, "", 30, Look::text).Add<LocalizeStringEvent>()});
+    tile.Children({
+        Text("txtDescription", {0, -0.2f}, {1, 0}, "", 26, Look::dim).Hidden(),
+        Place(w::Image("tikeIsTaked"), {shape.size.x * 0.35f, shape.size.y * 0.38f}, {56, 56}).Color(Look::close)
+            .Hidden(),
+    });
+    return tile;
 }
 
-void BuildItemCard(GameObject& root) {
-    RectTransform* rect = RectTransform::Of(&root);
-    rect->SetSizeDelta({200, 260});
-    root.AddComponent<Image>()->SetColor(Look::tile);
-    Button* button = root.AddComponent<Button>();
-    auto* card = root.AddComponent<ItemCard>();
-    card->imgIcon = Picture("imgIcon", Box("imgIcon", rect, {0.1f, 0.26f}, {0.9f, 0.95f}));
-    card->txtValue = Text("txtValue", rect, {0, 0.02f}, {1, 0.26f}, "", 40, Look::gold);
-    OnClick(button, card, &ItemCard::ClickShowDetail);
+// Binds a prize tile whose root is at `path` ("": the template's root).
+void BindTile(ScreenTemplate& t, const std::string& path, bool name) {
+    t.BindAt(path, &ItemPrizeController::backIcon, At(path, "backIcon"))
+        .BindAt(path, &ItemPrizeController::imgIcon, At(path, "backIcon/imgIcon"))
+        .BindAt(path, &ItemPrizeController::imgHeroIcon, At(path, "imgHeroIcon"))
+        .BindAt(path, &ItemPrizeController::imgChest, At(path, "imgChest"))
+        .BindAt(path, &ItemPrizeController::unitCard, At(path, "UnitCard"))
+        .BindAt(path, &ItemPrizeController::StickerCardController, At(path, "StickerCard"))
+        .BindAt(path, &ItemPrizeController::txtCount, At(path, "txtCount"))
+        .BindAt(path, &ItemPrizeController::txtDescription, At(path, "txtDescription"))
+        .BindAt(path, &ItemPrizeController::tikeIsTaked, At(path, "tikeIsTaked"));
+    if (name)
+        t.BindAt(path, &ItemPrizeController::txtName, At(path, "txtName"))
+            .BindAt(path, &ItemPrizeController::lse_Name, At(path, "txtName"));
+    BindUnitCard(t, At(path, "UnitCard"));
+}
+
+ScreenTemplate TileScreen(const char* name, TileShape shape) {
+    ScreenTemplate t = ScreenTemplate(name, ScreenTemplate::Kind::Row, TileTree(name, shape)).Add<ItemPrizeController>();
+    BindTile(t, "", shape.name);
+    // Alone, the tile shows a prize of coins once it is built.
+    return t.Stage([key = std::string(name)](Scene& scene) {
+        scene.PostEndOfFrame([key, at = &scene] {
+            GameObject* root = at->Find("Preview/" + key);
+            if (auto* tile = root ? root->GetComponent<ItemPrizeController>() : nullptr)
+                tile->Init(Prize(0, PrizeType::coin, 2500), false);
+        });
+    });
+}
+
+ScreenTemplate ItemCardScreen() {
+    WidgetDecl tree = w::Image(PrizeTemplates::kItemCard).Size(200, 260).Color(Look::tile).Add<Button>().Children({
+        Picture("imgIcon", {0.1f, 0.26f}, {0.9f, 0.95f}),
+        Text("txtValue", {0, 0.02f}, {1, 0.26f}, "", 40, Look::gold),
+    });
+    return ScreenTemplate(PrizeTemplates::kItemCard, ScreenTemplate::Kind::Row, std::move(tree))
+        .Add<ItemCard>()
+        .Bind(&ItemCard::imgIcon, "imgIcon")
+        .Bind(&ItemCard::txtValue, "txtValue")
+        .OnBuilt([](GameObject& root) { OnClick(root, "", "", &ItemCard::ClickShowDetail); });
 }
 
 // ---- The chest opening screen -------------------------------------------------------------------
 
-void BuildOpeningScreen(GameObject& root) {
-    RectTransform* rect = RectTransform::Of(&root);
-    rect->Stretch();
-    root.AddComponent<Image>()->SetColor(Look::screen);
-    Button* tap = root.AddComponent<Button>();  // a tap anywhere on the screen
-    auto* screen = root.AddComponent<AnimOpenChestController>();
-    OnClick(tap, screen, &AnimOpenChestController::ClickToNext);
-
-    // The chest with its two pictures and its clips.
-    RectTransform* chestRect = Place("Chest", rect, {0, -300}, {460, 460});
-    auto* chest = chestRect->gameObject()->AddComponent<SetOpeningChast>();
-    chest->open = Picture("open", Box("open", chestRect, {0, 0.35f}, {1, 1}));
-    chest->close = Picture("close", Box("close", chestRect, {0, 0}, {1, 0.65f}));
-    chest->animator = chestRect->gameObject()->AddComponent<Animator>(Clip("chestAnimator"));
-    chest->controller = screen;
+// The chest's pictures by chest type, from the chest data.
+void LoadChestPictures(SetOpeningChast& chest) {
     std::string error;
-    if (std::optional<Json> data = Assets::LoadJson(PrizeTemplates::kChestData, &error)) {
-        if (const Json* pictures = data->find("chestSpriteCollection"); pictures && pictures->IsObject()) {
-            for (const std::string& kind : pictures->keys()) {
-                const Json& pair = (*pictures)[kind];
-                std::vector<std::string> both;
-                if (pair.IsArray())
-                    for (size_t i = 0; i < pair.size(); ++i)
-                        both.push_back(pair[i].IsString() ? pair[i].Text() : std::string());
-                chest->chestSpriteCollection.emplace_back(ExtensionMethods::ToEnum(kind, ChestType::None, true), both);
-            }
+    std::optional<Json> data = Assets::LoadJson(PrizeTemplates::kChestData, &error);
+    if (!data) return Log::Error(std::string("PrizeTemplates: ") + PrizeTemplates::kChestData + ": " + error);
+    const Json* pictures = data->find("chestSpriteCollection");
+    if (!pictures || !pictures->IsObject()) return;
+    for (const std::string& kind : pictures->keys()) {
+        const Json& pair = (*pictures)[kind];
+        std::vector<std::string> both;
+        if (pair.IsArray())
+            for (size_t i = 0; i < pair.size(); ++i) both.push_back(pair[i].IsString() ? pair[i].Text() : std::string());
+        chest.chestSpriteCollection.emplace_back(ExtensionMethods::ToEnum(kind, ChestType::None, true), both);
+    }
+}
+
+ScreenTemplate OpeningScreen() {
+    // A tap anywhere on the screen moves on. The chest sits with its two pictures; the light
+    // starts and ends at the markers; the revealed tile rests at endPointCard; the caption rests
+    // at (-100, 300) of its holder, which centres it under the tile.
+    WidgetDecl tree = w::Panel(PrizeTemplates::kOpeningScreen).Color(Look::screen).Add<Button>().Children({
+        Place(w::Rect("Chest"), {0, -300}, {460, 460}).Add<SetOpeningChast>().Children({
+            Picture("open", {0, 0.35f}, {1, 1}),
+            Picture("close", {0, 0}, {1, 0.65f}),
+        }),
+        Place(w::Rect("startPos"), {0, -300}, {10, 10}),
+        Place(w::Rect("endPos"), {0, 120}, {10, 10}),
+        Place(w::Rect("endPointCard"), {0, 420}, {10, 10}),
+        Place(w::Rect("HaloOfLight"), {0, -300}, {520, 520}).Hidden().Children({
+            Box(w::Image("imgHaloOfLight"), {0, 0}, {1, 1}).Sprite("ChestOpening[Light]").Color(Look::gold)
+                .Raycast(false),
+        }),
+        Place(TileTree(PrizeTemplates::kItemPrize, kTileShape), {0, 420}, {300, 380}).Add<ItemPrizeController>()
+            .Hidden(),
+        Place(w::Rect("CaptionHolder"), {100, -60}, {10, 10}).Children({
+            Place(w::Image("TextItemPrize"), {-100, 300}, {520, 80}).Color(Look::tile).Children({
+                Text("txtCaption", {0, 0}, {1, 1}, "جایزه جدید", 40, Look::gold),
+            }),
+        }),
+        Place(w::Image("CountPrize"), {0, -620}, {200, 90}).Color(Look::tile).Children({
+            Text("txtCountPrize", {0, 0}, {1, 1}, "0", 52, Look::text),
+        }),
+        Place(w::Rect("btnEnd"), {0, -800}, {900, 90}).Children({
+            Text("txtTapToOpen", {0, 0}, {1, 1}, "برای باز کردن صندوق ضربه بزنید", 44, Look::text),
+        }),
+        Text("txtPreesForContinue", {0.05f, 0.04f}, {0.95f, 0.1f}, "برای ادامه ضربه بزنید", 44, Look::dim).Hidden(),
+    });
+    ScreenTemplate t = ScreenTemplate(PrizeTemplates::kOpeningScreen, ScreenTemplate::Kind::Screen, std::move(tree))
+        .Add<AnimOpenChestController>()
+        .Bind(&AnimOpenChestController::chest, "Chest")
+        .BindAt("Chest", &SetOpeningChast::open, "Chest/open")
+        .BindAt("Chest", &SetOpeningChast::close, "Chest/close")
+        .BindAt("Chest", &SetOpeningChast::controller, "")
+        .Bind(&AnimOpenChestController::startPos, "startPos")
+        .Bind(&AnimOpenChestController::endPos, "endPos")
+        .Bind(&AnimOpenChestController::endPointCard, "endPointCard")
+        .Bind(&AnimOpenChestController::HaloOfLight, "HaloOfLight")
+        .Bind(&AnimOpenChestController::imgHaloOfLight, "HaloOfLight/imgHaloOfLight")
+        .Bind(&AnimOpenChestController::itemPrize, PrizeTemplates::kItemPrize)
+        .Bind(&AnimOpenChestController::TextItemPrize, "CaptionHolder/TextItemPrize")
+        .Bind(&AnimOpenChestController::txtCountPrize, "CountPrize/txtCountPrize")
+        .Bind(&AnimOpenChestController::btnEnd, "btnEnd")
+        .Bind(&AnimOpenChestController::txtPreesForContinue, "txtPreesForContinue");
+    BindTile(t, PrizeTemplates::kItemPrize, kTileShape.name);
+    return t.OnBuilt([](GameObject& root) {
+        auto* screen = root.GetComponent<AnimOpenChestController>();
+        OnClick(root, "", "", &AnimOpenChestController::ClickToNext);
+        // The clips of the chest and of its light.
+        if (SetOpeningChast* chest = screen->chest.get()) {
+            chest->animator = chest->gameObject()->AddComponent<Animator>(Clip("chestAnimator"));
+            LoadChestPictures(*chest);
         }
-    } else {
-        Log::Error(std::string("PrizeTemplates: ") + PrizeTemplates::kChestData + ": " + error);
-    }
-    screen->chest = chest;
-
-    // Where the light starts and ends and where the revealed tile rests.
-    screen->startPos = Place("startPos", rect, {0, -300}, {10, 10})->gameObject();
-    screen->endPos = Place("endPos", rect, {0, 120}, {10, 10})->gameObject();
-    screen->endPointCard = Place("endPointCard", rect, {0, 420}, {10, 10})->gameObject();
-
-    RectTransform* light = Place("HaloOfLight", rect, {0, -300}, {520, 520});
-    RectTransform* lightImage = Box("imgHaloOfLight", light, {0, 0}, {1, 1});
-    Image* halo = lightImage->gameObject()->AddComponent<Image>();
-    halo->SetSprite(SpriteLibrary::Resolve("ChestOpening[Light]"));
-    halo->SetColor(Look::gold);
-    halo->SetRaycastTarget(false);
-    screen->HaloOfLight = light->gameObject();
-    screen->imgHaloOfLight = halo;
-    auto* lightAnimator = light->gameObject()->AddComponent<Animator>(Clip("lightAnimator"));
-    lightAnimator->setEnabled(false);
-    screen->animHaloOfLight = lightAnimator;
-    light->gameObject()->SetActive(false);
-
-    const Prefab* tilePrefab = Prefab::Find(PrizeTemplates::kItemPrize);
-    GameObject* tileObject = tilePrefab ? tilePrefab->Instantiate(&root.transform()) : nullptr;
-    if (tileObject) {
-        RectTransform* tileRect = RectTransform::Of(tileObject);
-        tileRect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        tileRect->SetAnchoredPosition({0, 420});
-        tileRect->SetSizeDelta({300, 380});
-        tileObject->SetActive(false);
-        screen->itemPrize = tileObject->GetComponent<ItemPrizeController>();
-    }
-
-    // The caption rests at (-100, 300) of its holder, which centres it under the tile.
-    RectTransform* captionHolder = Place("CaptionHolder", rect, {100, -60}, {10, 10});
-    RectTransform* caption = Place("TextItemPrize", captionHolder, {-100, 300}, {520, 80});
-    caption->gameObject()->AddComponent<Image>()->SetColor(Look::tile);
-    Text("txtCaption", caption, {0, 0}, {1, 1}, "جایزه جدید", 40, Look::gold);
-    screen->TextItemPrize = caption->gameObject();
-
-    RectTransform* count = Place("CountPrize", rect, {0, -620}, {200, 90});
-    count->gameObject()->AddComponent<Image>()->SetColor(Look::tile);
-    screen->txtCountPrize = Text("txtCountPrize", count, {0, 0}, {1, 1}, "0", 52, Look::text);
-    RectTransform* hintEnd = Place("btnEnd", rect, {0, -800}, {900, 90});
-    Text("txtTapToOpen", hintEnd, {0, 0}, {1, 1}, "برای باز کردن صندوق ضربه بزنید", 44, Look::text);
-    screen->btnEnd = hintEnd->gameObject();
-    screen->txtPreesForContinue = Text("txtPreesForContinue", rect, {0.05f, 0.04f}, {0.95f, 0.1f},
-                                       "برای ادامه ضربه بزنید", 44, Look::dim);
-    screen->txtPreesForContinue->gameObject()->SetActive(false);
+        if (GameObject* light = screen->HaloOfLight.get()) {
+            auto* animator = light->AddComponent<Animator>(Clip("lightAnimator"));
+            animator->setEnabled(false);
+            screen->animHaloOfLight = animator;
+        }
+    });
 }
 
 // ---- The prize summary -----------------------------------------------------------------------------
 
-void BuildSummary(GameObject& root) {
-    RectTransform* rect = RectTransform::Of(&root);
-    rect->Stretch();
-    root.AddComponent<Image>()->SetColor(Look::screen);
-    auto* summary = root.AddComponent<OpenChest>();
-    Text("txtTitle", rect, {0.05f, 0.86f}, {0.95f, 0.94f}, "جوایز شما", 64, Look::gold);
-    RectTransform* grid = Box("Prizes", rect, {0.05f, 0.22f}, {0.95f, 0.84f});
-    auto* layout = grid->gameObject()->AddComponent<GridLayoutGroup>();
-    layout->SetCellSize({280, 360});
-    layout->SetSpacing({24, 24});
-    layout->SetChildAlignment(TextAnchor::UpperCenter);
-    summary->parent = grid->gameObject();
-    if (const Prefab* tile = Prefab::Find(PrizeTemplates::kItemPrize)) summary->itemPrize = *tile;
-    Button* close = UiFactory::CreateButton("btnClose", rect, "دریافت");
-    RectTransform* closeRect = close->rectTransform();
-    closeRect->SetAnchors({0.5f, 0.08f}, {0.5f, 0.08f});
-    closeRect->SetSizeDelta({480, 130});
-    if (Image* look = close->gameObject()->GetComponent<Image>()) look->SetColor(Look::close);
-    OnClick(close, summary, &OpenChest::Click);
+ScreenTemplate SummaryScreen() {
+    WidgetDecl tree = w::Panel(PrizeTemplates::kSummary).Color(Look::screen).Children({
+        Text("txtTitle", {0.05f, 0.86f}, {0.95f, 0.94f}, "جوایز شما", 64, Look::gold),
+        Box(w::Rect("Prizes"), {0.05f, 0.22f}, {0.95f, 0.84f}).Grid({280, 360}, {24, 24}).ChildAlign(TextAnchor::UpperCenter),
+        w::Button("btnClose").Text("دریافت").Anchor({0.5f, 0.08f}).Pivot({0.5f, 0.5f}).Size(480, 130).Color(Look::close),
+    });
+    return ScreenTemplate(PrizeTemplates::kSummary, ScreenTemplate::Kind::Screen, std::move(tree))
+        .Add<OpenChest>()
+        .Bind(&OpenChest::parent, "Prizes")
+        .OnBuilt([](GameObject& root) {
+            root.GetComponent<OpenChest>()->itemPrize = ScreenRegistry::AsPrefab(PrizeTemplates::kItemPrize);
+            OnClick(root, "btnClose", "", &OpenChest::Click);
+        });
 }
 
 // ---- The card showcase -----------------------------------------------------------------------------
 
-void BuildShowcaseUnit(GameObject& root) {
-    RectTransform* rect = RectTransform::Of(&root);
-    rect->SetSizeDelta({200, 260});
-    root.AddComponent<UiScaleStartByIndex>();
-    BuildUnitCard(rect);
+ScreenTemplate ShowcaseUnitScreen() {
+    // The card is the root's own view.
+    WidgetDecl tree = UnitCardView(w::Image(kShowcaseUnit).Size(200, 260));
+    ScreenTemplate t = ScreenTemplate(kShowcaseUnit, ScreenTemplate::Kind::Row, std::move(tree)).Add<UiScaleStartByIndex>();
+    BindUnitCard(t, "");
+    return t;
 }
 
-void BuildShowcaseHero(GameObject& root) {
-    RectTransform* rect = RectTransform::Of(&root);
-    rect->SetSizeDelta({260, 320});
-    root.AddComponent<Image>()->SetColor(Look::cardBack);
-    auto* card = root.AddComponent<HeroUnitCard>();
-    card->imgHero = Picture("imgHero", Box("imgHero", rect, {0.08f, 0.2f}, {0.92f, 0.96f}));
-    card->txtName = Text("txtName", rect, {0, 0.02f}, {1, 0.2f}, "", 32, Look::text);
-}
-
-void BuildShowcase(GameObject& root) {
-    RectTransform* rect = RectTransform::Of(&root);
-    rect->Stretch();
-    root.AddComponent<Image>()->SetColor({0, 0, 0, 0.6f});
-    RectTransform* panel = Box("Panel", rect, {0.05f, 0.15f}, {0.95f, 0.85f});
-    panel->gameObject()->AddComponent<Image>()->SetColor(Look::popup);
-    auto* showcase = root.AddComponent<ShowCardWithRarity>();
-    showcase->txtTitle = Text("txtTitle", panel, {0.05f, 0.88f}, {0.95f, 0.98f}, "", 52, Look::gold);
-    RectTransform* grid = Box("Cards", panel, {0.04f, 0.14f}, {0.96f, 0.86f});
-    auto* layout = grid->gameObject()->AddComponent<GridLayoutGroup>();
-    layout->SetCellSize({200, 260});
-    layout->SetSpacing({20, 20});
-    layout->SetChildAlignment(TextAnchor::UpperCenter);
-    showcase->parent = grid->gameObject();
-    showcase->itemCardUnit = Prefab("ShowcaseUnitCard", BuildShowcaseUnit);
-    showcase->itemCardHero = Prefab("ShowcaseHeroCard", BuildShowcaseHero);
-    Button* close = UiFactory::CreateButton("btnClose", panel, "بستن");
-    RectTransform* closeRect = close->rectTransform();
-    closeRect->SetAnchors({0.5f, 0.06f}, {0.5f, 0.06f});
-    closeRect->SetSizeDelta({360, 110});
-    close->onClick.AddListener([ref = Ref<GameObject>(&root)] {
-        if (GameObject* page = ref.get(); page && page->activeSelf()) page->SetActive(false);
+ScreenTemplate ShowcaseHeroScreen() {
+    WidgetDecl tree = w::Image(kShowcaseHero).Size(260, 320).Color(Look::cardBack).Children({
+        Picture("imgHero", {0.08f, 0.2f}, {0.92f, 0.96f}),
+        Text("txtName", {0, 0.02f}, {1, 0.2f}, "", 32, Look::text),
     });
+    return ScreenTemplate(kShowcaseHero, ScreenTemplate::Kind::Row, std::move(tree))
+        .Add<HeroUnitCard>()
+        .Bind(&HeroUnitCard::imgHero, "imgHero")
+        .Bind(&HeroUnitCard::txtName, "txtName");
+}
+
+ScreenTemplate ShowcaseScreen() {
+    WidgetDecl tree = w::Panel(PrizeTemplates::kShowcase).Color({0, 0, 0, 0.6f}).Children({
+        Box(w::Image("Panel"), {0.05f, 0.15f}, {0.95f, 0.85f}).Color(Look::popup).Children({
+            Text("txtTitle", {0.05f, 0.88f}, {0.95f, 0.98f}, "", 52, Look::gold),
+            Box(w::Rect("Cards"), {0.04f, 0.14f}, {0.96f, 0.86f}).Grid({200, 260}, {20, 20})
+                .ChildAlign(TextAnchor::UpperCenter),
+            w::Button("btnClose").Text("بستن").Anchor({0.5f, 0.06f}).Pivot({0.5f, 0.5f}).Size(360, 110),
+        }),
+    });
+    return ScreenTemplate(PrizeTemplates::kShowcase, ScreenTemplate::Kind::Popup, std::move(tree))
+        .Add<ShowCardWithRarity>()
+        .Bind(&ShowCardWithRarity::txtTitle, "Panel/txtTitle")
+        .Bind(&ShowCardWithRarity::parent, "Panel/Cards")
+        .OnBuilt([](GameObject& root) {
+            auto* showcase = root.GetComponent<ShowCardWithRarity>();
+            showcase->itemCardUnit = ScreenRegistry::AsPrefab(kShowcaseUnit);
+            showcase->itemCardHero = ScreenRegistry::AsPrefab(kShowcaseHero);
+            HideOnClick(root, "Panel/btnClose");
+        });
+}
+
+void RegisterScreens() {
+    ScreenRegistry::Register(TileScreen(PrizeTemplates::kItemPrize, kTileShape));
+    ScreenRegistry::Register(TileScreen(PrizeTemplates::kItemPrize2, kTile2Shape));
+    ScreenRegistry::Register(TileScreen(PrizeTemplates::kSmallItemPrize, kSmallTileShape));
+    ScreenRegistry::Register(ItemCardScreen());
+    ScreenRegistry::Register(ShowcaseUnitScreen());
+    ScreenRegistry::Register(ShowcaseHeroScreen());
+    ScreenRegistry::Register(OpeningScreen());
+    ScreenRegistry::Register(SummaryScreen());
+    ScreenRegistry::Register(ShowcaseScreen());
+}
+
+// The template registered under `name` as an object template (the group registered first).
+Prefab Registered(const char* name) {
+    if (!ScreenRegistry::Find(name)) RegisterScreens();
+    return ScreenRegistry::AsPrefab(name);
 }
 
 }  // namespace
 
-Prefab PrizeTemplates::ItemPrize() {
-    return Prefab(kItemPrize, [](GameObject& root) { BuildTile(root, {{240, 300}, true, true, 40}); });
-}
-Prefab PrizeTemplates::ItemPrize2() {
-    return Prefab(kItemPrize2, [](GameObject& root) { BuildTile(root, {{220, 240}, false, false, 40}); });
-}
-Prefab PrizeTemplates::SmallItemPrize() {
-    return Prefab(kSmallItemPrize, [](GameObject& root) { BuildTile(root, {{140, 170}, true, false, 30}); });
-}
-Prefab PrizeTemplates::ItemCard() { return Prefab(kItemCard, BuildItemCard); }
-Prefab PrizeTemplates::OpeningScreen() { return Prefab(kOpeningScreen, BuildOpeningScreen); }
-Prefab PrizeTemplates::Summary() { return Prefab(kSummary, BuildSummary); }
-Prefab PrizeTemplates::Showcase() { return Prefab(kShowcase, BuildShowcase); }
+Prefab PrizeTemplates::ItemPrize() { return Registered(kItemPrize); }
+Prefab PrizeTemplates::ItemPrize2() { return Registered(kItemPrize2); }
+Prefab PrizeTemplates::SmallItemPrize() { return Registered(kSmallItemPrize); }
+Prefab PrizeTemplates::ItemCard() { return Registered(kItemCard); }
+Prefab PrizeTemplates::OpeningScreen() { return Registered(kOpeningScreen); }
+Prefab PrizeTemplates::Summary() { return Registered(kSummary); }
+Prefab PrizeTemplates::Showcase() { return Registered(kShowcase); }
 
 void PrizeTemplates::Register() {
+    RegisterScreens();
     for (Prefab prefab : {ItemPrize(), ItemPrize2(), SmallItemPrize(), ItemCard(), OpeningScreen(), Summary(), Showcase()})
         Prefab::Register(std::move(prefab));
 }

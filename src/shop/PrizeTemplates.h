@@ -1,5 +1,5 @@
 #pragma once
-// The object templates of the prize views and reward screens, built from data and registered by
+// The object templates of the prize views and reward screens, declared screens registered by
 // name: the prize tiles (with background and name, without, small), the card-style tile, the chest
 // opening screen, the prize summary and the card showcase popup.
 #include "engine/Prefab.h"

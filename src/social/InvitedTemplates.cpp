@@ -5,17 +5,15 @@
 #include "cards/UnitCard.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LocalizeStringEvent.h"
-#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenRegistry.h"
+#include "engine/ui/TemplateParts.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/UiFactory.h"
-#include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/WidgetDecl.h"
 #include "shell/AlarmController.h"
 #include "shell/ForceUpdateContentSize.h"
 #include "shell/UiCtrl.h"
@@ -32,6 +30,8 @@ namespace {
 
 using namespace engine;
 using namespace engine::ui;
+using namespace engine::ui::parts;
+namespace w = engine::ui::widget;
 
 struct Look {
     static constexpr Color screen{0.1f, 0.12f, 0.19f, 1};
@@ -48,258 +48,249 @@ struct Look {
     static constexpr Color badge{0.92f, 0.2f, 0.22f, 1};
 };
 
-RectTransform* Box(const std::string& name, RectTransform* parent, Vector2 min, Vector2 max, float inset = 0) {
-    RectTransform* r = RectTransform::Create(name, parent);
-    r->SetAnchors(min, max);
-    r->SetOffsetMin({inset, inset});
-    r->SetOffsetMax({-inset, -inset});
-    return r;
+constexpr const char* kWindow = "InvitedWindow";
+constexpr const char* kRow = "InvitedContentForFriend";
+constexpr const char* kTile = "ItemPrizeInvited";
+constexpr const char* kTop = "TopInvited";
+constexpr const char* kCodePage = "InvaitePage";
+constexpr const char* kShare = "InviteShare";
+constexpr const char* kIcon = "IconInvited";
+
+WidgetDecl Shade(const std::string& name, Vector2 min, Vector2 max, Color color) {
+    return Box(w::Image(name), min, max).Color(color);
 }
 
-Image* Panel(const std::string& name, RectTransform* parent, Vector2 min, Vector2 max, Color color) {
-    Image* image = Box(name, parent, min, max)->gameObject()->AddComponent<Image>();
-    image->SetColor(color);
-    return image;
+WidgetDecl Text(const std::string& name, Vector2 min, Vector2 max, const std::string& text, float size, Color color,
+                TextAnchor anchor = TextAnchor::MiddleRight) {
+    return Box(w::Label(name), min, max).Text(text).FontSize(size).Color(color).RightToLeft().Align(anchor)
+        .Raycast(false);
 }
 
-Label* Text(const std::string& name, RectTransform* parent, Vector2 min, Vector2 max, const std::string& text,
-            float size, Color color, TextAnchor anchor = TextAnchor::MiddleRight) {
-    Label* label = Box(name, parent, min, max)->gameObject()->AddComponent<Label>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetRightToLeftText(true);
-    label->SetAlignment(anchor);
-    label->SetRaycastTarget(false);
-    return label;
+WidgetDecl Action(const std::string& name, Vector2 min, Vector2 max, const std::string& caption, Color color,
+                  float size = 40) {
+    return Box(w::Button(name), min, max).Text(caption).Color(color).FontSize(size).TextColor(Look::text).RightToLeft()
+        .Bold();
 }
 
-Button* Action(const std::string& name, RectTransform* parent, Vector2 min, Vector2 max, const std::string& caption,
-               Color color, float size = 40) {
-    Button* button = UiFactory::CreateButton(name, parent, caption);
-    RectTransform* r = button->rectTransform();
-    r->SetAnchors(min, max);
-    r->SetOffsetMin({0, 0});
-    r->SetOffsetMax({0, 0});
-    if (Image* back = button->gameObject()->GetComponent<Image>()) back->SetColor(color);
-    if (Label* label = button->gameObject()->GetComponentInChildren<Label>()) {
-        label->SetFontSize(size);
-        label->SetColor(Look::text);
-        label->SetRightToLeftText(true);
-        label->SetBold(true);
-    }
-    return button;
-}
-
-// A horizontal fill bar on a dark track; the returned image is the fill.
-Image* Bar(const std::string& name, RectTransform* parent, Vector2 min, Vector2 max) {
-    Image* track = Panel(name + "Track", parent, min, max, Look::track);
-    Image* fill = Panel(name, track->rectTransform(), {0, 0}, {1, 1}, Look::bar);
-    fill->SetType(Image::Type::Filled);
-    fill->SetFillMethod(Image::FillMethod::Horizontal);
-    fill->SetFillAmount(0);
-    fill->SetRaycastTarget(false);
-    return fill;
-}
-
-template <class T>
-void OnClick(Button* button, T* target, void (T::*action)()) {
-    button->onClick.AddListener([ref = Ref<T>(target), action] {
-        if (T* t = ref.get()) (t->*action)();
+// A horizontal fill bar `name` on its dark track `name`Track.
+WidgetDecl Bar(const std::string& name, Vector2 min, Vector2 max) {
+    return Shade(name + "Track", min, max, Look::track).Children({
+        Shade(name, {0, 0}, {1, 1}, Look::bar).Filled(Image::FillMethod::Horizontal, 0).Raycast(false),
     });
 }
 
 // ---- Tile and row -------------------------------------------------------------------------------
 
-void BuildTile(GameObject& root) {
-    RectTransform* rect = RectTransform::Of(&root);
-    rect->SetSizeDelta({170, 210});
-    root.AddComponent<LayoutElement>()->SetPreferredWidth(170);
-    root.AddComponent<Image>()->SetColor(Look::slot);
-    auto* tile = root.AddComponent<ItemPrizeController>();
-    Image* icon = Box("imgIcon", rect, {0.12f, 0.38f}, {0.88f, 0.95f})->gameObject()->AddComponent<Image>();
-    icon->SetPreserveAspect(true);
-    icon->SetRaycastTarget(false);
-    tile->imgIcon = icon;
-    RectTransform* cardRect = Box("unitCard", rect, {0.12f, 0.38f}, {0.88f, 0.95f});
-    auto* card = cardRect->gameObject()->AddComponent<UnitCard>();
-    Image* cardImage = cardRect->gameObject()->AddComponent<Image>();
-    cardImage->SetPreserveAspect(true);
-    cardImage->SetRaycastTarget(false);
-    card->imgUnit = cardImage;
-    cardRect->gameObject()->SetActive(false);
-    tile->unitCard = card;
-    tile->txtCount = Text("txtCount", rect, {0, 0.22f}, {1, 0.4f}, "", 30, Look::text, TextAnchor::MiddleCenter);
-    tile->txtDescription = Text("txtDescription", rect, {0, 0.01f}, {1, 0.22f}, "", 22, Look::dim, TextAnchor::MiddleCenter);
-    tile->lse_Description = tile->txtDescription->gameObject()->AddComponent<LocalizeStringEvent>();
-    GameObject* tick = Panel("tikeIsTaked", rect, {0.62f, 0.78f}, {0.95f, 0.98f}, Look::bar)->gameObject();
-    tick->SetActive(false);
-    tile->tikeIsTaked = tick;
+WidgetDecl TileTree(const std::string& name) {
+    return w::Image(name).Size(170, 210).PreferWidth(170).Color(Look::slot).Children({
+        Picture("imgIcon", {0.12f, 0.38f}, {0.88f, 0.95f}),
+        Picture("unitCard", {0.12f, 0.38f}, {0.88f, 0.95f}).Add<UnitCard>().Hidden(),
+        Text("txtCount", {0, 0.22f}, {1, 0.4f}, "", 30, Look::text, TextAnchor::MiddleCenter),
+        Text("txtDescription", {0, 0.01f}, {1, 0.22f}, "", 22, Look::dim, TextAnchor::MiddleCenter)
+            .Add<LocalizeStringEvent>(),
+        Shade("tikeIsTaked", {0.62f, 0.78f}, {0.95f, 0.98f}, Look::bar).Hidden(),
+    });
 }
 
-void BuildRow(GameObject& root) {
-    RectTransform* rect = RectTransform::Of(&root);
-    rect->SetSizeDelta({1000, 360});
-    root.AddComponent<LayoutElement>()->SetPreferredHeight(360);
-    root.AddComponent<Image>()->SetColor(Look::card);
-    Button* self = root.AddComponent<Button>();
-    auto* row = root.AddComponent<InvitedContentForFriend>();
-    OnClick(self, row, &InvitedContentForFriend::ShowProfile);
-    row->rtlNam = Text("rtlNam", rect, {0.45f, 0.84f}, {0.97f, 0.98f}, "", 38, Look::text);
-    row->rtlNam->SetRichText(false);
-    row->rtlLvl = Text("rtlLvl", rect, {0.03f, 0.84f}, {0.45f, 0.98f}, "", 32, Look::dim, TextAnchor::MiddleLeft);
-    row->imgNavar = Bar("imgNavar", rect, {0.04f, 0.76f}, {0.96f, 0.8f});
-    RectTransform* pivot = Box("pivot_Prize", rect, {0.02f, 0.2f}, {0.98f, 0.74f});
-    auto* line = pivot->gameObject()->AddComponent<HorizontalLayoutGroup>();
-    line->SetSpacing(14);
-    line->SetChildControlWidth(false);
-    line->SetChildControlHeight(false);
-    line->SetChildForceExpandWidth(false);
-    line->SetChildForceExpandHeight(false);
-    line->SetChildAlignment(TextAnchor::MiddleRight);
-    line->SetReverseArrangement(true);
-    row->pivot_Prize = pivot;
-    Button* claim = Action("btnTakedPrize", rect, {0.4f, 0.02f}, {0.6f, 0.18f}, "دریافت", Look::action, 32);
-    RectTransform::Of(claim->gameObject())->SetSizeDelta({150, 64});
-    OnClick(claim, row, &InvitedContentForFriend::Click_TakedPrize);
-    claim->gameObject()->SetActive(false);
-    row->btnTakedPrize = claim;
+// Binds a prize tile whose root is at `path` ("": the template's root).
+void BindTile(ScreenTemplate& t, const std::string& path) {
+    t.BindAt(path, &ItemPrizeController::imgIcon, At(path, "imgIcon"))
+        .BindAt(path, &ItemPrizeController::unitCard, At(path, "unitCard"))
+        .BindAt(At(path, "unitCard"), &UnitCard::imgUnit, At(path, "unitCard"))
+        .BindAt(path, &ItemPrizeController::txtCount, At(path, "txtCount"))
+        .BindAt(path, &ItemPrizeController::txtDescription, At(path, "txtDescription"))
+        .BindAt(path, &ItemPrizeController::lse_Description, At(path, "txtDescription"))
+        .BindAt(path, &ItemPrizeController::tikeIsTaked, At(path, "tikeIsTaked"));
+}
+
+ScreenTemplate TileScreen() {
+    ScreenTemplate t = ScreenTemplate(kTile, ScreenTemplate::Kind::Row, TileTree(kTile)).Add<ItemPrizeController>();
+    BindTile(t, "");
+    return t;
+}
+
+WidgetDecl RowTree(const std::string& name) {
+    return w::Image(name).Size(1000, 360).PreferHeight(360).Color(Look::card).Add<Button>().Children({
+        Text("rtlNam", {0.45f, 0.84f}, {0.97f, 0.98f}, "", 38, Look::text),
+        Text("rtlLvl", {0.03f, 0.84f}, {0.45f, 0.98f}, "", 32, Look::dim, TextAnchor::MiddleLeft),
+        Bar("imgNavar", {0.04f, 0.76f}, {0.96f, 0.8f}),
+        Box(w::Rect("pivot_Prize"), {0.02f, 0.2f}, {0.98f, 0.74f}).Row(14).ControlChildren(false, false)
+            .ExpandChildren(false, false).ChildAlign(TextAnchor::MiddleRight).Reverse(),
+        Action("btnTakedPrize", {0.4f, 0.02f}, {0.6f, 0.18f}, "دریافت", Look::action, 32)
+            .Offsets({-75, -32}, {75, 32}).Hidden(),
+    });
+}
+
+// Binds a friend's row whose root is at `path` ("": the template's root).
+void BindRow(ScreenTemplate& t, const std::string& path) {
+    t.BindAt(path, &InvitedContentForFriend::rtlNam, At(path, "rtlNam"))
+        .BindAt(path, &InvitedContentForFriend::rtlLvl, At(path, "rtlLvl"))
+        .BindAt(path, &InvitedContentForFriend::imgNavar, At(path, "imgNavarTrack/imgNavar"))
+        .BindAt(path, &InvitedContentForFriend::pivot_Prize, At(path, "pivot_Prize"))
+        .BindAt(path, &InvitedContentForFriend::btnTakedPrize, At(path, "btnTakedPrize"))
+        .OnBuilt([path](GameObject& root) {
+            // A friend's name is shown as typed.
+            if (Transform* name = root.transform().Find(At(path, "rtlNam")))
+                name->gameObject()->GetComponent<Label>()->SetRichText(false);
+            OnClick(root, path, path, &InvitedContentForFriend::ShowProfile);
+            OnClick(root, At(path, "btnTakedPrize"), path, &InvitedContentForFriend::Click_TakedPrize);
+        });
+}
+
+ScreenTemplate RowScreen() {
+    ScreenTemplate t = ScreenTemplate(kRow, ScreenTemplate::Kind::Row, RowTree(kRow)).Add<InvitedContentForFriend>();
+    BindRow(t, "");
+    return t;
 }
 
 // ---- Top reward ---------------------------------------------------------------------------------
 
-void BuildTopReward(GameObject& root) {
-    RectTransform* rect = RectTransform::Of(&root);
-    rect->SetSizeDelta({1000, 380});
-    root.AddComponent<Image>()->SetColor(Look::card);
-    auto* top = root.AddComponent<TopInvitedController>();
-    GameObject* tile = RectTransform::Create("itemPrize", rect)->gameObject();
-    BuildTile(*tile);
-    RectTransform* tileRect = RectTransform::Of(tile);
-    tileRect->SetAnchors({0.78f, 0.5f}, {0.78f, 0.5f});
-    top->itemPrize = tile->GetComponent<ItemPrizeController>();
-    top->txtNameCard = Text("txtNameCard", rect, {0.3f, 0.72f}, {0.64f, 0.92f}, "", 38, Look::gold);
-    top->txtRarityCard = Text("txtRarityCard", rect, {0.3f, 0.56f}, {0.64f, 0.72f}, "", 30, Look::dim);
-    Image* icon = Box("iconCase", rect, {0.04f, 0.56f}, {0.22f, 0.92f})->gameObject()->AddComponent<Image>();
-    icon->SetPreserveAspect(true);
-    icon->SetRaycastTarget(false);
-    top->iconCase = icon;
-    top->txtCountsProgres = Text("txtCountsProgres", rect, {0.04f, 0.36f}, {0.64f, 0.52f}, "0/0", 34, Look::text);
-    top->navar = Bar("navar", rect, {0.04f, 0.28f}, {0.64f, 0.34f});
-    Button* claim = Action("takedPrize", rect, {0.2f, 0.04f}, {0.5f, 0.22f}, "دریافت جایزه", Look::action, 32);
-    OnClick(claim, top, &TopInvitedController::TakedPrize);
-    claim->gameObject()->SetActive(false);
-    top->takedPrize = claim;
+WidgetDecl TopTree(const std::string& name) {
+    return w::Image(name).Size(1000, 380).Color(Look::card).Children({
+        TileTree("itemPrize").Anchor({0.78f, 0.5f}).Pivot({0.5f, 0.5f}).Add<ItemPrizeController>(),
+        Text("txtNameCard", {0.3f, 0.72f}, {0.64f, 0.92f}, "", 38, Look::gold),
+        Text("txtRarityCard", {0.3f, 0.56f}, {0.64f, 0.72f}, "", 30, Look::dim),
+        Picture("iconCase", {0.04f, 0.56f}, {0.22f, 0.92f}),
+        Text("txtCountsProgres", {0.04f, 0.36f}, {0.64f, 0.52f}, "0/0", 34, Look::text),
+        Bar("navar", {0.04f, 0.28f}, {0.64f, 0.34f}),
+        Action("takedPrize", {0.2f, 0.04f}, {0.5f, 0.22f}, "دریافت جایزه", Look::action, 32).Hidden(),
+    });
+}
+
+// Binds the top reward whose root is at `path` ("": the template's root).
+void BindTop(ScreenTemplate& t, const std::string& path) {
+    t.BindAt(path, &TopInvitedController::itemPrize, At(path, "itemPrize"))
+        .BindAt(path, &TopInvitedController::txtNameCard, At(path, "txtNameCard"))
+        .BindAt(path, &TopInvitedController::txtRarityCard, At(path, "txtRarityCard"))
+        .BindAt(path, &TopInvitedController::iconCase, At(path, "iconCase"))
+        .BindAt(path, &TopInvitedController::txtCountsProgres, At(path, "txtCountsProgres"))
+        .BindAt(path, &TopInvitedController::navar, At(path, "navarTrack/navar"))
+        .BindAt(path, &TopInvitedController::takedPrize, At(path, "takedPrize"))
+        .OnBuilt([path](GameObject& root) {
+            OnClick(root, At(path, "takedPrize"), path, &TopInvitedController::TakedPrize);
+        });
+    BindTile(t, At(path, "itemPrize"));
+}
+
+ScreenTemplate TopScreen() {
+    ScreenTemplate t = ScreenTemplate(kTop, ScreenTemplate::Kind::Row, TopTree(kTop)).Add<TopInvitedController>();
+    BindTop(t, "");
+    return t;
 }
 
 // ---- Window -------------------------------------------------------------------------------------
 
-void BuildWindow(GameObject& root) {
-    RectTransform* rect = RectTransform::Of(&root);
-    rect->Stretch();
-    root.AddComponent<Image>()->SetColor(Look::screen);
-    auto* window = root.AddComponent<InvitedController>();
-    Text("Title", rect, {0.1f, 0.93f}, {0.9f, 0.99f}, "دعوت دوستان", 52, Look::gold, TextAnchor::MiddleCenter);
-    Button* close = Action("Close", rect, {0.03f, 0.94f}, {0.13f, 0.99f}, "X", Look::close, 40);
-    OnClick(close, window, &InvitedController::DeActive);
-
-    GameObject* top = RectTransform::Create("TopInvited", rect)->gameObject();
-    BuildTopReward(*top);
-    RectTransform* topRect = RectTransform::Of(top);
-    topRect->SetAnchors({0.03f, 0.72f}, {0.97f, 0.92f});
-    topRect->SetOffsetMin({0, 0});
-    topRect->SetOffsetMax({0, 0});
-    window->TopInvitedController = top->GetComponent<TopInvitedController>();
-
-    ScrollRect* scroll = UiFactory::CreateScrollView("Scroll", rect);
-    RectTransform* area = RectTransform::Of(scroll->gameObject());
-    area->SetAnchors({0.03f, 0.1f}, {0.97f, 0.71f});
-    area->SetOffsetMin({0, 0});
-    area->SetOffsetMax({0, 0});
-    if (Image* back = scroll->gameObject()->GetComponent<Image>()) back->SetColor(Color(0, 0, 0, 0));
-    RectTransform* content = scroll->content();
-    auto* column = content->gameObject()->AddComponent<VerticalLayoutGroup>();
-    column->SetSpacing(24);
-    column->SetChildControlWidth(true);
-    column->SetChildControlHeight(true);
-    column->SetChildForceExpandWidth(true);
-    column->SetChildForceExpandHeight(false);
-    content->gameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
-    window->ForceUpdateContentSize = content->gameObject()->AddComponent<ForceUpdateContentSize>();
-    window->pivot_InvitedContent = content;
-    GameObject* end = InvitedTemplates::Row().Instantiate(&content->transform());
-    end->setName("EndInvitedContentForFriend");
-    window->EndInvitedContentForFriend = end->GetComponent<InvitedContentForFriend>();
-
-    Button* enter = Action("objBtnEnterCodeFriend", rect, {0.25f, 0.02f}, {0.75f, 0.085f}, "وارد کردن کد دعوت",
-                           Look::action, 36);
-    enter->onClick.AddListener([] {
-        if (UiCtrl::ins) UiCtrl::ins->ShowEnterInvate();
+ScreenTemplate WindowScreen() {
+    const std::string content = "Scroll/Viewport/Content";
+    const std::string end = content + "/EndInvitedContentForFriend";
+    WidgetDecl list = w::ScrollView("Scroll").Anchors({0.03f, 0.1f}, {0.97f, 0.71f}).Offsets({0, 0}, {0, 0})
+        .Color(Color(0, 0, 0, 0)).Column(24).ControlChildren(true, true).ExpandChildren(true, false).FitHeight()
+        .Children({RowTree("EndInvitedContentForFriend").Add<InvitedContentForFriend>()});
+    WidgetDecl tree = w::Panel(kWindow).Color(Look::screen).Children({
+        Text("Title", {0.1f, 0.93f}, {0.9f, 0.99f}, "دعوت دوستان", 52, Look::gold, TextAnchor::MiddleCenter),
+        Action("Close", {0.03f, 0.94f}, {0.13f, 0.99f}, "X", Look::close, 40),
+        Box(TopTree("TopInvited"), {0.03f, 0.72f}, {0.97f, 0.92f}).Add<TopInvitedController>(),
+        std::move(list),
+        Action("objBtnEnterCodeFriend", {0.25f, 0.02f}, {0.75f, 0.085f}, "وارد کردن کد دعوت", Look::action, 36)
+            .Hidden(),
     });
-    enter->gameObject()->SetActive(false);
-    window->objBtnEnterCodeFriend = enter->gameObject();
+    ScreenTemplate t = ScreenTemplate(kWindow, ScreenTemplate::Kind::Screen, std::move(tree))
+        .Add<InvitedController>()
+        .Bind(&InvitedController::TopInvitedController, "TopInvited")
+        .Bind(&InvitedController::pivot_InvitedContent, content)
+        .Bind(&InvitedController::EndInvitedContentForFriend, end)
+        .Bind(&InvitedController::objBtnEnterCodeFriend, "objBtnEnterCodeFriend");
+    BindTop(t, "TopInvited");
+    BindRow(t, end);
+    return t.OnBuilt([content](GameObject& root) {
+        auto* window = root.GetComponent<InvitedController>();
+        // The list's content refits itself when rows come and go.
+        if (Transform* at = root.transform().Find(content))
+            window->ForceUpdateContentSize = at->gameObject()->AddComponent<ForceUpdateContentSize>();
+        OnClick(root, "Close", "", &InvitedController::DeActive);
+        Transform* enter = root.transform().Find("objBtnEnterCodeFriend");
+        if (Button* button = enter ? enter->gameObject()->GetComponent<Button>() : nullptr)
+            button->onClick.AddListener([] {
+                if (UiCtrl::ins) UiCtrl::ins->ShowEnterInvate();
+            });
+    });
 }
 
 // ---- Code page, share panel, icon ---------------------------------------------------------------
 
-void BuildCodePage(GameObject& root) {
-    RectTransform* rect = RectTransform::Of(&root);
-    rect->Stretch();
-    root.AddComponent<Image>()->SetColor(Look::cover);
-    auto* page = root.AddComponent<InvaiteController>();
-    Image* panel = Panel("Background", rect, {0.08f, 0.34f}, {0.92f, 0.66f}, Look::card);
-    RectTransform* back = panel->rectTransform();
-    Text("Title", back, {0.05f, 0.76f}, {0.95f, 0.95f}, "کد دعوت دوستت را وارد کن", 44, Look::gold, TextAnchor::MiddleCenter);
-    InputField* input = UiFactory::CreateInputField("txtCodeInvite", back, "کد دعوت");
-    RectTransform* inputRect = RectTransform::Of(input->gameObject());
-    inputRect->SetAnchors({0.1f, 0.42f}, {0.9f, 0.68f});
-    inputRect->SetOffsetMin({0, 0});
-    inputRect->SetOffsetMax({0, 0});
-    page->txtCodeInvite = input;
-    Button* confirm = Action("Confirm", back, {0.52f, 0.08f}, {0.9f, 0.32f}, "تایید", Look::action);
-    OnClick(confirm, page, &InvaiteController::SetCode);
-    Button* close = Action("Close", back, {0.1f, 0.08f}, {0.48f, 0.32f}, "بعدا", Look::close);
-    OnClick(close, page, &InvaiteController::Close);
+ScreenTemplate CodePageScreen() {
+    WidgetDecl tree = w::Panel(kCodePage).Color(Look::cover).Children({
+        Shade("Background", {0.08f, 0.34f}, {0.92f, 0.66f}, Look::card).Children({
+            Text("Title", {0.05f, 0.76f}, {0.95f, 0.95f}, "کد دعوت دوستت را وارد کن", 44, Look::gold,
+                 TextAnchor::MiddleCenter),
+            Box(w::Input("txtCodeInvite"), {0.1f, 0.42f}, {0.9f, 0.68f}).Placeholder("کد دعوت"),
+            Action("Confirm", {0.52f, 0.08f}, {0.9f, 0.32f}, "تایید", Look::action),
+            Action("Close", {0.1f, 0.08f}, {0.48f, 0.32f}, "بعدا", Look::close),
+        }),
+    });
+    return ScreenTemplate(kCodePage, ScreenTemplate::Kind::Popup, std::move(tree))
+        .Add<InvaiteController>()
+        .Bind(&InvaiteController::txtCodeInvite, "Background/txtCodeInvite")
+        .OnBuilt([](GameObject& root) {
+            OnClick(root, "Background/Confirm", "", &InvaiteController::SetCode);
+            OnClick(root, "Background/Close", "", &InvaiteController::Close);
+        });
 }
 
-void BuildSharePanel(GameObject& root) {
-    RectTransform* rect = RectTransform::Of(&root);
-    rect->SetSizeDelta({900, 300});
-    root.AddComponent<Image>()->SetColor(Look::card);
-    auto* share = root.AddComponent<InviteFrends>();
-    Text("Caption", rect, {0.05f, 0.55f}, {0.95f, 0.92f}, "دوستانت را دعوت کن و جایزه بگیر", 40, Look::text,
-         TextAnchor::MiddleCenter);
-    Button* invite = Action("btnInvite", rect, {0.25f, 0.1f}, {0.75f, 0.45f}, "دعوت", Look::action);
-    OnClick(invite, share, &InviteFrends::SendInvite);
+ScreenTemplate ShareScreen() {
+    WidgetDecl tree = w::Image(kShare).Size(900, 300).Color(Look::card).Children({
+        Text("Caption", {0.05f, 0.55f}, {0.95f, 0.92f}, "دوستانت را دعوت کن و جایزه بگیر", 40, Look::text,
+             TextAnchor::MiddleCenter),
+        Action("btnInvite", {0.25f, 0.1f}, {0.75f, 0.45f}, "دعوت", Look::action),
+    });
+    return ScreenTemplate(kShare, ScreenTemplate::Kind::Row, std::move(tree))
+        .Add<InviteFrends>()
+        .OnBuilt([](GameObject& root) { OnClick(root, "btnInvite", "", &InviteFrends::SendInvite); });
 }
 
-void BuildIcon(GameObject& root) {
-    RectTransform* rect = RectTransform::Of(&root);
-    rect->SetSizeDelta({150, 150});
-    root.AddComponent<Image>()->SetColor(Look::slot);
-    Button* button = root.AddComponent<Button>();
-    auto* icon = root.AddComponent<IconInvitedController>();
-    OnClick(button, icon, &IconInvitedController::Click);
-    Text("Caption", rect, {0, 0}, {1, 0.3f}, "دعوت", 28, Look::text, TextAnchor::MiddleCenter);
-    Image* badge = Panel("Alarm", rect, {0.72f, 0.72f}, {0.98f, 0.98f}, Look::badge);
-    auto* alarm = badge->gameObject()->AddComponent<AlarmController>();
-    alarm->objAlarm = badge->gameObject();
-    alarm->txtNumber = Text("txtNumber", badge->rectTransform(), {0, 0}, {1, 1}, "", 24, Look::text, TextAnchor::MiddleCenter);
-    badge->gameObject()->SetActive(false);
-    icon->alarmController = alarm;
+ScreenTemplate IconScreen() {
+    WidgetDecl tree = w::Image(kIcon).Size(150, 150).Color(Look::slot).Add<Button>().Children({
+        Text("Caption", {0, 0}, {1, 0.3f}, "دعوت", 28, Look::text, TextAnchor::MiddleCenter),
+        Shade("Alarm", {0.72f, 0.72f}, {0.98f, 0.98f}, Look::badge).Add<AlarmController>().Hidden().Children({
+            Text("txtNumber", {0, 0}, {1, 1}, "", 24, Look::text, TextAnchor::MiddleCenter),
+        }),
+    });
+    return ScreenTemplate(kIcon, ScreenTemplate::Kind::Row, std::move(tree))
+        .Add<IconInvitedController>()
+        .Bind(&IconInvitedController::alarmController, "Alarm")
+        .BindAt("Alarm", &AlarmController::objAlarm, "Alarm")
+        .BindAt("Alarm", &AlarmController::txtNumber, "Alarm/txtNumber")
+        .OnBuilt([](GameObject& root) { OnClick(root, "", "", &IconInvitedController::Click); });
+}
+
+void RegisterScreens() {
+    ScreenRegistry::Register(TileScreen());
+    ScreenRegistry::Register(RowScreen());
+    ScreenRegistry::Register(TopScreen());
+    ScreenRegistry::Register(WindowScreen());
+    ScreenRegistry::Register(CodePageScreen());
+    ScreenRegistry::Register(ShareScreen());
+    ScreenRegistry::Register(IconScreen());
+}
+
+// The template registered under `name` as an object template (the group registered first).
+Prefab Registered(const char* name) {
+    if (!ScreenRegistry::Find(name)) RegisterScreens();
+    return ScreenRegistry::AsPrefab(name);
 }
 
 }  // namespace
 
-Prefab InvitedTemplates::Window() { return Prefab("InvitedWindow", BuildWindow); }
-Prefab InvitedTemplates::Row() { return Prefab("InvitedContentForFriend", BuildRow); }
-Prefab InvitedTemplates::Tile() { return Prefab("ItemPrizeInvited", BuildTile); }
-Prefab InvitedTemplates::TopReward() { return Prefab("TopInvited", BuildTopReward); }
-Prefab InvitedTemplates::CodePage() { return Prefab("InvaitePage", BuildCodePage); }
-Prefab InvitedTemplates::SharePanel() { return Prefab("InviteShare", BuildSharePanel); }
-Prefab InvitedTemplates::Icon() { return Prefab("IconInvited", BuildIcon); }
+Prefab InvitedTemplates::Window() { return Registered(kWindow); }
+Prefab InvitedTemplates::Row() { return Registered(kRow); }
+Prefab InvitedTemplates::Tile() { return Registered(kTile); }
+Prefab InvitedTemplates::TopReward() { return Registered(kTop); }
+Prefab InvitedTemplates::CodePage() { return Registered(kCodePage); }
+Prefab InvitedTemplates::SharePanel() { return Registered(kShare); }
+Prefab InvitedTemplates::Icon() { return Registered(kIcon); }
 
 void InvitedTemplates::Register() {
+    RegisterScreens();
     for (Prefab p : {Window(), Row(), Tile(), TopReward(), CodePage(), SharePanel(), Icon()}) Prefab::Register(std::move(p));
 }
 

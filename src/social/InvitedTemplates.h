@@ -1,5 +1,5 @@
 #pragma once
-// The object templates of the invitations, built from data and registered by name: the window,
+// The object templates of the invitations, declared screens registered by name: the window,
 // a friend's road row, its prize tile, the top reward panel, the code entry page, the share
 // panel and the menu icon with its badge.
 #include "engine/Prefab.h"

@@ -4,17 +4,17 @@
 
 #include "cards/MenuDeckCTRL.h"
 #include "cards/UnitCard.h"
+#include "data/DSOUi.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/UiFactory.h"
-#include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/ScreenRegistry.h"
+#include "engine/ui/TemplateParts.h"
+#include "engine/ui/WidgetDecl.h"
 #include "progression/ItemSeasionLeague.h"
 #include "shell/ClockController.h"
 #include "shell/UiCtrl.h"
@@ -28,6 +28,8 @@ namespace {
 
 using namespace engine;
 using namespace engine::ui;
+using namespace engine::ui::parts;
+namespace w = engine::ui::widget;
 
 // The look of the leaderboard and profile screens.
 struct Look {
@@ -42,341 +44,335 @@ struct Look {
     static constexpr Color cover{0, 0, 0, 0.7f};
 };
 
-RectTransform* Box(const std::string& name, RectTransform* parent, Vector2 min, Vector2 max, float inset = 0) {
-    RectTransform* r = RectTransform::Create(name, parent);
-    r->SetAnchors(min, max);
-    r->SetOffsetMin({inset, inset});
-    r->SetOffsetMax({-inset, -inset});
-    return r;
+constexpr const char* kPage = "LeaderBordPage";
+constexpr const char* kRow = "NodeLeaderBord";
+constexpr const char* kProfile = "ProfilePage";
+constexpr const char* kSeasonRow = "ItemSeasionLeague";
+constexpr const char* kBadge = "ItemAchievement";
+
+WidgetDecl Shade(const std::string& name, Vector2 min, Vector2 max, Color color) {
+    return Box(w::Image(name), min, max).Color(color);
 }
 
-Image* Panel(const std::string& name, RectTransform* parent, Vector2 min, Vector2 max, Color color) {
-    Image* image = Box(name, parent, min, max)->gameObject()->AddComponent<Image>();
-    image->SetColor(color);
-    return image;
+WidgetDecl Text(const std::string& name, Vector2 min, Vector2 max, const std::string& text, float size, Color color,
+                TextAnchor anchor = TextAnchor::MiddleRight) {
+    return Box(w::Label(name), min, max).Text(text).FontSize(size).Color(color).RightToLeft().Align(anchor)
+        .Raycast(false);
 }
 
-Label* Text(const std::string& name, RectTransform* parent, Vector2 min, Vector2 max, const std::string& text,
-            float size, Color color, TextAnchor anchor = TextAnchor::MiddleRight) {
-    Label* label = Box(name, parent, min, max)->gameObject()->AddComponent<Label>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetRightToLeftText(true);
-    label->SetAlignment(anchor);
-    label->SetRaycastTarget(false);
-    return label;
+WidgetDecl Action(const std::string& name, Vector2 min, Vector2 max, const std::string& caption, Color color,
+                  float size = 44) {
+    return Box(w::Button(name), min, max).Text(caption).Color(color).FontSize(size).TextColor(Look::text).RightToLeft()
+        .Bold();
 }
 
-Button* Action(const std::string& name, RectTransform* parent, Vector2 min, Vector2 max, const std::string& caption,
-               Color color, float size = 44) {
-    Button* button = UiFactory::CreateButton(name, parent, caption);
-    RectTransform* r = button->rectTransform();
-    r->SetAnchors(min, max);
-    r->SetOffsetMin({0, 0});
-    r->SetOffsetMax({0, 0});
-    if (Image* back = button->gameObject()->GetComponent<Image>()) back->SetColor(color);
-    if (Label* label = button->gameObject()->GetComponentInChildren<Label>()) {
-        label->SetFontSize(size);
-        label->SetColor(Look::text);
-        label->SetRightToLeftText(true);
-        label->SetBold(true);
-    }
-    return button;
+// A pair of a caption and its value label `name`, in the box "Box_"`name`.
+WidgetDecl Counter(const std::string& name, Vector2 min, Vector2 max, const std::string& caption) {
+    return Shade("Box_" + name, min, max, Look::row).Children({
+        Text("Caption", {0.04f, 0.52f}, {0.96f, 0.96f}, caption, 30, Look::dim, TextAnchor::MiddleCenter),
+        Text(name, {0.04f, 0.04f}, {0.96f, 0.52f}, "-", 40, Look::text, TextAnchor::MiddleCenter),
+    });
 }
 
-// A pair of a caption and its value label, side by side.
-Label* Counter(const std::string& name, RectTransform* parent, Vector2 min, Vector2 max, const std::string& caption) {
-    RectTransform* box = Panel("Box_" + name, parent, min, max, Look::row)->rectTransform();
-    Text("Caption", box, {0.04f, 0.52f}, {0.96f, 0.96f}, caption, 30, Look::dim, TextAnchor::MiddleCenter);
-    return Text(name, box, {0.04f, 0.04f}, {0.96f, 0.52f}, "-", 40, Look::text, TextAnchor::MiddleCenter);
+std::string CounterPath(const std::string& name) { return "rootContent/Box_" + name + "/" + name; }
+
+// A countdown label with its title above: the group "parentTime", its "txtTitleTime" and its
+// "Clock" (a ClockController waiting to be started, without a clock hand).
+WidgetDecl Countdown(Vector2 min, Vector2 max) {
+    return Box(w::Rect("parentTime"), min, max).Children({
+        Text("txtTitleTime", {0, 0.5f}, {1, 1}, "", 32, Look::dim, TextAnchor::MiddleCenter),
+        Box(w::Rect("Clock"), {0, 0}, {1, 0.5f}).Add<ClockController>().Children({
+            Text("txtTime", {0, 0}, {1, 1}, "", 36, Look::gold, TextAnchor::MiddleCenter),
+        }),
+    });
 }
 
-// A countdown label with its title above: the group object, the title and the clock.
-struct Countdown {
-    GameObject* group;
-    Label* title;
-    ClockController* clock;
-};
-
-Countdown MakeCountdown(RectTransform* parent, Vector2 min, Vector2 max) {
-    RectTransform* group = Box("parentTime", parent, min, max);
-    Label* title = Text("txtTitleTime", group, {0, 0.5f}, {1, 1}, "", 32, Look::dim, TextAnchor::MiddleCenter);
-    RectTransform* clockRect = Box("Clock", group, {0, 0}, {1, 0.5f});
-    auto* clock = clockRect->gameObject()->AddComponent<ClockController>();
-    clock->AutoStart = false;
-    clock->IsRunClock = false;
-    clock->txtTime = Text("txtTime", clockRect, {0, 0}, {1, 1}, "", 36, Look::gold, TextAnchor::MiddleCenter);
-    return {group->gameObject(), title, clock};
+// Binds the countdown whose group is at `path`.
+void BindCountdown(ScreenTemplate& t, const std::string& path) {
+    const std::string clock = At(path, "Clock");
+    t.BindAt(clock, &ClockController::txtTime, At(clock, "txtTime")).OnBuilt([clock](GameObject& root) {
+        if (Transform* at = root.transform().Find(clock))
+            if (auto* c = at->gameObject()->GetComponent<ClockController>()) {
+                c->AutoStart = false;
+                c->IsRunClock = false;
+            }
+    });
 }
 
 // ---- Board row ---------------------------------------------------------------------------------------
 
-void BuildRow(GameObject& root) {
-    RectTransform* rect = RectTransform::Of(&root);
-    rect->SetSizeDelta({960, 120});
-    root.AddComponent<LayoutElement>()->SetPreferredHeight(120);
-    Image* back = root.AddComponent<Image>();
-    back->SetColor(Look::row);
-    // The medal is the row's first child (the row's default BackgroundRank).
-    Image* medal = Box("BackgroundRank", rect, {0.86f, 0.1f}, {0.98f, 0.9f})->gameObject()->AddComponent<Image>();
-    medal->SetPreserveAspect(true);
-    medal->SetRaycastTarget(false);
-    Label* rank = Text("txtRank", medal->rectTransform(), {0, 0}, {1, 1}, "", 40, Look::text, TextAnchor::MiddleCenter);
-    rank->SetBold(true);
-    Image* crown = Box("Taj", rect, {0.76f, 0.15f}, {0.85f, 0.85f})->gameObject()->AddComponent<Image>();
-    crown->SetPreserveAspect(true);
-    crown->SetRaycastTarget(false);
-    crown->gameObject()->SetActive(false);
-    Label* name = Text("txtName", rect, {0.36f, 0}, {0.75f, 1}, "", 38, Look::text);
-    Label* score = Text("txtScore", rect, {0.02f, 0}, {0.35f, 1}, "", 38, Look::gold, TextAnchor::MiddleLeft);
-    auto* node = root.AddComponent<game::NodeLeaderBord>();
-    node->Background = back;
-    node->BackgroundRank = medal;
-    node->Taj = crown;
-    node->txtRank = rank;
-    node->txtName = name;
-    node->txtScore = score;
-    Button* tap = root.AddComponent<Button>();
-    tap->onClick.AddListener([ref = Ref<game::NodeLeaderBord>(node)] {
-        if (game::NodeLeaderBord* n = ref.get()) n->ShowProfile();
+// The medal is the row's first child (the row's default BackgroundRank).
+WidgetDecl RowTree(const std::string& name) {
+    return w::Image(name).PreferHeight(120).Color(Look::row).Add<Button>().Children({
+        Picture("BackgroundRank", {0.86f, 0.1f}, {0.98f, 0.9f}).Children({
+            Text("txtRank", {0, 0}, {1, 1}, "", 40, Look::text, TextAnchor::MiddleCenter).Bold(),
+        }),
+        Picture("Taj", {0.76f, 0.15f}, {0.85f, 0.85f}).Hidden(),
+        Text("txtName", {0.36f, 0}, {0.75f, 1}, "", 38, Look::text),
+        Text("txtScore", {0.02f, 0}, {0.35f, 1}, "", 38, Look::gold, TextAnchor::MiddleLeft),
     });
+}
+
+// Binds a board row whose root is at `path` ("": the template's root).
+void BindRow(ScreenTemplate& t, const std::string& path) {
+    t.BindAt(path, &game::NodeLeaderBord::Background, path)
+        .BindAt(path, &game::NodeLeaderBord::BackgroundRank, At(path, "BackgroundRank"))
+        .BindAt(path, &game::NodeLeaderBord::Taj, At(path, "Taj"))
+        .BindAt(path, &game::NodeLeaderBord::txtRank, At(path, "BackgroundRank/txtRank"))
+        .BindAt(path, &game::NodeLeaderBord::txtName, At(path, "txtName"))
+        .BindAt(path, &game::NodeLeaderBord::txtScore, At(path, "txtScore"))
+        .OnBuilt([path](GameObject& root) { OnClick(root, path, path, &game::NodeLeaderBord::ShowProfile); });
+}
+
+ScreenTemplate RowScreen() {
+    ScreenTemplate t = ScreenTemplate(kRow, ScreenTemplate::Kind::Row, RowTree(kRow).Size(960, 120))
+        .Add<game::NodeLeaderBord>();
+    BindRow(t, "");
+    return t;
 }
 
 // ---- Leaderboard page -----------------------------------------------------------------------------------
 
-void BuildLeaderBordPage(GameObject& root) {
-    RectTransform* rect = RectTransform::Of(&root);
-    rect->Stretch();
-    root.AddComponent<Image>()->SetColor(Look::screen);
-    auto* page = root.AddComponent<LeaderBordController>();
-    page->ref_LeaderBord = LeaderboardTemplates::NodeLeaderBord();
+constexpr int kTabs = 4;
 
-    Text("Title", rect, {0.15f, 0.93f}, {0.85f, 0.99f}, "جدول برترین‌ها", 60, Look::text, TextAnchor::MiddleCenter)
-        ->SetBold(true);
-    Button* close = Action("btnClose", rect, {0.03f, 0.94f}, {0.13f, 0.985f}, "×", Look::slot, 56);
-    close->onClick.AddListener([ref = Ref<LeaderBordController>(page)] {
-        if (LeaderBordController* p = ref.get()) p->Close();
-    });
-
+ScreenTemplate PageScreen() {
+    const std::string content = "Scroll/Viewport/Content";
     // Tab buttons, right to left: daily, critical damage, league, kills.
-    RectTransform* tabs = Box("Tabs", rect, {0.02f, 0.85f}, {0.98f, 0.925f});
-    auto* tabRow = tabs->gameObject()->AddComponent<HorizontalLayoutGroup>();
-    tabRow->SetSpacing(16);
-    tabRow->SetChildControlWidth(false);
-    tabRow->SetChildControlHeight(false);
-    tabRow->SetChildForceExpandWidth(false);
-    tabRow->SetChildForceExpandHeight(false);
-    tabRow->SetChildAlignment(TextAnchor::MiddleCenter);
-    tabRow->SetReverseArrangement(true);
-    const char* captions[] = {"روزانه", "ضربه", "لیگ", "کشته"};
-    for (int i = 0; i < 4; ++i) {
-        Button* tab = UiFactory::CreateButton("Tab" + std::to_string(i), tabs, captions[i]);
-        tab->rectTransform()->SetSizeDelta(i == 0 ? page->select : page->unselect);
-        if (Label* label = tab->gameObject()->GetComponentInChildren<Label>()) {
-            label->SetFontSize(40);
-            label->SetColor(Look::screen);
-            label->SetRightToLeftText(true);
-            label->SetBold(true);
-        }
-        page->imgButtonCollection[static_cast<size_t>(i)] = tab->gameObject()->GetComponent<Image>();
-        tab->onClick.AddListener([ref = Ref<LeaderBordController>(page), i] {
-            if (LeaderBordController* p = ref.get()) p->Init(i);
-        });
-    }
+    WidgetDecl tabs = Box(w::Rect("Tabs"), {0.02f, 0.85f}, {0.98f, 0.925f}).Row(16).ControlChildren(false, false)
+        .ExpandChildren(false, false).ChildAlign(TextAnchor::MiddleCenter).Reverse();
+    const char* captions[kTabs] = {"روزانه", "ضربه", "لیگ", "کشته"};
+    for (int i = 0; i < kTabs; ++i)
+        tabs.Children({w::Button("Tab" + std::to_string(i)).Text(captions[i]).FontSize(40).TextColor(Look::screen)
+                           .RightToLeft().Bold()});
 
     // What stands under the tabs: the per-tab objects, the countdown, the info frames.
-    RectTransform* band = Box("Band", rect, {0.02f, 0.76f}, {0.98f, 0.84f});
-    for (int i = 0; i < 4; ++i) {
-        RectTransform* top = Box("btnTop" + std::to_string(i), band, {0, 0}, {0.3f, 1});
-        top->gameObject()->SetActive(false);
-        page->btnTopCollection[static_cast<size_t>(i)] = top->gameObject();
-    }
-    Countdown time = MakeCountdown(band, {0.35f, 0}, {1, 1});
-    page->parentTime = time.group;
-    page->txtTitleTime = time.title;
-    page->clockController = time.clock;
-    Image* strongest = Panel("imgStrongestBorderInfo", band, {0, 0}, {1, 1}, Look::sheet);
-    Text("txtInfo", strongest->rectTransform(), {0.03f, 0}, {0.97f, 1}, "جمع درصد ضربه‌ی بحرانی کارت‌های هر بازیکن",
-         32, Look::dim, TextAnchor::MiddleCenter);
-    strongest->gameObject()->SetActive(false);
-    page->imgStrongestBorderInfo = strongest->gameObject();
-    Image* kills = Panel("imgKillCountBorderInfo", band, {0, 0}, {1, 1}, Look::sheet);
-    Text("txtInfo", kills->rectTransform(), {0.03f, 0}, {0.97f, 1}, "بیشترین دشمن کشته‌شده در یک بازی", 32, Look::dim,
-         TextAnchor::MiddleCenter);
-    kills->gameObject()->SetActive(false);
-    page->imgKillCountBorderInfo = kills->gameObject();
+    WidgetDecl band = Box(w::Rect("Band"), {0.02f, 0.76f}, {0.98f, 0.84f});
+    for (int i = 0; i < kTabs; ++i) band.Children({Box(w::Rect("btnTop" + std::to_string(i)), {0, 0}, {0.3f, 1}).Hidden()});
+    band.Children({
+        Countdown({0.35f, 0}, {1, 1}),
+        Shade("imgStrongestBorderInfo", {0, 0}, {1, 1}, Look::sheet).Hidden().Children({
+            Text("txtInfo", {0.03f, 0}, {0.97f, 1}, "جمع درصد ضربه‌ی بحرانی کارت‌های هر بازیکن", 32, Look::dim,
+                 TextAnchor::MiddleCenter),
+        }),
+        Shade("imgKillCountBorderInfo", {0, 0}, {1, 1}, Look::sheet).Hidden().Children({
+            Text("txtInfo", {0.03f, 0}, {0.97f, 1}, "بیشترین دشمن کشته‌شده در یک بازی", 32, Look::dim,
+                 TextAnchor::MiddleCenter),
+        }),
+    });
 
-    // The rows.
-    ScrollRect* scroll = UiFactory::CreateScrollView("Scroll", rect);
-    RectTransform* area = RectTransform::Of(scroll->gameObject());
-    area->SetAnchors({0, 0.14f}, {1, 0.75f});
-    area->SetOffsetMin({30, 0});
-    area->SetOffsetMax({-30, 0});
-    if (Image* back = scroll->gameObject()->GetComponent<Image>()) back->SetColor(Color(0, 0, 0, 0));
-    RectTransform* content = scroll->content();
-    auto* column = content->gameObject()->AddComponent<VerticalLayoutGroup>();
-    column->SetSpacing(12);
-    column->SetPadding({8, 8, 8, 8});
-    column->SetChildControlWidth(true);
-    column->SetChildControlHeight(true);
-    column->SetChildForceExpandWidth(true);
-    column->SetChildForceExpandHeight(false);
-    content->gameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
-    content->gameObject()->setName("parentLeaderBord");
-    page->parentLeaderBord = content->gameObject();
-
-    // The player's own row, in a place of its own, and the notice that stands for it on the
-    // league tab before the player has reached the league.
-    RectTransform* ownPlace = Box("OwnPlace", rect, {0.03f, 0.02f}, {0.97f, 0.12f});
-    GameObject* own = LeaderboardTemplates::NodeLeaderBord().Instantiate(&ownPlace->transform());
-    own->setName("myLeaderBord");
-    RectTransform::Of(own)->Stretch();
-    own->GetComponent<Image>()->SetColor(Look::own);
-    page->myLeaderBord = own->GetComponent<game::NodeLeaderBord>();
-    Label* login = Text("txtLoginLeague", ownPlace, {0, 0}, {1, 1}, "برای ورود به لیگ، مراحل میدان را تمام کنید", 36,
-                        Look::dim, TextAnchor::MiddleCenter);
-    login->gameObject()->SetActive(false);
-    page->txtLoginLeague = login->gameObject();
+    WidgetDecl tree = w::Panel(kPage).Color(Look::screen).Children({
+        Text("Title", {0.15f, 0.93f}, {0.85f, 0.99f}, "جدول برترین‌ها", 60, Look::text, TextAnchor::MiddleCenter).Bold(),
+        Action("btnClose", {0.03f, 0.94f}, {0.13f, 0.985f}, "×", Look::slot, 56),
+        std::move(tabs),
+        std::move(band),
+        w::ScrollView("Scroll").Anchors({0, 0.14f}, {1, 0.75f}).Offsets({30, 0}, {-30, 0}).Color(Color(0, 0, 0, 0))
+            .Column(12).Padding(8, 8, 8, 8).ControlChildren(true, true).ExpandChildren(true, false).FitHeight(),
+        // The player's own row, in a place of its own, and the notice that stands for it on the
+        // league tab before the player has reached the league.
+        Box(w::Rect("OwnPlace"), {0.03f, 0.02f}, {0.97f, 0.12f}).Children({
+            RowTree("myLeaderBord").Stretch().Color(Look::own).Add<game::NodeLeaderBord>(),
+            Text("txtLoginLeague", {0, 0}, {1, 1}, "برای ورود به لیگ، مراحل میدان را تمام کنید", 36, Look::dim,
+                 TextAnchor::MiddleCenter).Hidden(),
+        }),
+    });
+    ScreenTemplate t = ScreenTemplate(kPage, ScreenTemplate::Kind::Screen, std::move(tree))
+        .Add<LeaderBordController>()
+        .Bind(&LeaderBordController::parentTime, "Band/parentTime")
+        .Bind(&LeaderBordController::txtTitleTime, "Band/parentTime/txtTitleTime")
+        .Bind(&LeaderBordController::clockController, "Band/parentTime/Clock")
+        .Bind(&LeaderBordController::imgStrongestBorderInfo, "Band/imgStrongestBorderInfo")
+        .Bind(&LeaderBordController::imgKillCountBorderInfo, "Band/imgKillCountBorderInfo")
+        .Bind(&LeaderBordController::parentLeaderBord, content)
+        .Bind(&LeaderBordController::myLeaderBord, "OwnPlace/myLeaderBord")
+        .Bind(&LeaderBordController::txtLoginLeague, "OwnPlace/txtLoginLeague");
+    BindCountdown(t, "Band/parentTime");
+    BindRow(t, "OwnPlace/myLeaderBord");
+    return t.OnBuilt([](GameObject& root) {
+        auto* page = root.GetComponent<LeaderBordController>();
+        page->ref_LeaderBord = ScreenRegistry::AsPrefab(kRow);
+        OnClick(root, "btnClose", "", &LeaderBordController::Close);
+        for (int i = 0; i < kTabs; ++i) {
+            const auto slot = static_cast<size_t>(i);
+            if (Transform* top = root.transform().Find("Band/btnTop" + std::to_string(i)))
+                page->btnTopCollection[slot] = top->gameObject();
+            Transform* at = root.transform().Find("Tabs/Tab" + std::to_string(i));
+            if (!at) continue;
+            RectTransform::Of(at->gameObject())->SetSizeDelta(i == 0 ? page->select : page->unselect);
+            page->imgButtonCollection[slot] = at->gameObject()->GetComponent<Image>();
+            if (Button* tab = at->gameObject()->GetComponent<Button>())
+                tab->onClick.AddListener([ref = Ref<LeaderBordController>(page), i] {
+                    if (LeaderBordController* p = ref.get()) p->Init(i);
+                });
+        }
+    });
 }
 
 // ---- Season row and badge -----------------------------------------------------------------------------
 
-void BuildSeasonRow(GameObject& root) {
-    RectTransform* rect = RectTransform::Of(&root);
-    rect->SetSizeDelta({900, 200});
-    root.AddComponent<LayoutElement>()->SetPreferredHeight(200);
-    root.AddComponent<Image>()->SetColor(Look::row);
-    auto* row = root.AddComponent<game::ItemSeasionLeague>();
-    row->txtTitle = Text("txtTitle", rect, {0.3f, 0.75f}, {0.97f, 0.98f}, "", 32, Look::dim);
-    Image* icon = Box("Icon", rect, {0.78f, 0.05f}, {0.97f, 0.72f})->gameObject()->AddComponent<Image>();
-    icon->SetPreserveAspect(true);
-    icon->SetRaycastTarget(false);
-    row->Icon = icon;
-    row->txtNameLeague = Text("txtNameLeague", rect, {0.45f, 0.4f}, {0.77f, 0.72f}, "", 36, Look::text);
-    row->txtSeasionId = Text("txtSeasionId", rect, {0.45f, 0.05f}, {0.77f, 0.38f}, "", 32, Look::dim);
-    RectTransform* rank = Box("parentRank", rect, {0.22f, 0.05f}, {0.44f, 0.72f});
-    row->parentRank = rank->gameObject();
-    row->txtRankLeague = Text("txtRankLeague", rank, {0, 0.5f}, {1, 1}, "", 38, Look::gold, TextAnchor::MiddleCenter);
-    row->txtPoint = Text("txtPoint", rank, {0, 0}, {1, 0.5f}, "", 34, Look::text, TextAnchor::MiddleCenter);
-    Countdown time = MakeCountdown(rect, {0.02f, 0.05f}, {0.21f, 0.72f});
-    row->parentTime = time.group;
-    row->txtTitleTime = time.title;
-    row->clockController = time.clock;
+WidgetDecl SeasonTree(const std::string& name) {
+    return w::Image(name).Size(900, 200).PreferHeight(200).Color(Look::row).Children({
+        Text("txtTitle", {0.3f, 0.75f}, {0.97f, 0.98f}, "", 32, Look::dim),
+        Picture("Icon", {0.78f, 0.05f}, {0.97f, 0.72f}),
+        Text("txtNameLeague", {0.45f, 0.4f}, {0.77f, 0.72f}, "", 36, Look::text),
+        Text("txtSeasionId", {0.45f, 0.05f}, {0.77f, 0.38f}, "", 32, Look::dim),
+        Box(w::Rect("parentRank"), {0.22f, 0.05f}, {0.44f, 0.72f}).Children({
+            Text("txtRankLeague", {0, 0.5f}, {1, 1}, "", 38, Look::gold, TextAnchor::MiddleCenter),
+            Text("txtPoint", {0, 0}, {1, 0.5f}, "", 34, Look::text, TextAnchor::MiddleCenter),
+        }),
+        Countdown({0.02f, 0.05f}, {0.21f, 0.72f}),
+    });
 }
 
-void BuildBadge(GameObject& root) {
-    RectTransform* rect = RectTransform::Of(&root);
-    rect->Stretch();
-    Image* icon = root.AddComponent<Image>();
-    icon->SetPreserveAspect(true);
-    icon->SetRaycastTarget(false);
-    root.AddComponent<game::ItemAchievement>()->imgIcon = icon;
+// Binds a season row whose root is at `path` ("": the template's root).
+void BindSeason(ScreenTemplate& t, const std::string& path) {
+    using Row = game::ItemSeasionLeague;
+    t.BindAt(path, &Row::txtTitle, At(path, "txtTitle"))
+        .BindAt(path, &Row::Icon, At(path, "Icon"))
+        .BindAt(path, &Row::txtNameLeague, At(path, "txtNameLeague"))
+        .BindAt(path, &Row::txtSeasionId, At(path, "txtSeasionId"))
+        .BindAt(path, &Row::parentRank, At(path, "parentRank"))
+        .BindAt(path, &Row::txtRankLeague, At(path, "parentRank/txtRankLeague"))
+        .BindAt(path, &Row::txtPoint, At(path, "parentRank/txtPoint"))
+        .BindAt(path, &Row::parentTime, At(path, "parentTime"))
+        .BindAt(path, &Row::txtTitleTime, At(path, "parentTime/txtTitleTime"))
+        .BindAt(path, &Row::clockController, At(path, "parentTime/Clock"));
+    BindCountdown(t, At(path, "parentTime"));
+}
+
+ScreenTemplate SeasonRowScreen() {
+    ScreenTemplate t = ScreenTemplate(kSeasonRow, ScreenTemplate::Kind::Row, SeasonTree(kSeasonRow))
+        .Add<game::ItemSeasionLeague>();
+    BindSeason(t, "");
+    return t;
+}
+
+// Alone, the badge shows the league winner's picture once it is built.
+void BadgeAlone(Scene& scene) {
+    scene.PostEndOfFrame([at = &scene] {
+        GameObject* root = at->Find(std::string("Preview/") + kBadge);
+        if (auto* badge = root ? root->GetComponent<game::ItemAchievement>() : nullptr) {
+            badge->DSOUi = DSOUi::LoadShipped();
+            badge->Init(Achievement::TopLeague1St);
+        }
+    });
+}
+
+ScreenTemplate BadgeScreen() {
+    return ScreenTemplate(kBadge, ScreenTemplate::Kind::Row, w::Image(kBadge).Stretch().PreserveAspect().Raycast(false))
+        .Add<game::ItemAchievement>()
+        .Bind(&game::ItemAchievement::imgIcon, "")
+        .Stage(&BadgeAlone);
 }
 
 // ---- Profile popup --------------------------------------------------------------------------------------
 
-void BuildProfilePage(GameObject& root) {
-    RectTransform* rect = RectTransform::Of(&root);
-    rect->Stretch();
-    root.AddComponent<Image>()->SetColor(Look::cover);
-    auto* page = root.AddComponent<ProfileController>();
-    page->prf_ItemSeasionLeague = LeaderboardTemplates::ItemSeasionLeague();
-    page->prf_Achievement = LeaderboardTemplates::ItemAchievement();
+constexpr int kDeckSlots = 5;
 
-    Image* sheet = Panel("rootContent", rect, {0.04f, 0.06f}, {0.96f, 0.94f}, Look::sheet);
-    RectTransform* content = sheet->rectTransform();
-    page->rootContent = sheet->gameObject();
-    Button* close = Action("btnClose", content, {0.02f, 0.93f}, {0.12f, 0.99f}, "×", Look::slot, 52);
-    close->onClick.AddListener([ref = Ref<ProfileController>(page)] {
-        if (ProfileController* p = ref.get()) p->Close();
-    });
+ScreenTemplate ProfileScreen() {
+    WidgetDecl deck = Box(w::Rect("menuDeck"), {0.03f, 0.69f}, {0.97f, 0.84f}).Row(12).Reverse().Add<MenuDeckCTRL>();
+    for (int i = 0; i < kDeckSlots; ++i)
+        deck.Children({w::Image("Card" + std::to_string(i + 1)).Color(Look::slot).Add<UnitCard>().Children({
+            w::Image("imgUnit").Stretch(8).PreserveAspect(),
+        })});
 
-    // Head: badge or title, name, level.
-    RectTransform* badge = Box("previxAchievement", content, {0.78f, 0.85f}, {0.97f, 0.99f});
-    page->previxAchievement = badge->gameObject();
-    Label* title = Text("title", badge, {0, 0}, {1, 1}, "بازیکن", 34, Look::dim, TextAnchor::MiddleCenter);
-    page->title = title->gameObject();
-    page->txtNam = Text("txtNam", content, {0.3f, 0.9f}, {0.77f, 0.99f}, "", 50, Look::text);
-    page->txtNam->SetBold(true);
-    page->txtLvl = Text("txtLvl", content, {0.3f, 0.85f}, {0.77f, 0.9f}, "", 36, Look::gold);
-
-    // The deck strip.
-    RectTransform* deck = Box("menuDeck", content, {0.03f, 0.69f}, {0.97f, 0.84f});
-    auto* cards = deck->gameObject()->AddComponent<HorizontalLayoutGroup>();
-    cards->SetSpacing(12);
-    cards->SetChildControlWidth(true);
-    cards->SetChildControlHeight(true);
-    cards->SetChildForceExpandWidth(true);
-    cards->SetChildForceExpandHeight(true);
-    cards->SetReverseArrangement(true);
-    auto* strip = deck->gameObject()->AddComponent<MenuDeckCTRL>();
-    for (int i = 0; i < 5; ++i) {
-        RectTransform* item = RectTransform::Create("Card" + std::to_string(i + 1), deck);
-        Image* back = item->gameObject()->AddComponent<Image>();
-        back->SetColor(Look::slot);
-        Image* picture = UiFactory::CreateImage("imgUnit", item);
-        picture->rectTransform()->Stretch();
-        picture->rectTransform()->SetOffsetMin({8, 8});
-        picture->rectTransform()->SetOffsetMax({-8, -8});
-        picture->SetPreserveAspect(true);
-        auto* card = item->gameObject()->AddComponent<UnitCard>();
-        card->imgBack = back;
-        card->imgUnit = picture;
-        strip->_unitCard.emplace_back(card);
-    }
-    strip->txtMorale = Text("txtMorale", content, {0.03f, 0.645f}, {0.97f, 0.69f}, "", 30, Look::dim);
-    page->menuDeck = strip;
-
-    // Counters.
+    // Counters, three rows under the deck; the seasons fill what is left.
     const float top = 0.635f, h = 0.075f, gap = 0.01f;
-    page->txtCup = Counter("txtCup", content, {0.68f, top - h}, {0.97f, top}, "جام");
-    page->txtCritDmg = Counter("txtCritDmg", content, {0.355f, top - h}, {0.645f, top}, "ضربه‌ی بحرانی");
-    page->txtCountKill = Counter("txtCountKill", content, {0.03f, top - h}, {0.32f, top}, "رکورد کشته");
-    const float top2 = top - h - gap;
-    page->txtCountFindUnit = Counter("txtCountFindUnit", content, {0.68f, top2 - h}, {0.97f, top2}, "کارت‌ها");
-    page->txtTotalPlayCount = Counter("txtTotalPlayCount", content, {0.355f, top2 - h}, {0.645f, top2}, "برد");
-    page->txtWinRate = Counter("txtWinRate", content, {0.03f, top2 - h}, {0.32f, top2}, "درصد برد");
-    const float top3 = top2 - h - gap;
-    page->txtDailyWinnder = Counter("txtDailyWinnder", content, {0.52f, top3 - h}, {0.97f, top3}, "برنده‌ی روز");
-    page->txtWeekWinner = Counter("txtWeekWinner", content, {0.03f, top3 - h}, {0.48f, top3}, "برنده‌ی هفته");
+    const float top2 = top - h - gap, top3 = top2 - h - gap, top4 = top3 - h - gap;
+    WidgetDecl seasons = Box(w::Rect("Seasons"), {0.03f, 0.02f}, {0.97f, top4}).Column(10).ControlChildren(true, true)
+        .ExpandChildren(true, false).Children({
+            SeasonTree("CurrentSeasion").Add<game::ItemSeasionLeague>(),
+            w::Rect("seasionStateBestAndLast").PreferHeight(410).Hidden().Children({
+                Box(w::Rect("pivotSeason"), {0, 0}, {1, 1}).Column(10).ControlChildren(true, true)
+                    .ExpandChildren(true, false),
+            }),
+        });
 
-    // Seasons: the current one, then the best-and-last section.
-    const float top4 = top3 - h - gap;
-    RectTransform* seasons = Box("Seasons", content, {0.03f, 0.02f}, {0.97f, top4});
-    auto* column = seasons->gameObject()->AddComponent<VerticalLayoutGroup>();
-    column->SetSpacing(10);
-    column->SetChildControlWidth(true);
-    column->SetChildControlHeight(true);
-    column->SetChildForceExpandWidth(true);
-    column->SetChildForceExpandHeight(false);
-    page->verticalLayoutGroupContent = column;
-    GameObject* current = LeaderboardTemplates::ItemSeasionLeague().Instantiate(&seasons->transform());
-    current->setName("CurrentSeasion");
-    page->CurrentSeasion = current->GetComponent<game::ItemSeasionLeague>();
-    RectTransform* section = RectTransform::Create("seasionStateBestAndLast", seasons);
-    section->gameObject()->AddComponent<LayoutElement>()->SetPreferredHeight(410);
-    RectTransform* pivot = Box("pivotSeason", section, {0, 0}, {1, 1});
-    auto* pivotColumn = pivot->gameObject()->AddComponent<VerticalLayoutGroup>();
-    pivotColumn->SetSpacing(10);
-    pivotColumn->SetChildControlWidth(true);
-    pivotColumn->SetChildControlHeight(true);
-    pivotColumn->SetChildForceExpandWidth(true);
-    pivotColumn->SetChildForceExpandHeight(false);
-    page->pivotSeason = pivot->gameObject();
-    page->seasionStateBestAndLast = section->gameObject();
-    section->gameObject()->SetActive(false);
+    WidgetDecl tree = w::Panel(kProfile).Color(Look::cover).Children({
+        Shade("rootContent", {0.04f, 0.06f}, {0.96f, 0.94f}, Look::sheet).Children({
+            Action("btnClose", {0.02f, 0.93f}, {0.12f, 0.99f}, "×", Look::slot, 52),
+            // Head: badge or title, name, level.
+            Box(w::Rect("previxAchievement"), {0.78f, 0.85f}, {0.97f, 0.99f}).Children({
+                Text("title", {0, 0}, {1, 1}, "بازیکن", 34, Look::dim, TextAnchor::MiddleCenter),
+            }),
+            Text("txtNam", {0.3f, 0.9f}, {0.77f, 0.99f}, "", 50, Look::text).Bold(),
+            Text("txtLvl", {0.3f, 0.85f}, {0.77f, 0.9f}, "", 36, Look::gold),
+            std::move(deck),
+            Text("txtMorale", {0.03f, 0.645f}, {0.97f, 0.69f}, "", 30, Look::dim),
+            Counter("txtCup", {0.68f, top - h}, {0.97f, top}, "جام"),
+            Counter("txtCritDmg", {0.355f, top - h}, {0.645f, top}, "ضربه‌ی بحرانی"),
+            Counter("txtCountKill", {0.03f, top - h}, {0.32f, top}, "رکورد کشته"),
+            Counter("txtCountFindUnit", {0.68f, top2 - h}, {0.97f, top2}, "کارت‌ها"),
+            Counter("txtTotalPlayCount", {0.355f, top2 - h}, {0.645f, top2}, "برد"),
+            Counter("txtWinRate", {0.03f, top2 - h}, {0.32f, top2}, "درصد برد"),
+            Counter("txtDailyWinnder", {0.52f, top3 - h}, {0.97f, top3}, "برنده‌ی روز"),
+            Counter("txtWeekWinner", {0.03f, top3 - h}, {0.48f, top3}, "برنده‌ی هفته"),
+            std::move(seasons),
+        }),
+    });
+    const std::string seasonsPath = "rootContent/Seasons";
+    ScreenTemplate t = ScreenTemplate(kProfile, ScreenTemplate::Kind::Popup, std::move(tree))
+        .Add<ProfileController>()
+        .Bind(&ProfileController::rootContent, "rootContent")
+        .Bind(&ProfileController::previxAchievement, "rootContent/previxAchievement")
+        .Bind(&ProfileController::title, "rootContent/previxAchievement/title")
+        .Bind(&ProfileController::txtNam, "rootContent/txtNam")
+        .Bind(&ProfileController::txtLvl, "rootContent/txtLvl")
+        .Bind(&ProfileController::menuDeck, "rootContent/menuDeck")
+        .BindAt("rootContent/menuDeck", &MenuDeckCTRL::txtMorale, "rootContent/txtMorale")
+        .Bind(&ProfileController::txtCup, CounterPath("txtCup"))
+        .Bind(&ProfileController::txtCritDmg, CounterPath("txtCritDmg"))
+        .Bind(&ProfileController::txtCountKill, CounterPath("txtCountKill"))
+        .Bind(&ProfileController::txtCountFindUnit, CounterPath("txtCountFindUnit"))
+        .Bind(&ProfileController::txtTotalPlayCount, CounterPath("txtTotalPlayCount"))
+        .Bind(&ProfileController::txtWinRate, CounterPath("txtWinRate"))
+        .Bind(&ProfileController::txtDailyWinnder, CounterPath("txtDailyWinnder"))
+        .Bind(&ProfileController::txtWeekWinner, CounterPath("txtWeekWinner"))
+        .Bind(&ProfileController::verticalLayoutGroupContent, seasonsPath)
+        .Bind(&ProfileController::CurrentSeasion, seasonsPath + "/CurrentSeasion")
+        .Bind(&ProfileController::seasionStateBestAndLast, seasonsPath + "/seasionStateBestAndLast")
+        .Bind(&ProfileController::pivotSeason, seasonsPath + "/seasionStateBestAndLast/pivotSeason");
+    for (int i = 0; i < kDeckSlots; ++i) {
+        const std::string card = "rootContent/menuDeck/Card" + std::to_string(i + 1);
+        t.BindAt(card, &UnitCard::imgBack, card).BindAt(card, &UnitCard::imgUnit, card + "/imgUnit");
+    }
+    BindSeason(t, seasonsPath + "/CurrentSeasion");
+    return t.OnBuilt([](GameObject& root) {
+        auto* page = root.GetComponent<ProfileController>();
+        page->prf_ItemSeasionLeague = ScreenRegistry::AsPrefab(kSeasonRow);
+        page->prf_Achievement = ScreenRegistry::AsPrefab(kBadge);
+        OnClick(root, "rootContent/btnClose", "", &ProfileController::Close);
+        // The deck's cards, one per slot in slot order.
+        if (MenuDeckCTRL* strip = page->menuDeck.get())
+            for (int i = 0; i < kDeckSlots; ++i)
+                if (Transform* card = root.transform().Find("rootContent/menuDeck/Card" + std::to_string(i + 1)))
+                    strip->_unitCard.emplace_back(card->gameObject()->GetComponent<UnitCard>());
+    });
+}
+
+void RegisterScreens() {
+    ScreenRegistry::Register(RowScreen());
+    ScreenRegistry::Register(SeasonRowScreen());
+    ScreenRegistry::Register(BadgeScreen());
+    ScreenRegistry::Register(PageScreen());
+    ScreenRegistry::Register(ProfileScreen());
+}
+
+// The template registered under `name` as an object template (the group registered first).
+Prefab Registered(const char* name) {
+    if (!ScreenRegistry::Find(name)) RegisterScreens();
+    return ScreenRegistry::AsPrefab(name);
 }
 
 }  // namespace
 
-Prefab LeaderboardTemplates::LeaderBordPage() { return Prefab("LeaderBordPage", BuildLeaderBordPage); }
-Prefab LeaderboardTemplates::NodeLeaderBord() { return Prefab("NodeLeaderBord", BuildRow); }
-Prefab LeaderboardTemplates::ProfilePage() { return Prefab("ProfilePage", BuildProfilePage); }
-Prefab LeaderboardTemplates::ItemSeasionLeague() { return Prefab("ItemSeasionLeague", BuildSeasonRow); }
-Prefab LeaderboardTemplates::ItemAchievement() { return Prefab("ItemAchievement", BuildBadge); }
+Prefab LeaderboardTemplates::LeaderBordPage() { return Registered(kPage); }
+Prefab LeaderboardTemplates::NodeLeaderBord() { return Registered(kRow); }
+Prefab LeaderboardTemplates::ProfilePage() { return Registered(kProfile); }
+Prefab LeaderboardTemplates::ItemSeasionLeague() { return Registered(kSeasonRow); }
+Prefab LeaderboardTemplates::ItemAchievement() { return Registered(kBadge); }
 
 void LeaderboardTemplates::Register() {
+    RegisterScreens();
     for (Prefab prefab : {LeaderBordPage(), NodeLeaderBord(), ProfilePage(), ItemSeasionLeague(), ItemAchievement()})
         Prefab::Register(std::move(prefab));
 }

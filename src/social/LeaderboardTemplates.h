@@ -1,5 +1,5 @@
 #pragma once
-// The object templates of the leaderboard page and the player profile popup, built from data and
+// The object templates of the leaderboard page and the player profile popup, declared screens
 // registered by name: the two pages, the board row, the season row and the badge view.
 #include "engine/Prefab.h"
 
