@@ -4,6 +4,7 @@
 #include "UiSamplePages.h"
 #include "UiSampleScreen.h"
 #include "battle/BattleScreens.h"
+#include "cards/CardScreens.h"
 #include "cards/StickerTemplates.h"
 #include "shell/KitSampleScreens.h"
 #include "shell/MessageTemplates.h"
@@ -17,6 +18,7 @@ namespace game {
 void ClientScreens::RegisterAll() {
     BattleScreens::Register();
     BoardDemoHud::Register();
+    CardScreens::Register();
     FlyInTemplates::Register();
     KitSampleScreens::Register();
     MessageTemplates::Register();

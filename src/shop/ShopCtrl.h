@@ -19,6 +19,9 @@ class ShopCtrl : public engine::Behaviour {
 public:
     // Opens the page: shows it, then draws the daily offers.
     void Init();
+    // The question about too few cards: yes closes the card detail popup and opens the shop at its
+    // card offers.
+    void ShowMSGNeedCard();
 
     // ---- Offer price search -----------------------------------------------------------------
     // Every SKU, in order, whose remote entry (the value under the SKU's name) has "forOffer"
