@@ -105,6 +105,9 @@ public:
     void ChangeDeckClick();
     void UpgraidClick();
     void AddCard(int32_t value);
+    // The level-up flow (the upgrade button's, and the detail popup's): asks about too few coins,
+    // then too little crystal, then too few cards, stopping at the first; else sends the level-up.
+    void Upgraid();
 
     // ---- Cost lists ------------------------------------------------------------------------------
     // "unitLvlCardNeed_{rarity}" / "unitLvlCoin_{rarity}" from the remote configuration; an absent or
@@ -150,7 +153,6 @@ private:
     void FitUnselectedBackground();
     void StartUpgradeAnimation();
     void ClickOnUnit();
-    void Upgraid();
     void LvlUp();
     std::string CostText(int32_t cost) const;
     profile* User() const;
