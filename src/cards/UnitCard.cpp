@@ -111,13 +111,20 @@ std::vector<int32_t> UnitCard::LoadCostList(const char* prefix, Rarity rarity) {
     const std::string key = std::string(prefix) + EnumText::Name(rarity);
     std::vector<int32_t> list;
     if (RemoteConfig::ins) list = RemoteConfig::ins->FindConfig_intList(key);
-    if (list.empty()) {
-        // Said once per key: the card redraws often and each draw re-reads the list.
-        static std::set<std::string> reported;
+    return list;
+}
+
+void UnitCard::ReportMissingCosts() const {
+    // Said once per key: the card redraws often and each draw re-reads the lists.
+    static std::set<std::string> reported;
+    auto report = [](const std::vector<int32_t>& list, const char* prefix, Rarity rarity) {
+        if (!list.empty()) return;
+        const std::string key = std::string(prefix) + EnumText::Name(rarity);
         if (reported.insert(key).second)
             engine::Log::Error("UnitCard: the cost list \"" + key + "\" is missing or empty; no upgrade is offered");
-    }
-    return list;
+    };
+    report(unitLvlCardNeed, "unitLvlCardNeed_", UnitData._rarity);
+    report(unitLvlCoin, "unitLvlCoin_", UnitData._rarity);
 }
 
 int32_t UnitCard::PickOr0(const std::vector<int32_t>& list, int32_t index) {
@@ -144,7 +151,16 @@ void UnitCard::Init(game::UnitName unit, bool other, int32_t lvl, bool selectabl
     auto record = UnitDataCTRL::ins && UnitDataCTRL::ins->NodeUnitData ? UnitDataCTRL::ins->NodeUnitData->GetData(unit)
                                                                         : nullptr;
     if (!record) {
-        engine::Log::Error("UnitCard: no unit record for " + EnumText::Name(unit));
+        // A unit the table lacks (a prize or another player's deck naming one this build does not
+        // know, or a table not read yet): its picture alone.
+        engine::Log::Warning("UnitCard: no unit record for " + EnumText::Name(unit) + "; its picture alone is drawn");
+        UnitName = unit;
+        isOther = other;
+        if (imgUnit) {
+            imgUnit->SetSprite(engine::SpriteLibrary::Resolve("Unit/Card[" + EnumText::Name(unit) + "]"));
+            Show(imgUnit, true);
+        }
+        Show(imgHero, false);
         return;
     }
     Init(*record, other, lvl, selectable, isShowColorBack, isShowCountCard, isShowLvl, notFind);
@@ -291,6 +307,7 @@ std::string UnitCard::CostText(int32_t cost) const {
 
 void UnitCard::SetValue() {
     if (!txtCoinLvlUp) return;
+    ReportMissingCosts();
     // With no coin list there is no cost to show.
     Write(txtCoinLvlUp, unitLvlCoin.empty() ? std::string() : CostText(PickOr0(unitLvlCoin, IndexLvl())));
 }
@@ -330,6 +347,7 @@ void UnitCard::SetCountCard() {
         return;
     }
     if (unitLvlCardNeed.empty()) {
+        ReportMissingCosts();
         // No card list: the spare cards alone, an empty bar and no upgrade.
         Write(txtCardNeed, std::to_string(myCard));
         SetNavbar(0.0f);
@@ -446,7 +464,9 @@ bool UnitCard::CrystalOk(const std::vector<int32_t>& crystals, int32_t index) co
 
 bool UnitCard::CanUpgrade() {
     // At the last level, or with no card list, there is nothing to level up to.
-    if (IsMax() || unitLvlCardNeed.empty() || unitLvlCoin.empty()) return false;
+    if (IsMax()) return false;
+    ReportMissingCosts();
+    if (unitLvlCardNeed.empty() || unitLvlCoin.empty()) return false;
     bool crystalOk = true;
     if (UnitData._rarity == Rarity::Legendary) {
         if (UnitLvlCrystalNeedCollection.empty()) UnitLvlCrystalNeedCollection = DetailsCardCtrl::LoadCrystalList();
@@ -519,6 +539,7 @@ void UnitCard::Refresh() {
 void UnitCard::Select() {
     Show(unSelectMode, false);
     Show(selectMode, true);
+    ReportMissingCosts();
     if (UnitLvlCrystalNeedCollection.empty()) UnitLvlCrystalNeedCollection = DetailsCardCtrl::LoadCrystalList();
     const int32_t i = IndexLvl();
     const profile* user = User();
@@ -592,7 +613,9 @@ void UnitCard::ChangeDeckClick() {
 void UnitCard::UpgraidClick() {
     const int32_t i = IndexLvl();
     const profile* user = User();
-    if (!user || IsMax() || unitLvlCardNeed.empty() || unitLvlCoin.empty()) return;
+    if (!user || IsMax()) return;
+    ReportMissingCosts();
+    if (unitLvlCardNeed.empty() || unitLvlCoin.empty()) return;
     bool crystalOk = true;
     if (UnitData._rarity == Rarity::Legendary) crystalOk = CrystalOk(DetailsCardCtrl::CrystalList(), i);
     const bool enough = myCard >= PickOr0(unitLvlCardNeed, i) && user->coin >= PickOr0(unitLvlCoin, i);

@@ -44,7 +44,7 @@ public:
     // The main draw: every other form ends here.
     void Init(const game::UnitData& unitData, bool isOther, int32_t lvl, bool isSelectable, bool isShowColorBack,
               bool isShowCountCard, bool isShowLvl, bool isShowNotFind);
-    // By name at a given level (nothing is drawn, with an error line, for a unit not in the table).
+    // By name at a given level (for a unit not in the table only its picture, with a warning).
     void Init(game::UnitName unit, bool isOther, int32_t lvl, bool isSelectable, bool isShowColorBack,
               bool isShowCountCard, bool isShowLvl, bool isShowNotFind);
     // The same after setting the detail popup's two flags.
@@ -111,7 +111,8 @@ public:
 
     // ---- Cost lists ------------------------------------------------------------------------------
     // "unitLvlCardNeed_{rarity}" / "unitLvlCoin_{rarity}" from the remote configuration; an absent or
-    // empty list gives an empty list and one error line per key.
+    // empty list gives an empty list (reported once per key when a cost or count is first drawn
+    // from it: cards that show neither, as the battle's deck buttons, do not read them).
     static std::vector<int32_t> LoadCostList(const char* prefix, Rarity rarity);
     // The element at the index clamped to the list; 0 for an empty list.
     static int32_t PickOr0(const std::vector<int32_t>& list, int32_t index);
@@ -147,6 +148,8 @@ public:
 
 private:
     void LoadCostsAndPictures();
+    // One error line per missing or empty cost list of this rarity, the first time one is used.
+    void ReportMissingCosts() const;
     void SetValue();
     bool InActiveDeck() const;
     bool CrystalOk(const std::vector<int32_t>& crystals, int32_t index) const;
