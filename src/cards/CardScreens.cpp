@@ -19,13 +19,16 @@ WidgetDecl Text(const char* name, float size) {
     return w::Label(name).FontSize(size).Color(Color::white()).Align(TextAnchor::MiddleCenter).Raycast(false);
 }
 
-// The card: the unselected look (frame, colour back and border, picture, level strip, count bar
-// with its arrow, not-owned overlay, new-card label, booster arrow) and the selected look's two
-// button groups (upgrade with its coin cost, info) each with the use button.
+// The card: its body (frame, colour back and border, picture, level strip, count bar with its
+// arrow, not-owned overlay, new-card label, booster arrow), the unselected look's background and
+// the selected look's two button groups (upgrade with its coin cost, info) each with the use
+// button.
 WidgetDecl CardTree() {
     WidgetDecl tree = w::Image(CardScreens::kUnitCard).Size(200, 300).Color({0, 0, 0, 0}).Children({
         w::Rect("unSelectMode").Stretch().Children({
             w::Image("backCardUnSelect").Color({0.12f, 0.13f, 0.18f, 1}).Stretch(),
+        }),
+        w::Rect("Body").Stretch().Children({
             w::Image("imgBackBlack").Color({0.05f, 0.05f, 0.06f, 1}).Stretch(6).Hidden(),
             w::Image("imgColorBG").Stretch(6),
             w::Image("imgColorBorder").Stretch(6),
@@ -47,12 +50,12 @@ WidgetDecl CardTree() {
             w::Image("LableNewCard").Color({0.9f, 0.25f, 0.2f, 1}).Anchor({0, 1}).Size(80, 34).At(44, -20).Hidden()
                 .Children({Text("txtNew", 22).Text("جدید").Stretch()}),
             w::Image("objArrowBooster").Color({0.3f, 0.8f, 1, 1}).Anchor({1, 1}).Size(36, 36).At(-22, -22).Hidden(),
-            Text("txtCoinLvlUp", 22).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(0, 30).At(0, -6).Hidden(),
         }),
         w::Rect("selectMode").Stretch().Hidden().Children({
             w::Rect("selectUpgrade").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 1}).Size(0, 150).Hidden().Children({
                 w::Button("imgUpgrade").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(0, 70).Children({
-                    Text("txtUpgrade", 26).Key("btn_Upgrade").Stretch(),
+                    Text("txtUpgrade", 24).Key("btn_Upgrade").Anchors({0, 0.5f}, {1, 1}).Size(0, 0),
+                    Text("txtCoinLvlUp", 22).Anchors({0, 0}, {1, 0.5f}).Size(0, 0),
                 }),
                 w::Button("imgSelectUpgrade").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size(0, 70).Key("btn_Use"),
             }),
@@ -88,22 +91,22 @@ ScreenTemplate CardTemplate() {
         .Bind(&UnitCard::unSelectMode, "unSelectMode")
         .Bind(&UnitCard::selectMode, "selectMode")
         .Bind(&UnitCard::backCardUnSelect, "unSelectMode/backCardUnSelect")
-        .Bind(&UnitCard::imgBackBlack, "unSelectMode/imgBackBlack")
-        .Bind(&UnitCard::imgBack, "unSelectMode/imgColorBG")
-        .Bind(&UnitCard::imgColorBorder, "unSelectMode/imgColorBorder")
-        .Bind(&UnitCard::imgUnit, "unSelectMode/imgUnit")
-        .Bind(&UnitCard::imgHero, "unSelectMode/imgHero")
-        .Bind(&UnitCard::frame, "unSelectMode/frame")
-        .Bind(&UnitCard::backgroundLvl, "unSelectMode/backgroundLvl")
-        .Bind(&UnitCard::txtLvl, "unSelectMode/backgroundLvl/txtLvl")
-        .Bind(&UnitCard::ObjCard, "unSelectMode/ObjCard")
-        .Bind(&UnitCard::navbarCard, "unSelectMode/ObjCard/navbarCard")
-        .Bind(&UnitCard::txtCardNeed, "unSelectMode/ObjCard/txtCardNeed")
-        .Bind(&UnitCard::imgUp, "unSelectMode/ObjCard/imgUp")
-        .Bind(&UnitCard::ObjNotFind, "unSelectMode/ObjNotFind")
-        .Bind(&UnitCard::labelNewCard, "unSelectMode/LableNewCard")
-        .Bind(&UnitCard::arrowBooster, "unSelectMode/objArrowBooster")
-        .Bind(&UnitCard::txtCoinLvlUp, "unSelectMode/txtCoinLvlUp")
+        .Bind(&UnitCard::imgBackBlack, "Body/imgBackBlack")
+        .Bind(&UnitCard::imgBack, "Body/imgColorBG")
+        .Bind(&UnitCard::imgColorBorder, "Body/imgColorBorder")
+        .Bind(&UnitCard::imgUnit, "Body/imgUnit")
+        .Bind(&UnitCard::imgHero, "Body/imgHero")
+        .Bind(&UnitCard::frame, "Body/frame")
+        .Bind(&UnitCard::backgroundLvl, "Body/backgroundLvl")
+        .Bind(&UnitCard::txtLvl, "Body/backgroundLvl/txtLvl")
+        .Bind(&UnitCard::ObjCard, "Body/ObjCard")
+        .Bind(&UnitCard::navbarCard, "Body/ObjCard/navbarCard")
+        .Bind(&UnitCard::txtCardNeed, "Body/ObjCard/txtCardNeed")
+        .Bind(&UnitCard::imgUp, "Body/ObjCard/imgUp")
+        .Bind(&UnitCard::ObjNotFind, "Body/ObjNotFind")
+        .Bind(&UnitCard::labelNewCard, "Body/LableNewCard")
+        .Bind(&UnitCard::arrowBooster, "Body/objArrowBooster")
+        .Bind(&UnitCard::txtCoinLvlUp, "selectMode/selectUpgrade/imgUpgrade/txtCoinLvlUp")
         .Bind(&UnitCard::selectUpgrade, "selectMode/selectUpgrade")
         .Bind(&UnitCard::selectInfo, "selectMode/selectInfo")
         .Bind(&UnitCard::imgUpgrade, "selectMode/selectUpgrade/imgUpgrade")
