@@ -4,6 +4,7 @@
 #include "UiSamplePages.h"
 #include "UiSampleScreen.h"
 #include "battle/BattleScreens.h"
+#include "cards/CardScreens.h"
 #include "cards/StickerTemplates.h"
 #include "shell/HubScreens.h"
 #include "shell/KitSampleScreens.h"
@@ -23,6 +24,7 @@ namespace game {
 void ClientScreens::RegisterAll() {
     BattleScreens::Register();
     BoardDemoHud::Register();
+    CardScreens::Register();
     FactionBoosterTemplates::Register();
     FlyInTemplates::Register();
     HubScreens::Register();

@@ -1,6 +1,7 @@
 #include "UiSamplePages.h"
 
 #include "BoosterSamplePages.h"
+#include "CardSamplePages.h"
 #include "FlyInSamplePages.h"
 #include "InvitedSamplePages.h"
 #include "LayoutSamplePages.h"
@@ -60,6 +61,8 @@ constexpr Page kPages[] = {
     {"chest-opening-prize", &PrizeSamplePages::BuildOpeningPrize},
     {"prize-summary", &PrizeSamplePages::BuildSummary},
     {"prize-tiles", &PrizeSamplePages::BuildTiles},
+    {"unit-cards", &CardSamplePages::BuildCards},
+    {"unit-cards-selected", &CardSamplePages::BuildSelected},
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "backend/profile.h"
+#include "shell/ButtonClickController.h"
 
 #include <algorithm>
 #include <cctype>
@@ -375,6 +376,7 @@ void profile::AddUnit(UnitName unit, int32_t card) {
     myUnits.emplace_back(Saturate(int64_t{card} - 1), unit);
     SortUnit();
     if (GaveNewCardUntilFirstClick::Instance) GaveNewCardUntilFirstClick::Instance->AddNewUnit(unit);
+    if (UiCtrl::ins && UiCtrl::ins->TabCardDetail) UiCtrl::ins->TabCardDetail->InitCountOnTabCard();
     engine::Log::Debug("AddUnit Type: " + EnumText::Name(unit));
 }
 
@@ -516,10 +518,7 @@ void profile::DataLvlUpUnit(UnitCard* unitCard, UnitName unit, int32_t card, int
 
     int32_t crystalAmount = 0;
     if (table->GetRarity(unit) == Rarity::Legendary) {
-        DetailsCardCtrl* details = UiCtrl::ins ? UiCtrl::ins->detailsCardCtrl.get() : nullptr;
-        std::vector<int32_t> fromConfig;
-        std::vector<int32_t>* list = details ? &details->UnitLvlCrystalNeedCollection : &fromConfig;
-        if (list->empty() && RemoteConfig::ins) *list = RemoteConfig::ins->FindConfig_intList("unitLvlCrystalNeed_Legendary");
+        const std::vector<int32_t>* list = &DetailsCardCtrl::CrystalList();
         if (list->empty())
             engine::Log::Error("lvlUpUnit: no crystal costs (\"unitLvlCrystalNeed_Legendary\"); 0 is sent");
         else

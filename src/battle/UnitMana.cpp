@@ -40,7 +40,7 @@ void UnitMana::Init(bool isPlayer, game::UnitName kind, int32_t startLvl) {
     if (game::UnitCard* card = UnitCard.get()) {
         card->IsGamePlay = true;
         card->Init(kind, true, !isPlayer, false, true, false, false);
-        maxLevel = card->UnitData ? static_cast<int32_t>(card->UnitData->_manaData.size()) : 0;
+        maxLevel = static_cast<int32_t>(card->UnitData._manaData.size());
         card->SetArrowBooster();
     }
     CheckNumber();

@@ -1,16 +1,47 @@
 #pragma once
-// The card collection page: the cards tab of the tab bar (the hub's cardCtrl).
+// The cards page controller: the unit selection overlay over the collection grid and the
+// deck-change mode in which a chosen unit is put into a slot of the active deck. The grid, the
+// tabs and the deck-change panel are drawn by the page's tabs.
+#include "data/UnitData.h"
+#include "data/UnitName.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
+#include "engine/Instance.h"
+#include "engine/Object.h"
 
 namespace game {
 
+class UnitCard;
+
 class CardCtrl : public engine::Behaviour {
 public:
+    static inline CardCtrl* ins = nullptr;
+
+    void Awake() override { engine::RegisterInstance(ins, this); }
+    void OnDestroy() override { engine::ClearInstance(ins, this); }
+
     // Opens the page.
     void Init() {
         if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
     }
+    // Draws the unit selection overlay for the unit (own card, colour background, count and level)
+    // and starts its pop-in.
+    void SelectCard(UnitName unit);
+    // Hides the selection overlay.
+    void CancelSelectCard();
+    // Re-initialises the default tab's contents.
+    void RefUnitCards();
+    // Starts deck-change mode: the unit waits for a deck slot.
+    void ChangeUnitDeck(const game::UnitData& unitData);
+    // Puts the waiting unit into the active-deck slot that holds `unitselect`, sends the deck and
+    // leaves deck-change mode (also when no slot matched).
+    void Change(UnitName unitselect);
+    // Redraws the page after cards changed; leaves deck-change mode.
+    void Refresh();
+
+    bool isChange = false;  // a unit waits for a deck slot
+    UnitName waitingUnit = UnitName::None;
+    engine::Ref<UnitCard> unitCardSelectOverAll;
 };
 
 }  // namespace game

@@ -42,7 +42,7 @@ void MenuDeckCTRL::Init(const Deck& deck, bool isOther, bool isShowLvl, bool isS
                 morale = table->GetMorale(deck.allDeck);
             } else {
                 for (size_t i = 0; i < deck.allDeck.size() && i < _unitCard.size(); ++i)
-                    if (const UnitCard* card = _unitCard[i].get()) morale += table->GetMorale(card->UnitName, card->lvl);
+                    if (const UnitCard* card = _unitCard[i].get()) morale += table->GetMorale(card->UnitName, card->CardLvl);
             }
         } catch (const std::exception& e) {  // a deck unit the table does not know (another player's deck)
             engine::Log::Warning(std::string("Deck strip: no morale: ") + e.what());

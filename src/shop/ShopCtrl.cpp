@@ -11,8 +11,21 @@
 #include "shell/DownBtns.h"
 #include "shell/UiCtrl.h"
 #include "shop/OfferDailyContentController.h"
+#include "cards/DetailsCardCtrl.h"
+#include "shell/MsgCTRL.h"
+#include "shell/UiCtrl.h"
 
 namespace game {
+
+void ShopCtrl::ShowMSGNeedCard() {
+    if (!MsgCTRL::ins) return;
+    MsgCTRL::ins->Init("مقدار ناکافی", "msg_Description_NeedCard", MsgType::question, [](bool yes) {
+        if (!yes || !UiCtrl::ins) return;
+        if (UiCtrl::ins->detailsCardCtrl) UiCtrl::ins->detailsCardCtrl->Close();
+        // Scrolling to the card offers ("Offer1") is the shop list's; until it is built the shop opens at the top.
+        if (UiCtrl::ins->shopCtrl) UiCtrl::ins->shopCtrl->Init();
+    });
+}
 
 void ShopCtrl::Init() {
     if (!gameObject()->activeSelf()) gameObject()->SetActive(true);

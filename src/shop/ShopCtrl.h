@@ -25,6 +25,9 @@ public:
     // Switches the tab bar to the shop without a click, then brings the first item whose SKU name
     // starts with (or equals) `item` to the top of the page; the item is kept in snappedItem.
     void SnapToItem(const std::string& item);
+    // The question about too few cards: yes closes the card detail popup and opens the shop at its
+    // card offers.
+    void ShowMSGNeedCard();
 
     // ---- Offer price search -----------------------------------------------------------------
     // Every SKU, in order, whose remote entry (the value under the SKU's name) has "forOffer"

@@ -112,16 +112,16 @@ TEST_F(ProfileControllerTest, NoUnitsGiveTheBaseCriticalDamageAndTheDefaultDeckA
                              UnitName::poisoner};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(cards[static_cast<size_t>(i)]->UnitName, deck[i]);
-        EXPECT_EQ(cards[static_cast<size_t>(i)]->lvl, 1);
+        EXPECT_EQ(cards[static_cast<size_t>(i)]->CardLvl, 1);
     }
 
     Show("o", R"({"myUnits": [{"unit": "coldMage", "lvl": 3}, {"unit": "engineer", "lvl": 1}],
         "myDeck": [{"index": 0, "allDeck": [{"index": 1, "unit": "engineer"}, {"index": 2, "unit": "coldMage"},
           {"index": 3, "unit": "fireMage"}, {"index": 4, "unit": "Hex"}, {"index": 5, "unit": "poisoner"}]}]})");
-    EXPECT_EQ(cards[0]->lvl, 3) << "engineer's level 1 on the common scale";
-    EXPECT_EQ(cards[1]->lvl, 3);
-    EXPECT_EQ(cards[2]->lvl, 1);
-    EXPECT_EQ(cards[3]->lvl, 6) << "an unowned unit at its base level";
+    EXPECT_EQ(cards[0]->CardLvl, 3) << "engineer's level 1 on the common scale";
+    EXPECT_EQ(cards[1]->CardLvl, 3);
+    EXPECT_EQ(cards[2]->CardLvl, 1);
+    EXPECT_EQ(cards[3]->CardLvl, 6) << "an unowned unit at its base level";
 }
 
 TEST_F(ProfileControllerTest, SeasonsShowTheBestAndLastRowsOnlyAfterALastSeasonWithSteps) {
