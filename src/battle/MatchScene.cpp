@@ -227,7 +227,13 @@ MatchObjects MatchScene::Build(engine::Scene& scene, const MatchSetup& setup) {
 
     // The enemies', the wave, the hero and the sticker side, once both sides exist.
     if (setup.withEnemies || setup.withWaves) BuildEnemies(scene, setup, m);
-    if (setup.withWaves) BuildWaves(scene, setup, m);
+    if (setup.withWaves) {
+        BuildWaves(scene, setup, m);
+        // The common enemies' pools fill while the match loads, so the first wave's frame builds
+        // none of them.
+        if (EnemyAttackCtrl* spawner = m.spawner.get()) spawner->InitEnemy();
+        if (OppCTRL* opp = m.opp.get()) opp->InitEnemy();
+    }
     if (setup.withHeroes) {
         const engine::Vector2 p{setup.playerBoard.x, setup.playerBoard.y}, o{setup.oppBoard.x, setup.oppBoard.y};
         HeroSetup::Built heroes = HeroSetup::Build(scene, *m.match, *m.opp, p, o);

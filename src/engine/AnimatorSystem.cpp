@@ -22,13 +22,14 @@ void AnimatorSystem::Remove(const Animator* a) {
 
 void AnimatorSystem::OnUpdate() {
     // Events may add, remove or destroy animators: walk a copy.
-    std::vector<Ref<Animator>> list = animators_;
-    for (const auto& r : list) {
+    walk_.assign(animators_.begin(), animators_.end());
+    for (const auto& r : walk_) {
         Animator* a = r.get();
         if (!a || !a->isActiveAndEnabled()) continue;
         float dt = a->updateMode() == Animator::UpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
         a->Advance(dt);
     }
+    walk_.clear();
 }
 
 }  // namespace engine

@@ -20,6 +20,7 @@ public:
 
 private:
     std::vector<Ref<Animator>> animators_;
+    std::vector<Ref<Animator>> walk_;  // the frame's copy, kept to reuse its storage
 };
 
 }  // namespace engine

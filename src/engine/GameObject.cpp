@@ -1,6 +1,7 @@
 #include "engine/GameObject.h"
 
 #include <atomic>
+#include <deque>
 
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -42,9 +43,14 @@ std::vector<Behaviour*> GameObject::components() const {
 }
 
 bool GameObject::SendMessage(std::string_view method) {
+    // By index, without a copy: a called method may add components (they are not called) or mark
+    // some for removal (they are skipped); entries only leave the list at the frame's end.
     bool any = false;
-    for (Behaviour* b : components())
-        if (b->CallMethod(method)) any = true;
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n && i < components_.size(); ++i) {
+        Behaviour* b = components_[i].component.get();
+        if (!b->destroyPending() && b->CallMethod(method)) any = true;
+    }
     return any;
 }
 
@@ -60,7 +66,21 @@ void GameObject::RefreshActivation() {
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     Activate(now);
-    for (Transform* c : std::vector<Transform*>(transform_.children())) c->gameObject()->RefreshActivation();
+    if (transform_.children().empty()) return;
+    // The children as they were: a callback may move them. The lists are kept per depth of the
+    // walk, so (de)activating a tree allocates nothing once they have grown.
+    thread_local std::deque<std::vector<Transform*>> lists;
+    thread_local size_t depth = 0;
+    if (lists.size() <= depth) lists.emplace_back();
+    std::vector<Transform*>& children = lists[depth];
+    children.assign(transform_.children().begin(), transform_.children().end());
+    struct Deeper {
+        size_t& d;
+        explicit Deeper(size_t& depth) : d(depth) { ++d; }
+        ~Deeper() { --d; }
+    } deeper(depth);
+    for (size_t i = 0; i < children.size(); ++i) children[i]->gameObject()->RefreshActivation();
+    children.clear();
 }
 
 void GameObject::NotifyHierarchy(bool parentChanged) {

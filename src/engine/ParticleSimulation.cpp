@@ -21,12 +21,13 @@ void ParticleSimulation::Remove(const ParticleSystem* p) {
 }
 
 void ParticleSimulation::OnUpdate() {
-    std::vector<Ref<ParticleSystem>> list = systems_;  // stop callbacks may change the list
-    for (const auto& r : list) {
+    walk_.assign(systems_.begin(), systems_.end());  // stop callbacks may change the list
+    for (const auto& r : walk_) {
         ParticleSystem* p = r.get();
         if (!p || !p->isActiveAndEnabled()) continue;
         p->Simulate(p->config().useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
     }
+    walk_.clear();
 }
 
 }  // namespace engine

@@ -18,6 +18,7 @@ public:
 
 private:
     std::vector<Ref<ParticleSystem>> systems_;
+    std::vector<Ref<ParticleSystem>> walk_;  // the frame's copy, kept to reuse its storage
 };
 
 }  // namespace engine

@@ -7,6 +7,10 @@
 
 namespace engine {
 
+namespace {
+constexpr size_t kKeptTargets = 512;
+}  // namespace
+
 TweenSystem::~TweenSystem() {
     // Handles may outlive the scene: they must not keep the callbacks' captures alive.
     for (auto& t : tweens_) t->KillSilently();
@@ -39,6 +43,7 @@ void TweenSystem::OnSceneCleared() {
         t->KillSilently();
     }
     Sweep();
+    byTarget_.clear();
 }
 
 int TweenSystem::ForEach(const TweenTarget* target, const std::function<void(TweenCore&)>& op) {
@@ -95,7 +100,9 @@ void TweenSystem::Sweep() {
             auto& list = it->second;
             auto at = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e.get() == t.get(); });
             if (at != list.end()) list.erase(at);
-            if (list.empty()) byTarget_.erase(it);
+            // An emptied list stays for the target's next tween (objects are pooled and tweened
+            // again); only past a few hundred targets are emptied lists given back.
+            if (list.empty() && byTarget_.size() > kKeptTargets) byTarget_.erase(it);
         }
         return true;
     };

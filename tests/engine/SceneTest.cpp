@@ -442,3 +442,48 @@ TEST_F(SceneTest, AChildMovedAwayDuringItsParentsRemovalGoesWithIt) {
 }
 
 }  // namespace
+
+// Moves its object's next sibling under another parent the first time it is enabled.
+class SiblingMover : public Behaviour {
+public:
+    Transform* to = nullptr;
+    void OnEnable() override {
+        Transform& self = gameObject()->transform();
+        Transform* parent = self.parent();
+        if (!parent || !to) return;
+        const auto& siblings = parent->children();
+        for (size_t i = 0; i + 1 < siblings.size(); ++i)
+            if (siblings[i] == &self) {
+                siblings[i + 1]->SetParent(to);
+                to = nullptr;
+                return;
+            }
+    }
+};
+
+TEST_F(SceneTest, ActivatingATreeWakesTheChildrenItHadEvenWhenACallbackMovesOne) {
+    // Three levels deep, so the walk's per-depth lists are used inside one another.
+    GameObject* root = scene.CreateObject("Root");
+    root->SetActive(false);
+    GameObject* elsewhere = scene.CreateObject("Elsewhere");
+    GameObject* first = scene.CreateObject("First", &root->transform());
+    GameObject* second = scene.CreateObject("Second", &root->transform());
+    GameObject* third = scene.CreateObject("Third", &root->transform());
+    GameObject* grandchild = scene.CreateObject("Grandchild", &first->transform());
+    GameObject* deepest = scene.CreateObject("Deepest", &grandchild->transform());
+    for (GameObject* o : {first, second, third, grandchild, deepest}) o->AddComponent<Recorder>();
+    first->AddComponent<SiblingMover>()->to = &elsewhere->transform();
+
+    root->SetActive(true);
+    // Second wakes as it lands under the active parent, and only then.
+    EXPECT_EQ(log, (std::vector<std::string>{"First:Awake", "First:OnEnable", "Second:Awake", "Second:OnEnable",
+                                             "Grandchild:Awake", "Grandchild:OnEnable", "Deepest:Awake",
+                                             "Deepest:OnEnable", "Third:Awake", "Third:OnEnable"}));
+    EXPECT_EQ(second->transform().parent(), &elsewhere->transform());
+    log.clear();
+    root->SetActive(false);
+    root->SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"First:OnDisable", "Grandchild:OnDisable", "Deepest:OnDisable",
+                                             "Third:OnDisable", "First:OnEnable", "Grandchild:OnEnable",
+                                             "Deepest:OnEnable", "Third:OnEnable"}));
+}

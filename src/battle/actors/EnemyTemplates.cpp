@@ -1,7 +1,9 @@
 #include "battle/actors/EnemyTemplates.h"
 
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "battle/actors/Boss.h"
 #include "battle/actors/Clock.h"
@@ -53,12 +55,22 @@ std::string AnimatorJson(const char* attackEvent) {
     return json;
 }
 
-std::shared_ptr<const engine::AnimatorController> Controller(const char* attackEvent) {
+std::shared_ptr<const engine::AnimatorController> ReadController(const char* attackEvent) {
     std::string error;
     auto json = engine::Json::Parse(AnimatorJson(attackEvent), &error);
     auto controller = json ? engine::AnimatorController::FromJson(*json, &error) : nullptr;
     if (!controller) engine::Log::Error("enemy animator: " + error);
     return controller;
+}
+
+// The controllers are read once per attack event and shared by every enemy (they never change),
+// so filling a pool mid-match reads no text.
+std::shared_ptr<const engine::AnimatorController> Controller(const char* attackEvent) {
+    static std::map<std::string, std::shared_ptr<const engine::AnimatorController>, std::less<>> read;
+    const std::string_view key = attackEvent ? attackEvent : "";  // kinds without an attack event
+    auto it = read.find(key);
+    if (it == read.end()) it = read.emplace(std::string(key), ReadController(attackEvent)).first;
+    return it->second;
 }
 
 engine::GameObject* Child(engine::GameObject& parent, const char* name, engine::Vector3 at = {}, bool active = false) {
