@@ -6,6 +6,7 @@
 #include "data/DataController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +18,8 @@ namespace game {
 
 int64_t RoadTrophy::GetTimeStartSeasion() { return RemoteLeague::FromConfig().StartUnix; }
 int64_t RoadTrophy::GetEndTimeSeasion() { return RemoteLeague::FromConfig().EndUnix(); }
+
+void RoadTrophy::ResetLeague() { engine::PlayerPrefs::DeleteKey("StepEndLeague"); }
 
 void RoadTrophy::Init(bool /*isScroll*/) {
     const DataController* hub = DataController::instance;
