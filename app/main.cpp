@@ -10,6 +10,9 @@
 #include "ClientScreens.h"
 #include "DemoScene.h"
 #include "UiSampleScreen.h"
+#include "ai/Difficulty.h"
+#include "battle/HeadlessMatch.h"
+#include "data/EnumText.h"
 #include "engine/Audio.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -102,11 +105,30 @@ int main(int argc, char** argv) {
     std::string error;
     if (!game::AppOptions::FromSettings(opts, &error)) {
         std::fprintf(stderr, "mergedefence: %s\n", error.c_str());
-        std::fprintf(stderr, "usage: mergedefence [--assets PATH] [--headless] [--frames N] [--screenshot PATH] [--seed N] [--ui-sample] [--board] [--screen NAME]\n");
+        std::fprintf(stderr, "usage: mergedefence [--assets PATH] [--headless] [--frames N] [--screenshot PATH] [--seed N] [--match [--difficulty D]] [--ui-sample] [--board] [--screen NAME]\n");
         return 2;
     }
     if (!opts.assets.empty()) engine::Paths::SetAssetsFolder(opts.assets);
     if (opts.seed) engine::Random::InitState(*opts.seed);
+
+    if (engine::Settings::GetBool("match") && opts.headless) {
+        // A seeded match against the bot, played to its end as fast as the CPU allows.
+        const std::string name = engine::Settings::GetString("difficulty");
+        std::optional<game::Difficulty> difficulty =
+            name.empty() ? game::Difficulty::normal : game::EnumText::TryParse<game::Difficulty>(name);
+        if (!difficulty) {
+            std::fprintf(stderr, "mergedefence: no difficulty \"%s\" (noob, easy, normal, hard)\n", name.c_str());
+            return 2;
+        }
+        auto silent = engine::Audio::UseSilent();
+        game::HeadlessMatch::Result result = game::HeadlessMatch::Play(opts.seed.value_or(1), *difficulty);
+        if (!result.ok) {
+            std::fprintf(stderr, "mergedefence: the match could not be built\n");
+            return 1;
+        }
+        std::printf("%s\n", game::HeadlessMatch::Line(result).c_str());
+        return result.ended ? 0 : 1;
+    }
 
     std::function<void(engine::Scene&)> builder = &game::DemoScene::Build;
     if (engine::Settings::GetBool("board")) {

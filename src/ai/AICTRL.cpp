@@ -89,7 +89,7 @@ void AICTRL::Init(bool canRun) {
     DELAT_MERGE = tuning ? tuning->DelayMerge() : 0;
     if (decisionRoutine) StopCoroutine(decisionRoutine);
     decisionRoutine = {};
-    isDebugMode = gameCTRL && gameCTRL->isDebugMode;
+    isDebugMode = gameCTRL && gameCTRL->isDebugMode();
     ShowDebug(isDebugMode);
     if (!tuning) {
         engine::Log::Error("AICTRL: no bot tuning for difficulty " + EnumText::Name(difficulty) +
@@ -344,17 +344,18 @@ bool AICTRL::HeroReady() const {
 
 // ---- Board queries --------------------------------------------------------------------------------------
 
-std::vector<Unit*> AICTRL::BotUnits() const {
+const UnitList& AICTRL::BotUnits() const {
+    static const UnitList none;
     OppCTRL* opp = oppCTRL ? oppCTRL.get() : OppCTRL::ins;
     if (!opp || !opp->UnitCreator || !opp->UnitCreator->UnitGameController ||
         !opp->UnitCreator->UnitGameController->UnitCollection)
-        return {};
-    return LiveUnits(*opp->UnitCreator->UnitGameController->UnitCollection);
+        return none;
+    return *opp->UnitCreator->UnitGameController->UnitCollection;
 }
 
 int32_t AICTRL::GetCountUnit(UnitName unitName) const {
     int32_t count = 0;
-    for (Unit* unit : BotUnits())
+    for (const engine::Ref<Unit>& unit : BotUnits())
         if (unit && unit->UnitName() == unitName) ++count;
     return count;
 }

@@ -21,6 +21,7 @@
 #include "ai/StikerUsePersonality.h"
 #include "ai/Task.h"
 #include "ai/UnitInfo.h"
+#include "battle/UnitGameController.h"
 #include "data/TypeUnitGamePlay.h"
 #include "data/UnitName.h"
 #include "engine/Behaviour.h"
@@ -223,7 +224,7 @@ private:
     bool IsMoreCountEnemy() const;
     bool IsEndGame() const;
     // The bot's unit list (units being destroyed included); empty without a side.
-    std::vector<Unit*> BotUnits() const;
+    const UnitList& BotUnits() const;
     // The clamp bounds of the damage ratio; 0.5 and 2 when the tuning gives them inverted.
     std::pair<float, float> ClampBounds() const;
     float RoleFactor(UnitName kind, bool crit) const;

@@ -48,7 +48,7 @@ std::shared_ptr<Task> AICTRL::CalcMerge() {
 
 AICTRL::TaskList AICTRL::Possible_Merge(bool isAbility, bool withDesirability) {
     TaskList out;
-    const std::vector<Unit*> units = BotUnits();
+    const std::vector<Unit*> units = LiveUnits(BotUnits());
     for (size_t i = 0; i < units.size(); ++i) {
         Unit* a = units[i];
         if (!a) continue;
@@ -139,7 +139,7 @@ int32_t AICTRL::Culc_CellFree() const {
 
 int32_t AICTRL::Culc_TotalDPS() const {
     float total = 0;
-    for (Unit* unit : BotUnits())
+    for (const engine::Ref<Unit>& unit : BotUnits())
         if (unit) total += unit->DPS();
     return Truncate(total);
 }

@@ -60,8 +60,8 @@ UnitName AICTRL::GetUnitName(int numCell) const {
 
 std::vector<Unit*> AICTRL::GetWithTypeUnitCollection(UnitName unitName) const {
     std::vector<Unit*> out;
-    for (Unit* u : BotUnits())
-        if (Is(u, unitName)) out.push_back(u);
+    for (const engine::Ref<Unit>& u : BotUnits())
+        if (Is(u.get(), unitName)) out.push_back(u.get());
     return out;
 }
 

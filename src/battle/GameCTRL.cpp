@@ -14,6 +14,7 @@
 #include "battle/WaveCTRL.h"
 #include "battle/WoodDownController.h"
 #include "ai/AIStickerController.h"
+#include "ai/DifficultyAICTRL.h"
 #include "battle/actors/AUDGanerate.h"
 #include "battle/actors/Hero.h"
 #include "battle/actors/HeroDataCTRL.h"
@@ -38,6 +39,11 @@ GameCTRL::GameCTRL()
 GameCTRL::~GameCTRL() = default;
 
 void GameCTRL::Awake() { engine::RegisterInstance(ins, this); }
+
+void GameCTRL::Start() {
+    if (!_OppCTRL) _OppCTRL = OppCTRL::ins;
+    if (!Player) Player = std::make_unique<game::Player>();
+}
 
 void GameCTRL::OnDestroy() {
     engine::ClearInstance(ins, this);
@@ -143,103 +149,6 @@ void GameCTRL::StopGame() {
 void GameCTRL::ChangeActiveBossUI(bool isActive) {
     if (engine::GameObject* widget = shakeController.get())
         if (widget->activeSelf() != isActive) widget->SetActive(isActive);
-}
-
-// ---- Hearts and the end of a match ------------------------------------------------------------------
-
-void GameCTRL::ChangeColorHeart(bool isChange, const std::vector<engine::Ref<engine::ui::Image>>& icons) {
-    const engine::Color color = isChange ? engine::Color::black() : engine::Color::white();
-    for (const auto& icon : icons)
-        if (engine::ui::Image* image = icon.get()) image->SetColor(color);
-}
-
-void GameCTRL::ResHeart() {
-    heart = 3;
-    ChangeColorHeart(false, imgHeart);
-}
-
-void GameCTRL::DecHeart(int32_t countDec) {
-    tmpHeart.clear();
-    if (AIStickerController* emotes = AIStickerController::OfBot()) {
-        emotes->Happy();
-        emotes->Win();
-    }
-    for (int32_t i = 0; i < countDec && heart > 0; ++i) {
-        --heart;
-        if (heart < static_cast<int32_t>(imgHeart.size())) tmpHeart.push_back(imgHeart[heart]);
-    }
-    ChangeColorHeart(true, tmpHeart);
-    if (AUDGanerate* audio = AUDGanerate::ins) audio->PlayFailEnemy();
-    if (heart <= 0) EndGame(0);
-}
-
-void GameCTRL::EndGame(int32_t hearts) {
-    if (!isEnd) return;
-    winPlayer = hearts != 0;
-    isEndGamePlay = true;
-    StopGame();
-    isEnd = false;
-    isGamePlay = false;
-}
-
-// ---- Quest counters -------------------------------------------------------------------------------
-
-void GameCTRL::SetQuestForStart() {
-    if (!questController)
-        if (engine::Scene* scene = engine::Scene::Current()) questController = scene->FindObjectOfType<QuestController>(true);
-    QuestController* quests = questController.get();
-    auto can = [quests](QuestVar goal) { return quests && quests->CanAddQuest(goal); };
-    isQuestKillCommon = can(QuestVar::KillCommonEnemy);
-    isQuestKillFaster = can(QuestVar::KillFastEnemy);
-    isQuestKillMiniBoss = can(QuestVar::KillMiniBossEnemy);
-    isQuestKillBoss = can(QuestVar::KillBossEnemy);
-    isQuestSpawnUnit = can(QuestVar::SpawnUnit);
-    isQuestMergeAll = can(QuestVar::MergingRankAll);
-    isQuestMergeTo2 = can(QuestVar::MergingRank2);
-    isQuestMergeTo3 = can(QuestVar::MergingRank3);
-    isQuestMergeTo4 = can(QuestVar::MergingRank4);
-    isQuestMergeTo5 = can(QuestVar::MergingRank5);
-    isQuestMergeTo6 = can(QuestVar::MergingRank6);
-    isQuestMergeTo7 = can(QuestVar::MergingRank7);
-    CountKillCommon = CountKillFaster = CountKillMiniBoss = CountKillBoss = 0;
-    countSpawnUnit = countMergeAll = 0;
-    countMergeTo2 = countMergeTo3 = countMergeTo4 = countMergeTo5 = countMergeTo6 = countMergeTo7 = 0;
-    lastCountKill = Authorization::Instance ? Authorization::Instance->user.KZD_KillLeaderBoard : 0;
-}
-
-void GameCTRL::AddToCountKill(EnemyType enemyType) {
-    switch (enemyType) {
-        case EnemyType::common:
-            if (isQuestKillCommon) ++CountKillCommon;
-            break;
-        case EnemyType::faster:
-            if (isQuestKillFaster) ++CountKillFaster;
-            break;
-        case EnemyType::miniBoss:
-            if (isQuestKillMiniBoss) ++CountKillMiniBoss;
-            break;
-        case EnemyType::BossDiv:
-        case EnemyType::BossTribunal:
-            if (isQuestKillBoss) ++CountKillBoss;
-            break;
-        default: break;
-    }
-}
-
-void GameCTRL::AddToCountMerging(int32_t mergeLvl) {
-    if (isQuestMergeAll) ++countMergeAll;
-    struct Rank {
-        bool& flag;
-        int32_t& count;
-    };
-    Rank ranks[6] = {{isQuestMergeTo2, countMergeTo2}, {isQuestMergeTo3, countMergeTo3},
-                     {isQuestMergeTo4, countMergeTo4}, {isQuestMergeTo5, countMergeTo5},
-                     {isQuestMergeTo6, countMergeTo6}, {isQuestMergeTo7, countMergeTo7}};
-    if (mergeLvl >= 1 && mergeLvl <= 6 && ranks[mergeLvl - 1].flag) ++ranks[mergeLvl - 1].count;
-}
-
-void GameCTRL::AddToSPawn() {
-    if (isQuestSpawnUnit) ++countSpawnUnit;
 }
 
 }  // namespace game

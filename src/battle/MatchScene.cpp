@@ -4,10 +4,15 @@
 #include <string>
 
 #include "ai/AICTRL.h"
+#include "battle/actors/BotSetup.h"
 #include "battle/BoardLayout.h"
 #include "battle/CellCTRL.h"
 #include "battle/EnergyCTRL.h"
 #include "battle/GameCTRL.h"
+#include "battle/MatchScreens.h"
+#include "battle/EndGamePlay.h"
+#include "battle/GamePlay.h"
+#include "engine/ui/Button.h"
 #include "battle/ObjectPooler.h"
 #include "battle/OppCTRL.h"
 #include "battle/UnitCreator.h"
@@ -150,10 +155,15 @@ MatchObjects MatchScene::Build(engine::Scene& scene, const MatchSetup& setup) {
 
     // The unit table: its designer data names the unit templates; its records are read when the
     // scene starts.
-    UnitDataCTRL* units = scene.CreateObject("UnitDataCTRL")->AddComponent<UnitDataCTRL>();
+    UnitDataCTRL* units = setup.shareUnitTable ? UnitDataCTRL::ins : nullptr;
+    if (units) {
+        m.ok = true;
+    } else {
+        units = scene.CreateObject("UnitDataCTRL")->AddComponent<UnitDataCTRL>();
+        m.ok = units->LoadShippedAssets();
+        if (!m.ok) engine::Log::Error("MatchScene: the unit table could not be loaded");
+    }
     m.units = units;
-    m.ok = units->LoadShippedAssets();
-    if (!m.ok) engine::Log::Error("MatchScene: the unit table could not be loaded");
     BoardTemplates::RegisterUnitTemplates(*units->NodeUnitData);
     auto* effects = scene.CreateObject("ParticleController")->AddComponent<ParticleController>();
     effects->particle = BoardTemplates::EffectTable();
@@ -198,7 +208,6 @@ MatchObjects MatchScene::Build(engine::Scene& scene, const MatchSetup& setup) {
 
     // The opponent's side, built the same way; its spawner is its own.
     engine::GameObject* oppObject = scene.CreateObject("OppCTRL");
-    m.bot = oppObject->AddComponent<AICTRL>();
     auto* opp = oppObject->AddComponent<OppCTRL>();
     auto* oppBoard = scene.CreateObject("OppBoard")->AddComponent<CellCTRL>();
     BoardLayout::BuildCells(*oppBoard, setup.oppBoard, setup.cellSpacing, setup.cellTiles);
@@ -214,6 +223,7 @@ MatchObjects MatchScene::Build(engine::Scene& scene, const MatchSetup& setup) {
     m.oppBoard = oppBoard;
     m.oppMana = oppMana;
     m.oppDeckBar = oppBar;
+    m.bot = BotSetup::Build(scene, *opp).ai;
 
     // The enemies', the wave, the hero and the sticker side, once both sides exist.
     if (setup.withEnemies || setup.withWaves) BuildEnemies(scene, setup, m);
@@ -224,6 +234,13 @@ MatchObjects MatchScene::Build(engine::Scene& scene, const MatchSetup& setup) {
         m.heroTable = heroes.table;
         m.playerHero = heroes.player;
         m.oppHero = heroes.opp;
+    }
+    if (setup.withScreens) {
+        MatchScreens::Built screens = MatchScreens::Build(scene, *m.match);
+        m.screens = screens.screens;
+        m.result = screens.result;
+        m.leaveButton = screens.leave;
+        m.quitButton = screens.quit;
     }
     if (setup.withStickers) {
         StickerSetup::Built stickers = StickerSetup::Build(scene);

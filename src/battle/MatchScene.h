@@ -31,7 +31,9 @@ class AICTRL;
 class AUDGanerate;
 class CellCTRL;
 class ColorCtrl;
+class EndGamePlay;
 class EndPoint;
+class GamePlay;
 class EnemyAttackCtrl;
 class EnemyDataCTRL;
 class EnergyCTRL;
@@ -78,6 +80,11 @@ struct MatchSetup {
     bool withHeroes = false;
     // The sticker displays above both sides, the player's sticker panel and its button.
     bool withStickers = false;
+    // The match's screens (MatchScreens): search, versus window, result screen, hearts, opponent
+    // name and leave button.
+    bool withScreens = false;
+    // A unit table already in the scene (a menu built first) is used instead of a new one.
+    bool shareUnitTable = false;
     // Decks that start the two sides at the end of the first frame, once the unit table is read,
     // with every card at `cardLevel`; an empty deck leaves that side for the caller to start.
     std::vector<UnitName> playerDeck;
@@ -112,6 +119,11 @@ struct MatchObjects {
     engine::Ref<StickerShowerController> oppStickers;
     engine::Ref<StickerPageController> stickerPanel;
     engine::Ref<engine::ui::Button> stickerButton;
+    // The screens (withScreens).
+    engine::Ref<GamePlay> screens;
+    engine::Ref<EndGamePlay> result;
+    engine::Ref<engine::ui::Button> leaveButton;
+    engine::Ref<engine::ui::Button> quitButton;
     // The player's side.
     engine::Ref<GameCTRL> match;
     engine::Ref<CellCTRL> board;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "backend/RemoteConfig.h"
+#include "battle/GameCTRL.h"
 #include "battle/Unit.h"
 #include "battle/UnitCreator.h"
 #include "battle/actors/AUDGanerate.h"
@@ -53,6 +54,12 @@ void UnitManaLevel::Upgrade() {
     ++currentLvl;
     UpgradeUnit();
     Refresh();
+    if (IsPlayer) AddToValueQuest();
+}
+
+void UnitManaLevel::AddToValueQuest() {
+    if (!GameCTRL) GameCTRL = game::GameCTRL::ins;
+    if (game::GameCTRL* match = GameCTRL.get()) match->AddToCountPowerup(currentLvl);
 }
 
 void UnitManaLevel::DecEnergy() {

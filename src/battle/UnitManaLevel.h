@@ -41,6 +41,8 @@ public:
     void Upgrade();
     void DecEnergy();
     void UpgradeUnit();
+    // The player's power-up counter of the match is told the new level.
+    void AddToValueQuest();
     void ShowLvl();
     void ShowNeedEnergy();
 

@@ -1,6 +1,9 @@
 #pragma once
 // The data hub: the single scene object that holds the tables built from the remote configuration
-// and the designer assets, reached through DataController::instance.
+// and the designer assets, reached through DataController::instance. It runs the two data stages
+// of start-up: the tables of the remote configuration as soon as it has arrived, and what needs
+// the player's profile too once that is applied. Each step is guarded, so one bad table is logged
+// and start-up goes on with the next.
 #include <memory>
 #include <string>
 
@@ -9,6 +12,7 @@
 #include "data/NodeDescriptionUnitData.h"
 #include "engine/Behaviour.h"
 #include "engine/Instance.h"
+#include "engine/Object.h"
 #include "progression/NodeArenaData.h"
 #include "progression/NodeQuestData.h"
 #include "progression/NodeSDLeagueData.h"
@@ -17,12 +21,33 @@
 
 namespace game {
 
+class RemoteConfig;
+
 class DataController : public engine::Behaviour {
 public:
     static inline DataController* instance = nullptr;
 
-    void Awake() override { engine::RegisterInstance(instance, this); }
+    void Awake() override;
     void OnDestroy() override { engine::ClearInstance(instance, this); }
+
+    // The first stage: arena road, quests, leagues, chests, the classic tournament, the match's
+    // win rewards and the unit descriptions, from the remote configuration.
+    void SetAfterInitRemote();
+    // The second stage, once the profile is applied and before the menu opens: the bot's
+    // references and tuning, the arena and league controllers, the daily card offers.
+    void SetAfterInitUser();
+    // Makes the daily card offer pricing when missing and reads "CardValue" into it.
+    void SetOfferCard();
+
+    void SetDataArena();
+    void SetDataQuest();
+    void SetLeagueData();
+    void SetChestData();
+    void SetTournamentData();
+    void SetEndMatchData();
+    void SetDescriptionData();
+
+    engine::Ref<game::RemoteConfig> RemoteConfig;
 
     // The designer data of interface pictures, names and item templates.
     std::shared_ptr<DSOUi> CoreDataUi = std::make_shared<DSOUi>();
@@ -41,12 +66,6 @@ public:
     std::shared_ptr<NodeStickerData> StickerData = NodeStickerData::Shipped();
     // The daily card offer pricing, made by the user stage.
     std::shared_ptr<game::OfferDailyController> OfferDailyController;
-
-    // The user stage, once the profile is applied and before the menu opens: the arena and league
-    // controllers, then the daily card offers.
-    void SetAfterInitUser();
-    // Makes the daily card offer pricing when missing and reads "CardValue" into it.
-    void SetOfferCard();
 };
 
 }  // namespace game

@@ -23,6 +23,8 @@ struct State {
     std::string idOverride, versionOverride, localeOverride;
     std::string cachedId;
     std::string cachedIdFolder;  // the data folder the cached identifier belongs to
+    bool reachable = true;
+    bool neverSleeps = false;
 };
 
 State& TheState() {
@@ -144,6 +146,32 @@ void Device::Reset() {
     s.localeOverride.clear();
     s.cachedId.clear();
     s.cachedIdFolder.clear();
+    s.reachable = true;
+    s.neverSleeps = false;
+}
+
+bool Device::IsNetworkReachable() {
+    State& s = TheState();
+    std::lock_guard lock(s.mutex);
+    return s.reachable;
+}
+
+void Device::SetNetworkReachable(bool reachable) {
+    State& s = TheState();
+    std::lock_guard lock(s.mutex);
+    s.reachable = reachable;
+}
+
+void Device::SetScreenNeverSleeps(bool on) {
+    State& s = TheState();
+    std::lock_guard lock(s.mutex);
+    s.neverSleeps = on;
+}
+
+bool Device::ScreenNeverSleeps() {
+    State& s = TheState();
+    std::lock_guard lock(s.mutex);
+    return s.neverSleeps;
 }
 
 }  // namespace engine

@@ -20,11 +20,20 @@ public:
     // "C" and "POSIX" locales or when none is set.
     static std::string Locale();
 
+    // Network reachability as the platform reports it; the desktop is always reachable unless a
+    // test says otherwise.
+    static bool IsNetworkReachable();
+    static void SetNetworkReachable(bool reachable);
+    // The screen-sleep setting: true keeps the screen on (recorded on the desktop).
+    static void SetScreenNeverSleeps(bool on);
+    static bool ScreenNeverSleeps();
+
     // Test overrides; an empty text removes the override.
     static void SetDeviceId(std::string id);
     static void SetAppVersion(std::string version);
     static void SetLocale(std::string locale);
-    // Forgets the overrides and the identifier read from the data folder.
+    // Forgets the overrides, the identifier read from the data folder, the reachability and the
+    // screen-sleep setting.
     static void Reset();
 
     // The tag for a POSIX locale name (exposed for tests).

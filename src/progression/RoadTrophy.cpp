@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "backend/OrvexBackEnd.h"
 #include "data/DataController.h"
 #include "engine/GameObject.h"
+#include "engine/Http.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
@@ -13,8 +16,16 @@
 #include "progression/ArenaStep.h"
 #include "progression/LeagueStatus.h"
 #include "progression/NodeArenaData.h"
+#include "shell/Authorization.h"
+#include "shell/UiCtrl.h"
+#include "shell/UnixTimeCtrl.h"
 
 namespace game {
+
+namespace {
+// The arena league step count of a player who has walked the whole arena road.
+constexpr int32_t kLastArenaLeagueStep = 63;
+}  // namespace
 
 int64_t RoadTrophy::GetTimeStartSeasion() { return RemoteLeague::FromConfig().StartUnix; }
 int64_t RoadTrophy::GetEndTimeSeasion() { return RemoteLeague::FromConfig().EndUnix(); }
@@ -38,6 +49,53 @@ void RoadTrophy::Init(bool /*isScroll*/) {
         }
         arenaStepCollection[i]->Init(arenas[i]);
     }
+}
+
+void RoadTrophy::SetSeasion(const JsonNode& json) {
+    if (json.IsNull()) return;
+    if (json.Raw()->IsString() && (json.Text().empty() || json.Text() == "notRegister")) return;
+    if (json.IsObject() && json.Count() == 0) return;
+    if (!Seasion) Seasion = std::make_shared<SeasionProfile>();
+    Seasion->InitWithJson(json);
+    const profile* user = Authorization::Instance ? &Authorization::Instance->user : nullptr;
+    if (user && user->Arena.CurrentLeagueSteps == kLastArenaLeagueStep && Seasion->Step == 0) Seasion->SetStepDefult();
+}
+
+bool RoadTrophy::IsStartSeasion() {
+    const int32_t now = UnixTimeCtrl::ins ? UnixTimeCtrl::ins->Now_unix : 0;
+    return now >= GetTimeStartSeasion();
+}
+
+bool RoadTrophy::CanOpen() { return Authorization::Instance && Authorization::Instance->user.Arena.IsEndLeagueSteps; }
+
+void RoadTrophy::OpenLeague() {
+    if (!IsStartSeasion() || !CanOpen()) return;
+    OrvexBackEnd* backend = OrvexBackEnd::Ins;
+    if (!backend) return;
+    UiCtrl* ui = UiCtrl::ins;
+    if (ui) ui->StartLoading();
+    engine::Json body = engine::Json::MakeObject();
+    body.Set("arenaType", 1);
+    backend->RunPublicFunctinBackground(
+        "openLeagueV2", std::move(body), [self = engine::Ref<RoadTrophy>(this)](const engine::HttpResponse& answer) {
+            if (UiCtrl::ins) UiCtrl::ins->EndLoading();
+            RoadTrophy* road = self.get();
+            if (!road || answer.status != 200) return;
+            if (answer.body == "isLeagueStarted") {
+                engine::Log::Debug("قبلا شروع شده");
+                return;
+            }
+            if (answer.body == "notYet") {
+                engine::Log::Debug("هنوز شرایط ثبت نام در لیگ را ندارید");
+                return;
+            }
+            std::optional<engine::Json> tree = engine::Json::Parse(answer.body);
+            if (!tree) {
+                engine::Log::Warning("RoadTrophy: the league answer is not JSON");
+                return;
+            }
+            road->SetSeasion(JsonNode(*tree)["dataSeasion"]);
+        });
 }
 
 void RoadTrophy::ChangeScroll() {

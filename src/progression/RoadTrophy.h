@@ -49,6 +49,18 @@ public:
     // is no object (the text "ended") leaves the record as it is.
     void SetBattlePass(const JsonNode& json);
 
+    // Stores a season answer: a missing value, an empty text or object and "notRegister" are
+    // ignored; the record is made when missing and filled; a player on the last arena league step
+    // with no step yet starts on league 1, step 1.
+    void SetSeasion(const JsonNode& json);
+    // When the season has started and the player has finished the arena league steps: asks the
+    // server to enter the league ("openLeagueV2") and stores the season it answers.
+    void OpenLeague();
+    // The server time has reached the season's start.
+    bool IsStartSeasion();
+    // The player has finished the arena league steps.
+    static bool CanOpen();
+
     // The running season's start (unix seconds) and its end, start + length in days x 86400, from
     // the season settings ("seasion").
     static int64_t GetTimeStartSeasion();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "backend/OrvexLeaderBoard.h"
 #include "backend/RemoteConfig.h"
 #include "backend/profile.h"
 #include "data/ExtensionMethods.h"
@@ -12,6 +13,8 @@
 #include "engine/ui/Label.h"
 #include "shell/Authorization.h"
 #include "shell/MsgCTRL.h"
+#include "shell/UiCtrl.h"
+#include "progression/RoadTrophy.h"
 
 namespace game {
 namespace {
@@ -162,5 +165,30 @@ void TopMenu::ShowCoinInShop(bool ask) {
 void TopMenu::ShowCrystalInShop() { AskShop("کریستال شما کم است, بریم فروشگاه برای خرید؟"); }
 
 void TopMenu::ShowMsgNotGem() { AskShop("یاقوت شما کم است, بریم فروشگاه برای خرید؟"); }
+
+}  // namespace game
+
+namespace game {
+
+void TopMenu::Init() {
+    if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
+    if (profile* user = User()) SetUserLvl(user->userLevel);
+    SetUserXP();
+    RefreshCoin();
+    RefreshGem();
+    RefreshCrystal();
+    const RoadTrophy* road = UiCtrl::ins ? UiCtrl::ins->roadTrophy.get() : nullptr;
+    const int32_t league = road && road->Seasion ? road->Seasion->League : 0;
+    if (league != 0 || !OrvexBackEnd::Ins) return;
+    auto board = std::make_shared<OrvexBackEnd::OrvexLeaderBoard>("KZD_AmatureDay");
+    board->GetPlayerRankInBackground([board, self = engine::Ref<TopMenu>(this)](const auto& rows) {
+        if (TopMenu* bar = self.get()) bar->SetCupDaily(rows.AllRank.empty() ? 0 : rows.AllRank.front().score);
+    });
+}
+
+void TopMenu::SetCupDaily(int32_t n) {
+    dailyCup = n;
+    Write(txtCup, std::to_string(n));
+}
 
 }  // namespace game

@@ -54,6 +54,12 @@ public:
     void SetUserXP(float value);
     void SetUserXP();
     void SetCup(int32_t value) { cup = value; }
+    // Shows the bar and refreshes level, experience, coins, gems and crystals from the profile;
+    // outside a league (season league 0) the daily cups come from the player's own row of
+    // "KZD_AmatureDay" (0 without one).
+    void Init();
+    // Stores and shows the daily cups.
+    void SetCupDaily(int32_t n);
 
     // Reward fly-in targets: the transforms of the coin, gem, experience and cup icons; null when
     // the bar has no such icon.

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "battle/GamePlay.h"
+#include "battle/GameCTRL.h"
 #include "cards/UpgradeController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -15,6 +17,7 @@
 #include "shell/Authorization.h"
 #include "shell/MainCtrl.h"
 #include "shell/TopMenu.h"
+#include "shop/CollectionController.h"
 #include "shop/OfferController.h"
 #include "social/InvaiteController.h"
 
@@ -47,6 +50,7 @@ void UiCtrl::Init() {
         isTutorial = false;
         Show(tutorial, false);
         Show(ui, true);
+        if (GameCTRL* match = GameCTRL::ins) match->CheckToStartedGame();
         return;
     }
     isTutorial = true;
@@ -155,9 +159,47 @@ void UiCtrl::ActiveGamePlay() {
 
 void UiCtrl::GoGameTournament(Difficulty difficulty, const std::vector<Deck>& decks) {
     ActiveGamePlay();
-    // The match controller does not start tournament matches yet.
-    engine::Log::Warning("UiCtrl: no tournament match start for difficulty " + std::to_string(static_cast<int>(difficulty)) +
-                         " with " + std::to_string(decks.size()) + " decks");
+    if (GameCTRL* match = GameCTRL::ins) match->StartGameTournament(difficulty, decks);
+}
+
+void UiCtrl::GoGame() {
+    ActiveGamePlay();
+    if (GameCTRL* match = GameCTRL::ins) match->StartGame();
+}
+
+void UiCtrl::GoTutorial() {
+    isTutorial = true;
+    DeActiveAll();
+    ActiveUi(false);
+    Show(tutorial, true);
+    Show(mapGamePlay, true);
+    Show(uiGamePlay, true);
+    if (GameCTRL* match = GameCTRL::ins) match->StartTutorial();
+}
+
+void UiCtrl::GoMenu(bool isGamePlay) {
+    IsGamePlay = false;
+    Show(mapGamePlay, false);
+    Show(uiGamePlay, false);
+    if (GameCTRL::ins && GameCTRL::ins->IsTournament) return;
+    ActiveUi(true);
+    if (!isGamePlay && topMenu) topMenu->Init();
+    SetActiveSafeArea(true, this);
+}
+
+void UiCtrl::GoSearch(bool isActive) {
+    if (GamePlay* screens = GamePlay::Instance) screens->Search(isActive);
+}
+
+void UiCtrl::ActiveUi(bool isShow) {
+    if (collectionController) collectionController->ChangeActive(isShow);
+    Show(ui, isShow);
+    isActive = isShow;
+}
+
+void UiCtrl::ShowPopupOffer() {
+    // The offer popups are not part of this client yet; the rotation has nothing to show.
+    engine::Log::Debug("UiCtrl: no offer popup to show");
 }
 
 }  // namespace game

@@ -110,11 +110,26 @@ public:
     // A classic tournament match at that bot difficulty against one of the decks: the battle view,
     // then the match controller's tournament start.
     void GoGameTournament(Difficulty difficulty, const std::vector<Deck>& decks);
+    // The battle button: the battle view, then a normal match.
+    void GoGame();
+    // The scripted first match: every page and the menu hidden, the tutorial layer and the battle.
+    void GoTutorial();
+    // Back to the menu: the battle view hidden; in a tournament match nothing more; otherwise the
+    // menu shown, the top bar refreshed unless coming from a match, the safe area back.
+    void GoMenu(bool isGamePlay);
+    // The opponent-search screen shown or hidden.
+    void GoSearch(bool isActive);
+    // The menu interface and the fly-in layer with it.
+    void ActiveUi(bool isShow);
+    // The next offer popup of the rotation.
+    void ShowPopupOffer();
 
     // The app runs the tutorial.
     bool isTutorial = false;
     // The battle view is shown.
     bool IsGamePlay = false;
+    // The menu interface is shown.
+    bool isActive = true;
     // The last value given to SetActiveSafeArea.
     bool lastIsActive = true;
 

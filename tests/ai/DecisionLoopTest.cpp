@@ -257,7 +257,7 @@ TEST_F(DecisionLoopTest, InDebugModeThePanelShowsTheDecisionValues) {
 
     opp->Refresh();
     records.clear();
-    match->isDebugMode = true;
+    match->_isDebugMode = true;
     Play(Difficulty::easy);
     EXPECT_TRUE(panel->gameObject()->activeSelf());
     EXPECT_EQ(panel->txtManaSpawn->text(), "MN Sp: 50") << "the price after the fourth spawn";

@@ -5,6 +5,10 @@
 #include "backend/RemoteConfig.h"
 #include "battle/BoardFixture.h"
 #include "battle/UnitManaLevel.h"
+#include "battle/UnitManaPower.h"
+#include "data/LevelData.h"
+#include "data/NodeUnitData.h"
+#include "data/UnitData.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
 #include "support/JsonText.h"
@@ -69,3 +73,56 @@ TEST_F(ManaLevelTest, APressThatTheManaDoesNotCoverDoesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A deck with the Monk, whose button is the timed power.
+class ManaPowerTest : public test::BoardFixture {
+protected:
+    void SetUp() override {
+        BoardFixture::SetUp();
+        StartPlayer({UnitName::Monk, UnitName::archer, UnitName::coldMage, UnitName::fireMage, UnitName::poisoner});
+        button = dynamic_cast<UnitManaPower*>(deckBar->GetCardMana(UnitName::Monk));
+        ASSERT_NE(button, nullptr);
+        const LevelData& first = units->NodeUnitData->GetData(UnitName::Monk)->GetLevelData(UnitDataCTRL::BaseCardLvl(UnitName::Monk));
+        duration = first.BuffDuration().ToFloat();
+        recharge = first.Recharge().ToFloat();
+        ASSERT_GT(duration, 0);
+    }
+    UnitManaPower* button = nullptr;
+    float duration = 0, recharge = 0;
+};
+
+}  // namespace
+
+TEST_F(ManaPowerTest, TheMonksPowerLastsItsDurationThenRechargesBeforeTheNextPress) {
+    button->OnClick();
+    EXPECT_FALSE(button->IsPower) << "no press before the side's first spawn";
+    Unit* monk = Spawn(UnitName::Monk, 1);
+    const int32_t manaBefore = mana->GetEnergy();
+    button->OnClick();
+    EXPECT_TRUE(button->IsPower);
+    EXPECT_TRUE(monk->IsActivePower);
+    EXPECT_EQ(mana->GetEnergy(), manaBefore) << "the power costs nothing";
+    EXPECT_FALSE(button->CanClick());
+    Unit* late = Spawn(UnitName::Monk, 2);
+    EXPECT_TRUE(late->IsActivePower) << "a Monk spawned while the power runs gets it";
+
+    scene.Run(duration + 0.05f, 0.02f);
+    EXPECT_FALSE(button->IsPower);
+    EXPECT_FALSE(monk->IsActivePower);
+    EXPECT_FALSE(button->CanClick()) << "recharging";
+    scene.Run(recharge + 0.1f, 0.02f);
+    EXPECT_TRUE(button->CanClick());
+}
+
+TEST_F(ManaLevelTest, APlayerPowerUpCountsForThePowerUpQuestsWithItsNewLevel) {
+    match->isQuestPowerupAll = match->isQuestPowerup2 = match->isQuestPowerup3 = true;
+    Spawn(UnitName::archer, 3);
+    mana->Set(1000);
+    button->OnClick();
+    button->OnClick();
+    EXPECT_EQ(match->countPowerupAll, 2);
+    EXPECT_EQ(match->countPowerup2, 1) << "the first press reaches level 1";
+    EXPECT_EQ(match->countPowerup3, 1);
+}

@@ -1,0 +1,95 @@
+// A whole match against the bot with the stand-in as the server, over real HTTP: a new guest's
+// configuration and profile, both data-hub stages with the bot's tuning, the battle button, the
+// search answered by the stand-in, the match to its end and the stand-in's answer to the report
+// on the result screen.
+#include <gtest/gtest.h>
+
+#include "ClientFixture.h"
+#include "ai/AICTRL.h"
+#include "backend/OrvexBackEnd.h"
+#include "backend/OrvexUser.h"
+#include "backend/profile.h"
+#include "battle/EndGamePlay.h"
+#include "battle/GameCTRL.h"
+#include "battle/MatchDriver.h"
+#include "battle/MatchScene.h"
+#include "battle/OppCTRL.h"
+#include "battle/WaveCTRL.h"
+#include "data/DataController.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "shell/TopMenu.h"
+#include "shell/UiCtrl.h"
+
+namespace standin_test {
+namespace {
+
+class MatchAgainstStandInTest : public ClientFixture {
+protected:
+    void SetUp() override {
+        // The stand-in serves the shipped configuration, the bot's tuning with it.
+        configPath = std::string(MD_SOURCE_DIR) + "/assets/config/RemoteConfig.json";
+        ClientFixture::SetUp();
+        std::optional<engine::HttpResponse> login;
+        std::make_shared<game::OrvexBackEnd::OrvexUser>()->LoginAsGuestInBackground(
+            [&login](const engine::HttpResponse& r) { login = r; });
+        ASSERT_TRUE(StepUntil([&] { return login.has_value(); }));
+        ASSERT_EQ(login->status, 200) << login->body;
+        LoadConfigAndProfile();
+        game::MatchSetup setup;
+        setup.shareUnitTable = true;
+        setup.withWaves = true;
+        setup.withScreens = true;
+        m = game::MatchScene::Build(*scene, setup);
+        ASSERT_TRUE(m.ok);
+    }
+    game::MatchObjects m;
+};
+
+}  // namespace
+
+TEST_F(MatchAgainstStandInTest, BothDataHubStagesRunOnTheServedConfigurationWithoutAnError) {
+    hub->SetAfterInitRemote();
+    hub->SetAfterInitUser();
+    Settle();
+    EXPECT_EQ(log->Count(engine::Log::Level::Error), 0u) << log->Text();
+    EXPECT_FALSE(m.match->winCoin.empty());
+    EXPECT_GT(m.match->countBattlePoint, 0);
+    EXPECT_FALSE(hub->ChestData->data.empty());
+    ASSERT_NE(m.bot.get(), nullptr);
+    EXPECT_NE(m.bot->Data_AI.Data, nullptr) << "the bot's tuning is read";
+}
+
+TEST_F(MatchAgainstStandInTest, AGuestPlaysAWholeMatchFromTheBattleButtonToTheResultScreen) {
+    hub->SetAfterInitRemote();
+    hub->SetAfterInitUser();
+    Settle();
+    game::GameCTRL* match = m.match.get();
+    match->minTimeSerch = match->MaxTimeSeach = 3.0f;
+    game::MatchDriver* driver = scene->CreateObject("MatchDriver")->AddComponent<game::MatchDriver>();
+    driver->match = match;
+    const int32_t plays = user().myMetaData.PlayCount();
+
+    const size_t sent = counter->Completed();
+    game::UiCtrl::ins->GoGame();
+    ASSERT_TRUE(StepUntil([&] { return counter->Completed() > sent; })) << "the stand-in answers the search";
+    for (int frame = 0; frame < 400 && !match->isGamePlay; ++frame) scene->Step(0.02f);
+    ASSERT_TRUE(match->isGamePlay) << log->Text();
+    EXPECT_FALSE(m.opp->userIdOpp.empty()) << "an authored opponent";
+
+    size_t beforeEnd = counter->Completed();
+    for (int frame = 0; frame < 200000 && match->isGamePlay; ++frame) {
+        beforeEnd = counter->Completed();
+        scene->Step(0.02f);
+    }
+    ASSERT_FALSE(match->isGamePlay) << "the match ends";
+    EXPECT_GT(m.waves->CurrentWave(), 0);
+    ASSERT_TRUE(StepUntil([&] { return counter->Completed() > beforeEnd; })) << "the stand-in answers the report";
+    // The end-of-match sequence runs 3.2 s before the result screen shows.
+    for (int frame = 0; frame < 300 && !m.result->gameObject()->activeSelf(); ++frame) scene->Step(0.02f);
+    ASSERT_TRUE(m.result->gameObject()->activeSelf()) << log->Text();
+    EXPECT_EQ(user().myMetaData.PlayCount(), plays + 1);
+    EXPECT_EQ(log->Count(engine::Log::Level::Error), 0u) << log->Text();
+}
+
+}  // namespace standin_test
