@@ -58,6 +58,7 @@ int32_t TopBarCups() {
 int32_t BestCups() { return Authorization::Instance ? Authorization::Instance->user.Arena.MaxCup : 0; }
 
 float ArenaStep::Fill(int32_t c, int32_t N, float D) {
+    if (c == 0) return 0;  // a player without cups sees an empty bar, also on the first arena
     const float top = static_cast<float>(N) + D, bottom = static_cast<float>(N) - D;
     if (static_cast<float>(c) > top) return 1;
     if (static_cast<float>(c) <= bottom) return 0;
@@ -150,15 +151,11 @@ bool ArenaStep::IsCurrentStep() const {
 }
 
 void ArenaStep::SetNavbar() {
-    const int32_t c = TopBarCups();
-    if (c == 0) SetNavbar(0.0f);
-    SetNavbar(Fill(c, arenaData.NeedCup, Different));
+    SetNavbar(Fill(TopBarCups(), arenaData.NeedCup, Different));
 }
 
 void ArenaStep::SetNavbarMaxCup() {
-    const int32_t c = BestCups();
-    if (c == 0) SetNavbarMaxCup(0.0f);
-    SetNavbarMaxCup(Fill(c, arenaData.NeedCup, Different));
+    SetNavbarMaxCup(Fill(BestCups(), arenaData.NeedCup, Different));
 }
 
 void ArenaStep::SetNavbar(float _fillAmount) { SetFill(navbar, _fillAmount); }

@@ -33,8 +33,8 @@ class UnitCard;
 
 class ArenaStep : public engine::Behaviour {
 public:
-    // The block's fill for c cups, threshold N and half-distance D: 1 above N + D, 0 up to N - D,
-    // else the share of the climb from N - D to N + D.
+    // The block's fill for c cups, threshold N and half-distance D: 0 without cups, 1 above N + D,
+    // 0 up to N - D, else the share of the climb from N - D to N + D.
     static float Fill(int32_t c, int32_t N, float D);
     // Where a flag beside a bar stands: x right of the bar's parent, y along its height h by the
     // fill (the middle exactly at a half fill).

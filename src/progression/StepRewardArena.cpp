@@ -38,6 +38,7 @@ void RebuildRoad(bool refresh) {
 }  // namespace
 
 float StepRewardArena::Fill(int32_t c, int32_t n, int32_t b, int32_t t) {
+    if (c == 0) return 0;
     if (c > n + t) return 1;
     if (c <= n - b) return 0;
     if (c < n) return 0.5f * std::clamp(static_cast<float>(c + b - n) / static_cast<float>(b), 0.0f, 1.0f);
@@ -86,15 +87,11 @@ bool StepRewardArena::IsCurrentStep() const {
 }
 
 void StepRewardArena::SetNavbar() {
-    const int32_t c = TopBarCups();
-    if (c == 0) SetFill(navbar, 0);
-    SetFill(navbar, Fill(c, nodeArenaStep.NeedCup, diffrentBottom, diffrentTop));
+    SetFill(navbar, Fill(TopBarCups(), nodeArenaStep.NeedCup, diffrentBottom, diffrentTop));
 }
 
 void StepRewardArena::SetNavbarMaxCup() {
-    const int32_t c = BestCups();
-    if (c == 0) SetFill(navbarMaxCup, 0);
-    SetFill(navbarMaxCup, Fill(c, nodeArenaStep.NeedCup, diffrentBottom, diffrentTop));
+    SetFill(navbarMaxCup, Fill(BestCups(), nodeArenaStep.NeedCup, diffrentBottom, diffrentTop));
 }
 
 void StepRewardArena::SetFlag(engine::GameObject& _flag) {

@@ -23,7 +23,7 @@ class PrizeHandler;
 
 class StepRewardArena : public engine::Behaviour {
 public:
-    // The fill for c cups at threshold n with half-distances b below and t above.
+    // The fill for c cups at threshold n with half-distances b below and t above (0 without cups).
     static float Fill(int32_t c, int32_t n, int32_t b, int32_t t);
 
     void Awake() override;
