@@ -9,16 +9,20 @@
 #include "shell/MessageTemplates.h"
 #include "shop/FlyInTemplates.h"
 #include "shop/ShopTemplates.h"
+#include "progression/ArenaRoadTemplates.h"
+#include "progression/LeagueTemplates.h"
 #include "progression/TournamentTemplates.h"
 #include "social/SocialTemplates.h"
 
 namespace game {
 
 void ClientScreens::RegisterAll() {
+    ArenaRoadTemplates::Register();
     BattleScreens::Register();
     BoardDemoHud::Register();
     FlyInTemplates::Register();
     KitSampleScreens::Register();
+    LeagueTemplates::Register();
     MessageTemplates::Register();
     ShopTemplates::Register();
     SocialTemplates::Register();

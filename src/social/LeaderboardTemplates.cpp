@@ -16,6 +16,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "progression/ItemSeasionLeague.h"
+#include "progression/LeagueTemplates.h"
 #include "shell/ClockController.h"
 #include "shell/UiCtrl.h"
 #include "social/ItemAchievement.h"
@@ -240,30 +241,7 @@ void BuildLeaderBordPage(GameObject& root) {
     page->txtLoginLeague = login->gameObject();
 }
 
-// ---- Season row and badge -----------------------------------------------------------------------------
-
-void BuildSeasonRow(GameObject& root) {
-    RectTransform* rect = RectTransform::Of(&root);
-    rect->SetSizeDelta({900, 200});
-    root.AddComponent<LayoutElement>()->SetPreferredHeight(200);
-    root.AddComponent<Image>()->SetColor(Look::row);
-    auto* row = root.AddComponent<game::ItemSeasionLeague>();
-    row->txtTitle = Text("txtTitle", rect, {0.3f, 0.75f}, {0.97f, 0.98f}, "", 32, Look::dim);
-    Image* icon = Box("Icon", rect, {0.78f, 0.05f}, {0.97f, 0.72f})->gameObject()->AddComponent<Image>();
-    icon->SetPreserveAspect(true);
-    icon->SetRaycastTarget(false);
-    row->Icon = icon;
-    row->txtNameLeague = Text("txtNameLeague", rect, {0.45f, 0.4f}, {0.77f, 0.72f}, "", 36, Look::text);
-    row->txtSeasionId = Text("txtSeasionId", rect, {0.45f, 0.05f}, {0.77f, 0.38f}, "", 32, Look::dim);
-    RectTransform* rank = Box("parentRank", rect, {0.22f, 0.05f}, {0.44f, 0.72f});
-    row->parentRank = rank->gameObject();
-    row->txtRankLeague = Text("txtRankLeague", rank, {0, 0.5f}, {1, 1}, "", 38, Look::gold, TextAnchor::MiddleCenter);
-    row->txtPoint = Text("txtPoint", rank, {0, 0}, {1, 0.5f}, "", 34, Look::text, TextAnchor::MiddleCenter);
-    Countdown time = MakeCountdown(rect, {0.02f, 0.05f}, {0.21f, 0.72f});
-    row->parentTime = time.group;
-    row->txtTitleTime = time.title;
-    row->clockController = time.clock;
-}
+// ---- Badge ---------------------------------------------------------------------------------------------
 
 void BuildBadge(GameObject& root) {
     RectTransform* rect = RectTransform::Of(&root);
@@ -373,7 +351,7 @@ void BuildProfilePage(GameObject& root) {
 Prefab LeaderboardTemplates::LeaderBordPage() { return Prefab("LeaderBordPage", BuildLeaderBordPage); }
 Prefab LeaderboardTemplates::NodeLeaderBord() { return Prefab("NodeLeaderBord", BuildRow); }
 Prefab LeaderboardTemplates::ProfilePage() { return Prefab("ProfilePage", BuildProfilePage); }
-Prefab LeaderboardTemplates::ItemSeasionLeague() { return Prefab("ItemSeasionLeague", BuildSeasonRow); }
+Prefab LeaderboardTemplates::ItemSeasionLeague() { return game::LeagueTemplates::ItemSeasionLeague(); }
 Prefab LeaderboardTemplates::ItemAchievement() { return Prefab("ItemAchievement", BuildBadge); }
 
 void LeaderboardTemplates::Register() {

@@ -2,10 +2,17 @@
 // end-of-season prize tiers and when the welcome page opens.
 #include <gtest/gtest.h>
 
+#include "data/DSOUi.h"
 #include "data/DataController.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenRegistry.h"
 #include "progression/ArenaController.h"
+#include "progression/ArenaLeagueStep.h"
+#include "progression/ArenaRoadTemplates.h"
 #include "progression/ArenaData.h"
 #include "progression/ArenaStep.h"
 #include "progression/ArenaStepPreview.h"
@@ -16,6 +23,9 @@
 #include "progression/StepRewardArena.h"
 #include "progression/WelcomeLeague.h"
 #include "shell/TopMenu.h"
+#include "shop/ItemPrizeController.h"
+#include "shop/PrizeHandler.h"
+#include "shop/PrizeTemplates.h"
 #include "shell/UiCtrl.h"
 #include "backend/profile.h"
 
@@ -38,14 +48,15 @@ TEST(ArenaFillTest, RewardStepFillSplitsAtTheThreshold) {
     EXPECT_FLOAT_EQ(StepRewardArena::Fill(30, 30, 0, 0), 0) << "the empty lower half wins at the threshold";
     EXPECT_FLOAT_EQ(StepRewardArena::Fill(29, 30, 0, 0), 0);
     EXPECT_FLOAT_EQ(StepRewardArena::Fill(31, 30, 0, 0), 1);
+    EXPECT_FLOAT_EQ(StepRewardArena::Fill(0, 0, 0, 15), 0) << "a step at 0 cups is empty without cups";
 }
 
 TEST(ArenaFillTest, ArenaBlockFillCentresOnTheThreshold) {
     struct Case { int cups, need; float half, fill; } cases[] = {
         {350, 400, 50, 0}, {351, 400, 50, 0.01f}, {400, 400, 50, 0.5f}, {450, 400, 50, 1}, {451, 400, 50, 1},
         {0, 400, 50, 0},
-        // The first arena at 0 cups: its lower bound lies below 0, so a new player stands half-way.
-        {0, 0, 15, 0.5f}, {15, 0, 15, 1}, {16, 0, 15, 1},
+        // The first arena: its lower bound lies below 0, yet a player without cups sees an empty bar.
+        {0, 0, 15, 0}, {1, 0, 15, 16.0f / 30}, {15, 0, 15, 1}, {16, 0, 15, 1},
         // No reward step above (half 0): empty below the threshold, full above.
         {700, 700, 0, 0}, {701, 700, 0, 1}};
     for (const Case& c : cases) {
@@ -157,6 +168,132 @@ TEST_F(ArenaItemsClaimTest, EndOfSeasonPopupShowsOneTierOrTheLine) {
     last.Rank = 51;
     popup->Init(last);
     for (size_t i = 0; i < 5; ++i) EXPECT_FALSE(popup->prizeCollection[i]->activeSelf()) << i;
+}
+
+// The rows as the trophy road makes them, from their registered templates.
+class ArenaRowsTest : public ArenaItemsClaimTest {
+protected:
+    void SetUp() override {
+        ArenaItemsClaimTest::SetUp();
+        ArenaRoadTemplates::Register();
+        PrizeTemplates::Register();
+        ASSERT_TRUE(hub->CoreDataUi);
+        hub->CoreDataUi->Ref_ItemPrize = PrizeTemplates::kItemPrize;
+        hub->CoreDataUi->Ref_SmallItemPrize = PrizeTemplates::kSmallItemPrize;
+    }
+    template <class C>
+    C* Build(const char* name) {
+        C* made = engine::ui::ScreenRegistry::Build(name).Get<C>();
+        EXPECT_NE(made, nullptr) << name;
+        return made;
+    }
+    static ArenaStepData Arena(int need, std::vector<int> steps) {
+        ArenaStepData arena;
+        arena.Index = 4;
+        arena.NeedCup = need;
+        for (size_t i = 0; i < steps.size(); ++i) {
+            NodeArenaStep step;
+            step.Index = static_cast<int32_t>(i + 1);
+            step.NeedCup = steps[i];
+            arena.Step.push_back(step);
+        }
+        return arena;
+    }
+};
+
+TEST_F(ArenaRowsTest, BlockHalvesEachStepsDistancesAndStacksLaterStepsAbove) {
+    ReadArena(R"({"maxAmaturePoint": 700})");
+    top->cup = 550;
+    ArenaStep* block = Build<ArenaStep>(ArenaRoadTemplates::kArenaStep);
+    ASSERT_TRUE(block);
+    block->Init(Arena(400, {500, 700, 1000}));
+    ASSERT_EQ(block->stepRewardArenaCollection.size(), 3u);
+    struct Half { int bottom, top; float cups, best; } halves[] = {{50, 100, 0.75f, 1}, {100, 150, 0, 0.5f}, {150, 150, 0, 0}};
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const StepRewardArena& step = *block->stepRewardArenaCollection[i];
+        EXPECT_EQ(step.diffrentBottom, halves[i].bottom);
+        EXPECT_EQ(step.diffrentTop, halves[i].top) << "the last step's upper half is its lower one";
+        EXPECT_FLOAT_EQ(step.navbar->fillAmount(), halves[i].cups);
+        EXPECT_FLOAT_EQ(step.navbarMaxCup->fillAmount(), halves[i].best);
+        EXPECT_EQ(step.transform().GetSiblingIndex(), static_cast<int>(2 - i)) << "later steps stand above";
+    }
+    EXPECT_FLOAT_EQ(block->Different, 50);
+    EXPECT_FLOAT_EQ(block->navbar->fillAmount(), 1);
+    EXPECT_EQ(block->PreviewArena->transform().GetSiblingIndex(), 3) << "the head stays below its steps";
+}
+
+TEST_F(ArenaRowsTest, UnlockPanelShowsOnlyWhatTheArenaUnlocksAndRebuildsReuseEveryItem) {
+    ReadArena(R"({"maxAmaturePoint": 100})");
+    ArenaStep* block = Build<ArenaStep>(ArenaRoadTemplates::kArenaStep);
+    ASSERT_TRUE(block);
+    ArenaStepData arena = Arena(0, {30, 60});
+    block->Init(arena);
+    EXPECT_FALSE(block->objUnlock->activeSelf()) << "nothing unlocked";
+
+    arena.Unlock.unitCollection = {UnitName::archer, UnitName::coldMage};
+    block->Init(arena);
+    EXPECT_TRUE(block->objUnlock->activeSelf());
+    EXPECT_FALSE(block->objHeroUnlock->activeSelf()) << "units but no heroes";
+    EXPECT_EQ(block->parentUnitUnlock->transform().childCount(), 2);
+
+    arena.Unlock.heroCollection = {HeroType::Trainer};
+    const std::vector<engine::Ref<StepRewardArena>> steps = block->stepRewardArenaCollection;
+    const int children = block->transform().childCount();
+    block->Init(arena);
+    EXPECT_TRUE(block->objHeroUnlock->activeSelf());
+    EXPECT_EQ(block->parentHeroUnlock->transform().childCount(), 1);
+    EXPECT_EQ(block->parentUnitUnlock->transform().childCount(), 2) << "cards are reused";
+    EXPECT_EQ(block->transform().childCount(), children) << "steps are reused";
+    EXPECT_EQ(block->stepRewardArenaCollection, steps);
+}
+
+TEST_F(ArenaRowsTest, FirstArenaWithoutCupsShowsEmptyBars) {
+    ReadArena("{}");
+    top->cup = 0;
+    ArenaStep* block = Build<ArenaStep>(ArenaRoadTemplates::kArenaStep);
+    ASSERT_TRUE(block);
+    block->Init(hub->ArenaData->Data->ArenaStepCollection[0]);  // 0 cups, steps at 30 and 60
+    EXPECT_FLOAT_EQ(block->navbar->fillAmount(), 0);
+    EXPECT_FLOAT_EQ(block->navbarMaxCup->fillAmount(), 0);
+    for (const auto& step : block->stepRewardArenaCollection) {
+        EXPECT_FLOAT_EQ(step->navbar->fillAmount(), 0);
+        EXPECT_FLOAT_EQ(step->navbarMaxCup->fillAmount(), 0);
+    }
+    top->cup = 1;
+    block->SetNavbar();
+    EXPECT_NEAR(block->navbar->fillAmount(), 16.0f / 30, 1e-6f) << "the first cup climbs the bar from its middle";
+}
+
+TEST_F(ArenaRowsTest, LeagueStepIsActiveOnlyBeforeTheSeasonAndAClaimedOneShowsOnlyItsTick) {
+    ReadArena(R"({"maxAmaturePoint": 100, "leagueSteps": 2, "takedPrizeLeague": [1]})");
+    const std::vector<NodeArenaLeagueStep>& league = hub->ArenaData->Data->NodeArenaLeagueStep;
+    ArenaLeagueStep* current = Build<ArenaLeagueStep>(ArenaRoadTemplates::kArenaLeagueStep);
+    ArenaLeagueStep* claimed = Build<ArenaLeagueStep>(ArenaRoadTemplates::kArenaLeagueStep);
+    ASSERT_TRUE(current && claimed);
+
+    current->Init(league[1]);
+    EXPECT_TRUE(current->IsActive) << "no season record";
+    EXPECT_TRUE(current->txtIndexStep->gameObject()->activeSelf());
+    EXPECT_EQ(current->txtIndexStep->text(), "2");
+    EXPECT_FALSE(current->objTick->activeSelf());
+    EXPECT_TRUE(current->btnCollectPrize->activeSelf()) << "the league cursor is on it";
+    struct Case { int step; bool active; } seasons[] = {{0, true}, {3, false}};
+    for (const Case& c : seasons) {
+        road->Seasion = std::make_shared<SeasionProfile>();
+        road->Seasion->Step = c.step;
+        current->Init(league[1]);
+        EXPECT_EQ(current->IsActive, c.active) << "season step " << c.step;
+    }
+
+    claimed->Init(league[0]);
+    EXPECT_TRUE(claimed->isTaked);
+    EXPECT_TRUE(claimed->objTick->activeSelf());
+    EXPECT_FALSE(claimed->txtIndexStep->gameObject()->activeSelf());
+    EXPECT_FALSE(claimed->btnCollectPrize->activeSelf());
+    ASSERT_TRUE(claimed->prizeHandler);
+    ASSERT_FALSE(claimed->prizeHandler->itemPrizeCollection.empty());
+    for (const auto& tile : claimed->prizeHandler->itemPrizeCollection) EXPECT_FALSE(tile->gameObject()->activeSelf());
 }
 
 }  // namespace
