@@ -2,6 +2,8 @@
 // end-of-season prize tiers and when the welcome page opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/DSOUi.h"
 #include "data/DataController.h"
 #include "engine/GameObject.h"
@@ -294,6 +296,50 @@ TEST_F(ArenaRowsTest, LeagueStepIsActiveOnlyBeforeTheSeasonAndAClaimedOneShowsOn
     ASSERT_TRUE(claimed->prizeHandler);
     ASSERT_FALSE(claimed->prizeHandler->itemPrizeCollection.empty());
     for (const auto& tile : claimed->prizeHandler->itemPrizeCollection) EXPECT_FALSE(tile->gameObject()->activeSelf());
+}
+
+TEST_F(ArenaRowsTest, BarSegmentTweensOnlyWhileTheCupsLieInsideIt) {
+    ReadArena("{}");
+    top->cup = 550;
+    ArenaStepPreview* segment = Build<ArenaStepPreview>(ArenaRoadTemplates::kArenaStepPreview);
+    ASSERT_TRUE(segment);
+    segment->Init(300, 700, 1000, 1000);  // 400 to 700 cups
+    EXPECT_FLOAT_EQ(segment->navbar->fillAmount(), 0.5f) << "Init jumps";
+    EXPECT_EQ(segment->baseRect->rect().width, 300);
+
+    top->cup = 640;
+    segment->SetNavbar(true);
+    EXPECT_FLOAT_EQ(segment->navbar->fillAmount(), 0.5f);
+    Pump(15);
+    EXPECT_GT(segment->navbar->fillAmount(), 0.5f);
+    EXPECT_LT(segment->navbar->fillAmount(), 0.8f);
+    Pump(20);
+    EXPECT_NEAR(segment->navbar->fillAmount(), 0.8f, 1e-5f) << "there after 0.5 s";
+
+    top->cup = 900;
+    segment->SetNavbar(true);
+    EXPECT_FLOAT_EQ(segment->navbar->fillAmount(), 1) << "past the segment it jumps";
+}
+
+TEST_F(ArenaRowsTest, LeagueFlagMovesOntoTheStepWithAnOvershootOrAtOnce) {
+    ArenaLeagueStep* item = Build<ArenaLeagueStep>(ArenaRoadTemplates::kArenaLeagueStep);
+    ASSERT_TRUE(item);
+    engine::GameObject* flag = scene->CreateObject("flag");
+    flag->transform().SetLocalPosition({0, -300, 0});
+    item->SetFlag(*flag);
+    EXPECT_EQ(flag->transform().parent(), &item->parentCup->transform());
+    float highest = -1e9f;
+    for (int i = 0; i < 60; ++i) {
+        Pump(1);
+        highest = std::max(highest, flag->transform().localPosition().y);
+    }
+    EXPECT_GT(highest, 0.5f) << "the out-back ease passes the step before settling";
+    EXPECT_NEAR(flag->transform().localPosition().y, 0, 1e-3f);
+
+    flag->transform().SetLocalPosition({20, 20, 0});
+    item->SetFlag(*flag, 0);
+    EXPECT_FLOAT_EQ(flag->transform().localPosition().x, 0);
+    EXPECT_FLOAT_EQ(flag->transform().localPosition().y, 0);
 }
 
 }  // namespace
