@@ -5,6 +5,7 @@
 #include "UiSampleScreen.h"
 #include "battle/BattleScreens.h"
 #include "cards/StickerTemplates.h"
+#include "shell/HubScreens.h"
 #include "shell/KitSampleScreens.h"
 #include "shell/MessageTemplates.h"
 #include "shop/FlyInTemplates.h"
@@ -21,6 +22,7 @@ void ClientScreens::RegisterAll() {
     BattleScreens::Register();
     BoardDemoHud::Register();
     FlyInTemplates::Register();
+    HubScreens::Register();
     KitSampleScreens::Register();
     LeagueTemplates::Register();
     MessageTemplates::Register();

@@ -3,29 +3,38 @@
 #include <string>
 
 #include "battle/actors/AUDGanerate.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "shell/PopUpOnBackCTRL.h"
 #include "shell/UiCtrl.h"
 
 namespace game {
 
+void DownBtns::Init() {
+    if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
+    BtnClick(kMain, false);
+}
+
+void DownBtns::BtnClick(int32_t index) {
+    if (index == afterClick) return;
+    BtnClick(index, true);
+}
+
 void DownBtns::BtnClick(int32_t index, bool isClick) {
+    if (index < kShop || index > kTournament) {
+        engine::Log::Warning("DownBtns: no tab " + std::to_string(index));
+        return;
+    }
     if (PopUpOnBackCTRL::Instance) PopUpOnBackCTRL::Instance->Init();
     afterClick = index;
-    if (isClick && index != 1 && AUDGanerate::ins) AUDGanerate::ins->ButtonClick();
+    if (isClick && index != kCard && AUDGanerate::ins) AUDGanerate::ins->ButtonClick();
     UiCtrl* hub = UiCtrl::ins;
     if (!hub) return;
     switch (index) {
-    case 2:
-        hub->GoMain();
-        break;
-    case 3:
-        hub->GoTournament();
-        break;
-    default:
-        // The shop and the card pages are not part of the scene yet.
-        engine::Log::Warning("DownBtns: no page for tab " + std::to_string(index));
-        break;
+        case kShop: hub->GoShop(); break;
+        case kCard: hub->GoCard(); break;
+        case kMain: hub->GoMain(); break;
+        default: hub->GoTournament(); break;
     }
 }
 

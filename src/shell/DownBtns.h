@@ -1,6 +1,6 @@
 #pragma once
-// The menu's tab bar: remembers the selected tab and opens its screen through the hub (0 shop,
-// 1 cards, 2 main, 3 tournament).
+// The menu's tab bar (the hub's downBtns): four tabs, 0 shop, 1 cards, 2 main, 3 tournament, each
+// opened through the screen hub. It remembers the selected tab in afterClick.
 #include <cstdint>
 
 #include "engine/Behaviour.h"
@@ -9,13 +9,19 @@ namespace game {
 
 class DownBtns : public engine::Behaviour {
 public:
-    // Selects the tab and opens its screen: the back popup layer's windows are hidden, the tab is
-    // remembered, a click (isClick) on any tab but the cards plays the click sound.
+    static constexpr int32_t kShop = 0, kCard = 1, kMain = 2, kTournament = 3;
+
+    // Shows the bar and selects the main tab without a click.
+    void Init();
+    // A tab button's click: the selected tab ignores it.
+    void BtnClick(int32_t index);
+    // Selects a tab: the back popup layer's windows are hidden, the tab is remembered, a click
+    // (but on the cards tab) plays the click sound, and the hub opens the tab's screen.
     void BtnClick(int32_t index, bool isClick);
     // Re-opens the current tab.
     void Refresh() { BtnClick(afterClick, false); }
 
-    int32_t afterClick = 2;
+    int32_t afterClick = kMain;
 };
 
 }  // namespace game

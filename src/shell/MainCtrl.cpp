@@ -4,12 +4,21 @@
 
 #include "backend/ABTestHndlr.h"
 #include "backend/initFlurry.h"
+#include "engine/GameObject.h"
 #include "engine/platform/Platform.h"
 #include "shell/Authorization.h"
 #include "shell/UiCtrl.h"
 #include "shop/PlaneChest.h"
 
 namespace game {
+
+void MainCtrl::Init() {
+    if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
+}
+
+void MainCtrl::RefreshOffer() {
+    // The offer icon column comes with the page's offer rows; there are none to rebuild yet.
+}
 
 engine::Transform* MainCtrl::GetPosChestIsOpen() const {
     for (const engine::Ref<PlaneChest>& slot : planeChests)

@@ -19,6 +19,10 @@ class PlaneChest;
 
 class MainCtrl : public engine::Behaviour {
 public:
+    // Opens the page (the hub's GoMain and LoadMain).
+    void Init();
+    // Rebuilds the page's card-offer icons (the hub's ShowOffer).
+    void RefreshOffer();
     // The transform of the first chest slot marked as opening; null when none is (the origin of a
     // chest's coin and gem fly-ins).
     engine::Transform* GetPosChestIsOpen() const;

@@ -18,7 +18,13 @@
 #include "progression/QuestController.h"
 #include "progression/RoadTrophy.h"
 #include "shell/Authorization.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenRegistry.h"
+#include "progression/TournamentTemplates.h"
+#include "shell/HubScreens.h"
+#include "shell/MessageTemplates.h"
 #include "shell/MsgCTRL.h"
+#include "shell/MsgInfoController.h"
 #include "shell/TopMenu.h"
 #include "shell/UiCtrl.h"
 #include "shell/UnixTimeCtrl.h"
@@ -29,6 +35,57 @@ namespace game {
 namespace {
 engine::ui::Label* LabelUnder(engine::Scene& scene, const char* name, engine::GameObject* parent) {
     return scene.CreateObject(name, &parent->transform())->AddComponent<engine::ui::Label>();
+}
+
+engine::ui::RectTransform* RectOf(engine::GameObject* object) {
+    return object ? engine::ui::RectTransform::Of(object) : nullptr;
+}
+
+engine::GameObject* Build(std::string_view name, engine::GameObject* parent) {
+    return engine::ui::ScreenRegistry::Build(name, RectOf(parent)).root.get();
+}
+
+template <class T>
+engine::Ref<T> BuildPage(std::string_view name, engine::GameObject* parent) {
+    engine::GameObject* root = Build(name, parent);
+    return engine::Ref<T>(root ? root->GetComponent<T>() : nullptr);
+}
+
+// The frame (menu root and safe area, battle and tutorial layers), the two popup layers, the top
+// and tab bars, the menu pages, the front layer's windows, the victory panel, the loading overlay,
+// the message box, the toast and the splash; each screen fills its field of the hub.
+UiCtrl* BuildFrame() {
+    using engine::ui::ScreenRegistry;
+    if (!ScreenRegistry::Find(HubScreens::kFrame)) HubScreens::Register();
+    if (!ScreenRegistry::Find(MessageTemplates::kMessageBox)) MessageTemplates::Register();
+
+    engine::GameObject* frame = Build(HubScreens::kFrame, nullptr);
+    UiCtrl* hub = frame ? frame->GetComponent<UiCtrl>() : nullptr;
+    if (!hub) {
+        engine::Log::Error("MenuScene: the screen hub's frame could not be built");
+        return nullptr;
+    }
+    // The layers come hidden: they collect their windows when they first wake.
+    engine::GameObject* back = Build(HubScreens::kBackLayer, nullptr);
+    engine::GameObject* front = Build(HubScreens::kFrontLayer, nullptr);
+    engine::GameObject* safe = hub->safeArea.get();
+    engine::Transform* pagesAt = frame->transform().Find(HubScreens::kPagesPath);
+    engine::GameObject* pages = pagesAt ? pagesAt->gameObject() : safe;
+
+    for (const std::string& name : HubScreens::MenuPages()) Build(name, pages);
+    TournamentTemplates::Install(*hub, &pages->transform());
+    Build(HubScreens::kTopBar, safe);
+    Build(HubScreens::kTabBar, safe);
+    for (const std::string& name : HubScreens::FrontWindows()) Build(name, front);
+    for (const std::string& name : HubScreens::BackWindows()) Build(name, back);
+    for (engine::GameObject* layer : {back, front})
+        if (layer) layer->SetActive(true);
+    Build(HubScreens::kRewardWin, hub->uiGamePlay.get());
+    Build(HubScreens::kLoading, frame);
+    hub->msgCTRL = BuildPage<MsgCTRL>(MessageTemplates::kMessageBox, frame);
+    hub->MsgInfoController = BuildPage<MsgInfoController>(MessageTemplates::kToast, frame);
+    Build(HubScreens::kSplash, frame);
+    return hub;
 }
 }  // namespace
 
@@ -60,32 +117,16 @@ MenuObjects MenuScene::Build(engine::Scene& scene, const MenuSetup& setup) {
     GaveNewCardUntilFirstClick* newCards = make("GaveNewCardUntilFirstClick")->AddComponent<GaveNewCardUntilFirstClick>();
     m.newCards = newCards;
 
-    // The screen hub and what it shows.
-    UiCtrl* ui = make("UiCtrl")->AddComponent<UiCtrl>();
+    // The screen hub's frame and what it shows, built from the registered screens.
+    UiCtrl* ui = BuildFrame();
     m.ui = ui;
-    TopMenu* top = make("TopMenu")->AddComponent<TopMenu>();
-    ui->topMenu = top;
-    m.top = top;
-
-    engine::GameObject* msgObject = make("MsgCTRL");
-    MsgCTRL* msg = msgObject->AddComponent<MsgCTRL>();
-    engine::GameObject* msgPanel = scene.CreateObject("bg", &msgObject->transform());
-    msgPanel->SetActive(false);
-    msg->bg = msgPanel;
-    msg->title = LabelUnder(scene, "title", msgPanel);
-    msg->msg = LabelUnder(scene, "msg", msgPanel);
-    ui->msgCTRL = msg;
-    m.msg = msg;
-    m.msgPanel = msgPanel;
-
-    engine::GameObject* loading = make("Loading");
-    loading->SetActive(false);
-    ui->loading = loading;
-    m.loading = loading;
-    ui->txtUserName = make("txtUserName")->AddComponent<engine::ui::Label>();
+    m.top = ui ? ui->topMenu : engine::Ref<TopMenu>();
+    m.msg = ui ? ui->msgCTRL : engine::Ref<MsgCTRL>();
+    m.msgPanel = m.msg ? m.msg->bg : engine::Ref<engine::GameObject>();
+    m.loading = ui ? ui->loading : engine::Ref<engine::GameObject>();
 
     CollectionController* flyIn = make("CollectionController")->AddComponent<CollectionController>();
-    ui->collectionController = flyIn;
+    if (ui) ui->collectionController = flyIn;
     m.flyIn = flyIn;
 
     engine::GameObject* upgradeObject = make("UpgradeController");

@@ -1,8 +1,10 @@
 #pragma once
 // Assembles the menu in a scene from a set-up: the backend client, the unit table, the remote
 // configuration, the data hub, the server clock, the start-up component with the profile, the new
-// card marks, and the screen hub with its top bar, message box, loading cover, fly-in layer,
-// upgrade page, level-up notice, end-of-season popup, trophy road, card details and quest page.
+// card marks, and the screen hub's frame from its registered screens (menu root and safe area,
+// popup layers, top and tab bars, menu pages and popups, battle layers, victory panel, loading
+// cover, message box, toast, splash), with the fly-in layer, upgrade page, level-up notice,
+// end-of-season popup, trophy road, card details and quest page.
 // The HTTP client and the unit table are injection points. The window, the tests and the
 // benchmarks build their menus here; later shell parts add their screens to MenuObjects.
 #include <memory>

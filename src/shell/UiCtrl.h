@@ -1,19 +1,23 @@
 #pragma once
-// The screen hub: holds the scene's pages, popups and overlays so any code reaches a screen
-// through UiCtrl::ins and the screen's field; runs the end of start-up, owns the full-screen
-// loading overlay, the safe-area frame, the openers of the card upgrade page and of the classic
-// tournament, and the switch to the battle view for a tournament match.
+// The screen hub: holds every menu page, popup, overlay and battle layer of the scene, so any code
+// reaches a screen through UiCtrl::ins and the screen's field. It switches between the menu, the
+// battle and the tutorial, opens the main tabs, runs the end of start-up, shows one offer popup on
+// menu entry, owns the loading overlay and the safe-area frame, and asks before quitting when the
+// back key is pressed outside a match.
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
 #include "ai/Difficulty.h"
 #include "backend/Deck.h"
+#include "battle/actors/HeroType.h"
 #include "data/UnitName.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Instance.h"
 #include "engine/Object.h"
+#include "shop/ShopSKU.h"
 
 namespace engine {
 class GameObject;
@@ -24,31 +28,47 @@ class Label;
 
 namespace game {
 
-class AnimOpenChestController;
 class ButtonClickController;
+class LeaderBordController;
+class PreviewSeasonPassController;
+class ProfileController;
+class SeasonPassCTRL;
+class ShowCardWithRarity;
+
+class AnimOpenChestController;
+class CardCtrl;
+class Chest;
+class clanCtrl;
 class CollectionController;
+class DebugCTRL;
+class DescriptionCTRL;
 class DetailsCardCtrl;
+class DetailsChest;
 class DownBtns;
 class EndLeague;
+class EventCtrl;
 class FactionBlessingPreviewController;
 class FactionBlessingWindowController;
 class InvaiteController;
-class LeaderBordController;
 class MainCtrl;
 class MsgCTRL;
 class MsgInfoController;
+class OfferController;
+class OfferData;
 class OpenChest;
-class PreviewSeasonPassController;
-class ProfileController;
-class QuestController;
-class RoadTrophy;
-class RoadTrophyPreview;
+class PackOfferController;
 class PopUpCTRL;
 class PopUpOnBackCTRL;
-class SeasonPassCTRL;
+class PurchaseWinCtrl;
+class QuestController;
+class RateUs;
+class RoadTrophy;
+class RoadTrophyPreview;
+class SetUserName;
 class ShopCtrl;
-class ShowCardWithRarity;
+class Splash;
 class TopMenu;
+class TopYesterday;
 class TournamentClassicCTRL;
 class UpgradeController;
 class WelcomeLeague;
@@ -59,79 +79,138 @@ class UiCtrl : public engine::Behaviour {
 public:
     static inline UiCtrl* ins = nullptr;
 
-    void Awake() override { engine::RegisterInstance(ins, this); }
+    // Registers the hub, makes number formatting and parsing culture-independent (the classic
+    // C and C++ locales) and names ShowPopUp for its delayed call.
+    void Awake() override;
     void OnDestroy() override { engine::ClearInstance(ins, this); }
+    // Shows the splash when it is hidden; the splash runs the start-up from there.
+    void Start() override;
+    // The back key outside a match asks whether to quit.
+    void Update() override;
 
-    // End of start-up, run once the profile is applied (or when a pending A/B-test group request
-    // ends): the booster preview refreshed without its window, the offer pass (the group offers
-    // alone for a new player), then the main menu for a player who has played a match, else the
-    // tutorial layer.
+    // ---- End of start-up ------------------------------------------------------------------------
+    // Run once the profile is applied (or when a pending A/B-test group request ends): every page
+    // hidden, the front popup layer reset, the debug page set from the debug flag; then, for a
+    // player who has played a match (or in debug mode), the card offers, the menu, the interrupted
+    // match's report and ShowPopUp one second later; for a new player the group offers and the
+    // tutorial.
     void Init();
+    // The splash hidden, the menu music, the rating prompt prepared and the offer popup.
+    void ShowPopUp();
+    // The menu layout: tutorial layer hidden; top bar, main page and tab bar shown; battle layers,
+    // card page, shop and card details hidden; the menu interface shown.
+    void SetDefult();
+    // The cup glyph: sprite 3 before the player enters a league, else sprite 9.
+    void SetCupIcon();
 
-    // Show or hide the full-screen loading overlay: screens show it before a server request and
-    // hide it in the answer handler.
-    void Loading(bool show);
-    void StartLoading() { Loading(true); }
-    void EndLoading() { Loading(false); }
+    // ---- Navigation ------------------------------------------------------------------------------
+    // Back from a match (isGamePlay) or to the menu: battle layers hidden; in a classic-tournament
+    // match nothing more. Otherwise the menu interface, the top bar re-initialised unless coming
+    // from a match, the past-leaderboard check, the offer icons, the safe-area frame, the tab bar
+    // on the main tab, and after a match the rating prompt check.
+    void GoMenu(bool isGamePlay);
+    // The yesterday's-top page asked for both boards without opening it.
+    void CheckPopUp();
+    // The four tabs: every page hidden, the tab's page opened, the top bar and the crystal counter
+    // as the tab wants them (the tournament tab hides the bar and leaves the counter).
+    void GoMain();
+    void GoShop();
+    void GoCard();
+    void GoTournament();
+    // Hide the main page; hide the chest detail, main, card, shop, tournament and settings pages.
+    void DeActiveMain();
+    void DeActiveAll();
+    // The menu interface and the reward fly-in layer with it; in debug mode the debug page's mode.
+    void ActiveUi(bool show);
+    // The battle view: IsGamePlay set, the tutorial layer hidden, the battle boards and the battle
+    // interface shown.
+    void ActiveGamePlay();
+    // The battle view, then the match controller's start of a match against the bot.
+    void GoGame();
+    // A classic tournament match at that bot difficulty against one of the decks: the battle view,
+    // then the match controller's tournament start.
+    void GoGameTournament(Difficulty difficulty, const std::vector<Deck>& decks);
+    // The tutorial: every page and the menu interface hidden, the tutorial layer and both battle
+    // layers shown, then the scripted first match.
+    void GoTutorial();
+    // Top bar, tab bar and main page shown / top bar and tab bar hidden (control bindings).
+    void ActiveDownUp();
+    void DeActiveDownUp();
+    // The purchase placeholder page hidden.
+    void DeActivePurchaseWin();
+    void GoDetailsCard() { DeActivePurchaseWin(); }
+    void LoadMain();
+    // Re-selects the current tab.
+    void RefreshThisPage();
+    // Only caches the match controller.
+    void StartGame();
 
+    // ---- Openers ---------------------------------------------------------------------------------
+    void OpenWinSetName();
+    void ShowEnterInvate();
     // Opens the card upgrade page for the unit.
     void ShowUpgradeUnit(UnitName unit);
     // While the upgrade page is shown the action runs when it closes; otherwise at once.
     void SetNextShowUpgrade(std::function<void()> action);
     // Called when a card level-up request ends; nothing to do on the hub itself.
     void CallEndUpgrade() {}
-
-    // The safe-area frame, hidden by full-screen pages while they are open. Shown: the frame, then
-    // the front-layer windows remembered earlier when no back-layer window is open (with one open
-    // they are remembered anew and hidden). Hidden: the frame; the front-layer windows are
-    // remembered and hidden when the frame was shown before; the running reward fly-ins stop.
-    // The value is kept in lastIsActive. `sender` is not used.
-    void SetActiveSafeArea(bool show, const void* sender = nullptr);
-    // Shows or hides the object after `delay` seconds of game time, at once for 0 (a routine of
-    // the hub, so it is dropped when the hub goes; an object gone by then is left alone).
-    void SetActiveAnyObject(float delay, bool show, engine::GameObject* object);
-    void SetActiveAnyObject(float delay, bool show, engine::Ref<engine::GameObject> object);
-    // Re-opens the current bottom-tab screen (DownBtns::Refresh).
-    void RefreshThisPage();
-    // Hide the main page; hide every tab page the hub holds (the main page and the tournament).
-    void DeActiveMain();
-    void DeActiveAll();
-    // The main tab: every page hidden, the main page and the top bar shown.
-    void GoMain();
-    // The tournament tab: every page hidden, the tournament list opened, the top bar hidden.
-    void GoTournament();
+    // The offer pack popup with that offer; the starter pack for Starter (other SKUs do nothing).
+    void ClickShowPopupOffer(std::shared_ptr<OfferData> offer);
+    void ClickShowPopupOffer(ShopSKU sku);
     // The tournament's information popup.
     void ShowTournamentInfo();
-    // The invitation code entry page (InvaiteController::Init); logged when the scene has none.
-    void ShowEnterInvate();
-    // The battle view: IsGamePlay set, the tutorial layer hidden, the battle boards and the battle
-    // interface shown.
-    void ActiveGamePlay();
-    // A classic tournament match at that bot difficulty against one of the decks: the battle view,
-    // then the match controller's tournament start.
-    void GoGameTournament(Difficulty difficulty, const std::vector<Deck>& decks);
-    // The battle button: the battle view, then a normal match.
-    void GoGame();
-    // The scripted first match: every page and the menu hidden, the tutorial layer and the battle.
-    void GoTutorial();
-    // Back to the menu: the battle view hidden; in a tournament match nothing more; otherwise the
-    // menu shown, the top bar refreshed unless coming from a match, the safe area back.
-    void GoMenu(bool isGamePlay);
-    // The opponent-search screen shown or hidden.
-    void GoSearch(bool isActive);
-    // The menu interface and the fly-in layer with it.
-    void ActiveUi(bool isShow);
-    // The next offer popup of the rotation.
-    void ShowPopupOffer();
+    void SetDetailsCard(bool show);
+    void GoDetailsChest(const Chest& chest);
+    void GoDescription(UnitName unit);
+    void GoDescription(HeroType hero);
+    // The opponent search of the battle interface, opened or closed.
+    void GoSearch(bool show);
 
+    // ---- Offers ----------------------------------------------------------------------------------
+    // The starter icon hidden once "Starter" is bought; the offer icons of the main page and the
+    // shop rebuilt. BuyOffer and EndTimeOffer: the same, after a purchase and when an offer ends.
+    void ShowOffer();
+    void BuyOffer() { ShowOffer(); }
+    void EndTimeOffer() { ShowOffer(); }
+    // At most one popup per call, rotating under "indexShowOffer": the starter pack (unless bought),
+    // the first legendary card offer, the first epic card offer, each only while it is active, not
+    // bought and not ended.
+    void ShowPopupOffer();
+    static constexpr const char* kIndexShowOffer = "indexShowOffer";
+
+    // ---- Overlays --------------------------------------------------------------------------------
+    // Show or hide the full-screen loading overlay: screens show it before a server request and
+    // hide it in the answer handler.
+    void Loading(bool show);
+    void StartLoading() { Loading(true); }
+    void EndLoading() { Loading(false); }
+    // The safe-area frame. true: shown, and the front-layer windows remembered earlier re-opened
+    // (or, while a back-layer window is open, remembered anew and hidden). false: hidden; when the
+    // last call was true the open front-layer windows are remembered and hidden; the reward
+    // fly-ins stop. The value is kept in lastIsActive; `sender` is not used.
+    void SetActiveSafeArea(bool show, const void* sender = nullptr);
+    // Every child of the front popup layer hidden; an immediate layout pass of every canvas.
+    void ForceCanvasWindowsOff();
+    void ForceUpdateCanvas();
+    // Shows or hides the object after `seconds` of game time (a routine of the hub).
+    void SetActiveAnyObject(float seconds, bool active, engine::Ref<engine::GameObject> object);
+    void SetActiveAnyObject(float seconds, bool active, engine::GameObject* object) {
+        if (object) SetActiveAnyObject(seconds, active, engine::Ref<engine::GameObject>(object));
+    }
+
+    // ---- State -----------------------------------------------------------------------------------
     // The app runs the tutorial.
     bool isTutorial = false;
-    // The battle view is shown.
+    // The battle view is shown; the back key is ignored while it is.
     bool IsGamePlay = false;
     // The menu interface is shown.
-    bool isActive = true;
+    bool isActive = false;
     // The last value given to SetActiveSafeArea.
     bool lastIsActive = true;
+
+    // The quit question of the back key.
+    static constexpr const char* kQuitTitle = "خروج";
+    static constexpr const char* kQuitMessage = "مطمئنی که میخوای از بازی خارج بشی؟";
 
     // A screen template's hook (ScreenTemplate::OnBuilt) that fills one of the hub's fields with
     // the built screen's root component of the field's type (a GameObject field: the root), so
@@ -145,57 +224,98 @@ public:
         };
     }
 
+    // ---- Menu pages and bars ----
+    engine::Ref<game::MainCtrl> mainCtrl;
+    engine::Ref<ShopCtrl> shopCtrl;
+    engine::Ref<CardCtrl> cardCtrl;
+    // The classic tournament list, its window and its information popup.
+    engine::Ref<TournamentClassicCTRL> TournamentController;
     engine::Ref<TopMenu> topMenu;
+    engine::Ref<DownBtns> downBtns;
+    engine::Ref<engine::GameObject> setting;
+    engine::Ref<RateUs> rateUs;
+    engine::Ref<SetUserName> setUserName;
+    engine::Ref<engine::GameObject> loginCtrl;
+    engine::Ref<game::clanCtrl> clanCtrl;
+    engine::Ref<EventCtrl> eventCtrl;
+    engine::Ref<PurchaseWinCtrl> purchaseWinCtrl;
+    engine::Ref<Splash> splash;
+    engine::Ref<engine::GameObject> ForceUpdate;
+
+    // ---- Popups and details ----
     engine::Ref<MsgCTRL> msgCTRL;
     // The toast.
     engine::Ref<game::MsgInfoController> MsgInfoController;
-    engine::Ref<CollectionController> collectionController;
-    engine::Ref<DetailsCardCtrl> detailsCardCtrl;
-    engine::Ref<UpgradeController> upgradeController;
     engine::Ref<WindowLevelUP> windowLevelUP;
-    engine::Ref<QuestController> questController;
-    engine::Ref<RoadTrophy> roadTrophy;
-    // The main menu page and its trophy road bar.
-    engine::Ref<MainCtrl> mainCtrl;
-    engine::Ref<game::RoadTrophyPreview> RoadTrophyPreview;
-    // The season-pass screen and its main-menu tile.
-    engine::Ref<game::SeasonPassCTRL> SeasonPassCTRL;
-    engine::Ref<game::PreviewSeasonPassController> PreviewSeasonPassController;
+    engine::Ref<DetailsCardCtrl> detailsCardCtrl;
+    engine::Ref<DetailsChest> detailsChest;
+    engine::Ref<DescriptionCTRL> descriptionCTRL;
+    engine::Ref<UpgradeController> upgradeController;
+    engine::Ref<game::ShowCardWithRarity> ShowCardWithRarity;
+    engine::Ref<game::ButtonClickController> TabCardDetail;
+    engine::Ref<OpenChest> OpeningChest;
     // The chest opening screen and the prize summary it leads to.
     engine::Ref<game::AnimOpenChestController> AnimOpenChestController;
-    // The shop page.
-    engine::Ref<ShopCtrl> shopCtrl;
-    engine::Ref<OpenChest> OpeningChest;
+    // The reward fly-in layer.
+    engine::Ref<CollectionController> collectionController;
+    engine::Ref<engine::GameObject> GetPrizeDaily;
+    engine::Ref<engine::GameObject> DetailPrize;
+    engine::Ref<engine::GameObject> InfoOffer;
+    engine::Ref<engine::GameObject> DetailOffer;
+    // The offer pack popups: a card offer, and the starter pack.
+    engine::Ref<PackOfferController> OfferDaryad;
+    engine::Ref<PackOfferController> OfferStarter;
+    engine::Ref<engine::GameObject> iconStarterPack;
+    engine::Ref<engine::GameObject> iconPackOffer1;
+    engine::Ref<engine::GameObject> BanerDaryad;
+    engine::Ref<engine::GameObject> PopUpConfirmingPurchase;
+    engine::Ref<engine::GameObject> CheckBuyLose;
+    engine::Ref<QuestController> questController;
+    engine::Ref<game::ProfileController> Profile;
+    engine::Ref<game::InvaiteController> InvaiteController;
+    engine::Ref<TopYesterday> topYesterday;
+    engine::Ref<game::LeaderBordController> LeaderBordController;
+    engine::Ref<RoadTrophy> roadTrophy;
+    // The main menu's trophy road bar.
+    engine::Ref<game::RoadTrophyPreview> RoadTrophyPreview;
     engine::Ref<WelcomeLeague> welcomeLeague;
     engine::Ref<EndLeague> endLeague;
-    // The classic tournament list, its window and its information popup.
-    engine::Ref<TournamentClassicCTRL> TournamentController;
+    engine::Ref<game::SeasonPassCTRL> SeasonPassCTRL;
+    engine::Ref<game::PreviewSeasonPassController> PreviewSeasonPassController;
+    engine::Ref<game::FactionBlessingWindowController> FactionBlessingWindowController;
+    engine::Ref<game::FactionBlessingPreviewController> FactionBlessingPreviewController;
     engine::Ref<game::WindowTournamentClassic> WindowTournamentClassic;
     engine::Ref<engine::GameObject> panelTournamentInfo;
-    // The faction booster's preview (the holder of the current booster) and its window.
-    engine::Ref<game::FactionBlessingPreviewController> FactionBlessingPreviewController;
-    engine::Ref<game::FactionBlessingWindowController> FactionBlessingWindowController;
-    // The invitation code entry page.
-    engine::Ref<game::InvaiteController> InvaiteController;
-    // The leaderboard page and the profile popup of any player.
-    engine::Ref<game::LeaderBordController> LeaderBordController;
-    engine::Ref<ProfileController> Profile;
-    engine::Ref<engine::GameObject> loading;
-    // The front and the back popup layers.
+    // The battle interface's controller and the board decorations' holder.
+    engine::Ref<engine::GameObject> GamePlay;
+    engine::Ref<engine::GameObject> StaticGameplayAnim;
+    engine::Ref<game::OfferController> OfferController;
+
+    // ---- Layers ----
+    // The front and back popup layers.
     engine::Ref<PopUpCTRL> canvasWindow;
     engine::Ref<PopUpOnBackCTRL> canvasWindowOnBack;
-    engine::Ref<game::DownBtns> downBtns;
-    // The cards tab of the tab bar (its badge counts new cards).
-    engine::Ref<ButtonClickController> TabCardDetail;
-    // The popup listing the cards of a rarity, or the heroes.
-    engine::Ref<game::ShowCardWithRarity> ShowCardWithRarity;
     // The menu frame (safe area); screens that cover the whole display hide it.
     engine::Ref<engine::GameObject> safeArea;
-    engine::Ref<engine::GameObject> ui;        // root of the menu interface
-    engine::Ref<engine::GameObject> tutorial;  // tutorial layer
+    engine::Ref<engine::GameObject> ui;           // root of the menu interface
     engine::Ref<engine::GameObject> uiGamePlay;   // battle interface
     engine::Ref<engine::GameObject> mapGamePlay;  // battle boards
+    engine::Ref<engine::GameObject> tutorial;     // tutorial layer
+    engine::Ref<engine::GameObject> loading;      // full-screen loading overlay
+    engine::Ref<engine::GameObject> detailChest;
+    engine::Ref<engine::GameObject> ligin;
+
+    // ---- Labels ----
     engine::Ref<engine::ui::Label> txtUserName;
+    engine::Ref<engine::ui::Label> txtCupIcon;
+    engine::Ref<engine::ui::Label> txtFPS;
+
+    // ---- Cached at Init ----
+    engine::Ref<DebugCTRL> debugCTRL;
+
+private:
+    bool DebugFlag() const;
+    game::OfferController* Offers() const;
 };
 
 }  // namespace game

@@ -8,6 +8,8 @@
 #include "data/EnumText.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "shell/DownBtns.h"
+#include "shell/UiCtrl.h"
 #include "shop/OfferDailyContentController.h"
 
 namespace game {
@@ -15,6 +17,18 @@ namespace game {
 void ShopCtrl::Init() {
     if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
     if (OfferDailyContentController) OfferDailyContentController->Init();
+}
+
+void ShopCtrl::RefreshOffer() {
+    // The card-offer window comes with the shop's offer rows; the page has none to rebuild yet.
+}
+
+void ShopCtrl::SnapToItem(const std::string& item) {
+    if (UiCtrl::ins && UiCtrl::ins->downBtns)
+        UiCtrl::ins->downBtns->BtnClick(0, false);
+    else
+        Init();
+    snappedItem = item;
 }
 
 ShopData ShopCtrl::GetShopData(ShopSKU sku) const {

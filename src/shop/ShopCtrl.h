@@ -3,6 +3,7 @@
 // answers the offer price search over the shop entries flagged for offers. Reached through the
 // screen hub as UiCtrl::ins->shopCtrl.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -19,6 +20,11 @@ class ShopCtrl : public engine::Behaviour {
 public:
     // Opens the page: shows it, then draws the daily offers.
     void Init();
+    // Rebuilds the page's offer window (after an offer is bought or ends).
+    void RefreshOffer();
+    // Switches the tab bar to the shop without a click, then brings the first item whose SKU name
+    // starts with (or equals) `item` to the top of the page; the item is kept in snappedItem.
+    void SnapToItem(const std::string& item);
 
     // ---- Offer price search -----------------------------------------------------------------
     // Every SKU, in order, whose remote entry (the value under the SKU's name) has "forOffer"
@@ -33,6 +39,8 @@ public:
     ShopData GetAroundSKUAsPrice(Currency currency, int32_t price) const;
 
     engine::Ref<game::OfferDailyContentController> OfferDailyContentController;
+    // The item the page was last brought to ("coin1"); empty before the first snap.
+    std::string snappedItem;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/ui/ScreenRegistry.h"
 #include "engine/ui/WidgetDecl.h"
+#include "social/LeaderBordCtrlScreens.h"
 #include "social/WaitToConnect.h"
 
 namespace game {
@@ -48,6 +49,7 @@ Prefab SocialTemplates::WaitToConnect() {
 
 void SocialTemplates::Register() {
     RegisterScreens();
+    LeaderBordCtrlScreens::Register();
     Prefab::Register(WaitToConnect());
 }
 

@@ -30,4 +30,24 @@ TEST(Keyboard, APressCountsDuringTheNextStepOnly) {
     engine::Keyboard::Reset();
 }
 
+struct BackWatcher : engine::Behaviour {
+    void Update() override {
+        down.push_back(engine::Keyboard::GetKeyDown(engine::KeyCode::Escape));
+        held.push_back(engine::Keyboard::GetKey(engine::KeyCode::Escape));
+    }
+    std::vector<bool> down, held;
+};
+
+TEST(Keyboard, AKeyDownCountsOnceAndIsHeldUntilItComesUp) {
+    engine::Scene scene;
+    auto* watcher = scene.CreateObject("Watcher")->AddComponent<BackWatcher>();
+    engine::Keyboard::Down(engine::KeyCode::Escape);
+    scene.Step(0.016f);
+    scene.Step(0.016f);
+    engine::Keyboard::Up(engine::KeyCode::Escape);
+    scene.Step(0.016f);
+    EXPECT_EQ(watcher->down, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(watcher->held, (std::vector<bool>{true, true, false}));
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/Device.h"
 #include "engine/Http.h"
 #include "engine/Input.h"
+#include "engine/Application.h"
 #include "engine/Keyboard.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -38,6 +39,7 @@ void ProcessReset::Run() {
     engine::Paths::SetAssetsFolder("");
     engine::Input::Reset();
     engine::Keyboard::Reset();
+    engine::Application::Reset();
     engine::Screen::Reset();
     engine::ui::Localization::Reset();
     engine::SpriteLibrary::ClearCache();

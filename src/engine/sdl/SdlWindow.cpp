@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Keyboard.h"
 #include "engine/Log.h"
@@ -96,8 +97,16 @@ void SdlWindow::HandleEvent(Scene& scene, const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: quit_ = true; break;
         case SDL_KEYDOWN:
-            if (e.key.repeat == 0 && e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z)
-                Keyboard::Press(static_cast<char>(e.key.keysym.sym));
+            if (e.key.repeat != 0) break;
+            // The back key (Escape) is reported by the UI input, which lets a focused field take it.
+            if (e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z)
+                Keyboard::Down(static_cast<char>(e.key.keysym.sym));
+            break;
+        case SDL_KEYUP:
+            if (e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z)
+                Keyboard::Up(static_cast<char>(e.key.keysym.sym));
+            else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+                Keyboard::Up(KeyCode::Escape);
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
@@ -158,11 +167,11 @@ bool SdlWindow::RunFrame(Scene& scene, float dt) {
     if (!window_) return false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(scene, e);
-    if (quit_) return false;
+    if (quit_ || Application::QuitRequested()) return false;
     scene.Step(dt);
     frame_->Render(scene);
     SDL_RenderPresent(renderer_);
-    return !quit_;
+    return !quit_ && !Application::QuitRequested();
 }
 
 int SdlWindow::Run(Scene& scene, int maxFrames) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/Keyboard.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PageStack.h"
 #include "engine/ui/UiSystem.h"
@@ -24,7 +25,10 @@ bool SdlUiInput::Handle(const SDL_Event& e) {
                 case SDLK_AC_BACK: {
                     // The focused field takes Escape (it ends the edit); otherwise it is the back key.
                     UiSystem* ui = UiSystem::Current();
-                    if (!ui || !ui->PressKey(UiKey::Escape)) PageStack::SendBack();
+                    if (!ui || !ui->PressKey(UiKey::Escape)) {
+                        PageStack::SendBack();
+                        if (e.key.repeat == 0) Keyboard::Down(KeyCode::Escape);
+                    }
                     return true;
                 }
                 case SDLK_LEFT: key = UiKey::Left; break;

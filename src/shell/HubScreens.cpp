@@ -1,0 +1,465 @@
+#include "shell/HubScreens.h"
+
+#include <functional>
+#include <string>
+
+#include "cards/ShowCardWithRarity.h"
+#include "progression/PreviewSeasonPassController.h"
+#include "progression/SeasonPassCTRL.h"
+#include "progression/SeasonPassTemplates.h"
+#include "shell/ButtonClickController.h"
+#include "social/LeaderBordController.h"
+#include "social/ProfileController.h"
+#include "cards/CardCtrl.h"
+#include "cards/DescriptionCTRL.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/Scene.h"
+#include "engine/ui/PageStack.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenRegistry.h"
+#include "engine/ui/WidgetDecl.h"
+#include "progression/FactionBlessingPreviewController.h"
+#include "progression/FactionBlessingWindowController.h"
+#include "progression/RoadTrophyPreview.h"
+#include "progression/WelcomeLeague.h"
+#include "shell/DebugCTRL.h"
+#include "shell/DownBtns.h"
+#include "shell/EventCtrl.h"
+#include "shell/MainCtrl.h"
+#include "shell/Page.h"
+#include "shell/PopUpCTRL.h"
+#include "shell/PopUpOnBackCTRL.h"
+#include "shell/ProfileWindowCtrl.h"
+#include "shell/PurchaseWinCtrl.h"
+#include "shell/PvpCtrl.h"
+#include "shell/RateUs.h"
+#include "shell/RewardWin.h"
+#include "shell/SetUserName.h"
+#include "shell/Splash.h"
+#include "shell/TopMenu.h"
+#include "shell/UiCtrl.h"
+#include "shell/clanCtrl.h"
+#include "shop/AnimOpenChestController.h"
+#include "shop/DetailsChest.h"
+#include "shop/OfferController.h"
+#include "shop/OpenChest.h"
+#include "shop/PackOfferController.h"
+#include "shop/ShopCtrl.h"
+#include "social/InvaiteController.h"
+#include "social/TopYesterday.h"
+
+namespace game {
+
+namespace {
+
+using namespace engine;
+using namespace engine::ui;
+namespace w = engine::ui::widget;
+
+namespace Look {
+const Color screen{0.11f, 0.13f, 0.2f, 1};
+const Color bar{0.07f, 0.08f, 0.13f, 0.95f};
+const Color slot{0.2f, 0.24f, 0.36f, 1};
+const Color sheet{0.15f, 0.18f, 0.27f, 1};
+const Color cover{0, 0, 0, 0.6f};
+const Color text{1, 1, 1, 1};
+const Color dim{0.7f, 0.74f, 0.85f, 1};
+const Color gold{0.96f, 0.76f, 0.2f, 1};
+const Color gem{0.85f, 0.25f, 0.45f, 1};
+const Color crystal{0.4f, 0.8f, 0.95f, 1};
+const Color xp{0.35f, 0.75f, 0.4f, 1};
+const Color close{0.8f, 0.3f, 0.28f, 1};
+}  // namespace Look
+
+WidgetDecl Box(WidgetDecl d, Vector2 min, Vector2 max) { return d.Anchors(min, max).Offsets({0, 0}, {0, 0}); }
+
+WidgetDecl Text(const char* name, Vector2 min, Vector2 max, std::string text, float size, Color color = Look::text) {
+    return Box(w::Label(name), min, max).Text(std::move(text)).FontSize(size).Color(color).Align(TextAnchor::MiddleCenter);
+}
+
+// Fills a hub field with a part of the built screen (an empty path: the root).
+template <class T>
+ScreenTemplate::Hook PublishPart(Ref<T> UiCtrl::*field, std::string path) {
+    return [field, path](GameObject& root) {
+        if (!UiCtrl::ins) return;
+        Transform* at = path.empty() ? &root.transform() : root.transform().Find(path);
+        if (!at) return;
+        if constexpr (std::is_same_v<T, GameObject>) UiCtrl::ins->*field = at->gameObject();
+        else UiCtrl::ins->*field = at->gameObject()->GetComponent<T>();
+    };
+}
+
+void OnClick(GameObject& root, const std::string& path, std::function<void()> action) {
+    Transform* at = root.transform().Find(path);
+    if (Button* button = at ? at->gameObject()->GetComponent<Button>() : nullptr) button->onClick.AddListener(std::move(action));
+}
+
+// Alone, a screen shows some of the screens that go in it (each at its path below the root),
+// built and opened once the screen is.
+void BuildParts(Scene& scene, const char* screen, std::vector<std::pair<std::string, std::string>> parts, int tries) {
+    scene.PostEndOfFrame([&scene, screen, parts = std::move(parts), tries]() mutable {
+        GameObject* root = PageStack::Of(scene).Instance(screen);
+        if (!root) {
+            // The page is pushed at the end of a frame too; look again after the next one.
+            if (tries > 0) BuildParts(scene, screen, std::move(parts), tries - 1);
+            return;
+        }
+        for (const auto& [name, path] : parts) {
+            Transform* parent = path.empty() ? &root->transform() : root->transform().Find(path);
+            if (!parent) continue;
+            if (GameObject* shown = ScreenRegistry::Build(name, RectTransform::Of(parent->gameObject())).root.get())
+                shown->SetActive(true);
+        }
+    });
+}
+
+ScreenTemplate::StageFn WithScreens(const char* screen, std::vector<std::pair<std::string, std::string>> parts) {
+    return [screen, parts](Scene& scene) { BuildParts(scene, screen, parts, 10); };
+}
+
+// ---- Pages ------------------------------------------------------------------------------------
+
+// A menu screen not built yet: the screen's colour and its title, hidden until opened.
+WidgetDecl ScreenTree(const std::string& name, const std::string& title) {
+    return w::Panel(name).Color(Look::screen).Hidden().Children({
+        Text("Title", {0.1f, 0.8f}, {0.9f, 0.88f}, title, 60).Bold(),
+    });
+}
+
+// A popup not built yet: a dimmed cover with a sheet, its title and a close button, hidden.
+WidgetDecl PopupTree(const std::string& name, const std::string& title) {
+    return w::Panel(name).Color(Look::cover).Hidden().Children({
+        w::Image("Sheet").Color(Look::sheet).Anchor({0.5f, 0.5f}).Size(900, 700).Children({
+            Text("Title", {0.05f, 0.78f}, {0.95f, 0.95f}, title, 52).Bold(),
+            w::Button("btnClose").Text("X").Color(Look::close).TextColor(Look::text).Bold().Anchors({0, 1}, {0, 1})
+                .Size(84, 84).At(30, -30),
+        }),
+    });
+}
+
+// The close button hides the page: through Page::Close for a page, else by hiding the object.
+template <class C>
+void WireClose(GameObject& root) {
+    if constexpr (std::is_base_of_v<Page, C>) {
+        OnClick(root, "Sheet/btnClose", [ref = Ref<C>(root.GetComponent<C>())] {
+            if (C* page = ref.get()) page->Close();
+        });
+    } else {
+        OnClick(root, "Sheet/btnClose", [ref = Ref<GameObject>(&root)] {
+            if (GameObject* o = ref.get()) o->SetActive(false);
+        });
+    }
+}
+
+template <class C>
+ScreenTemplate MenuScreen(const std::string& name, const std::string& title, Ref<C> UiCtrl::*field) {
+    ScreenTemplate t(name, ScreenTemplate::Kind::Screen, ScreenTree(name, title));
+    if constexpr (!std::is_same_v<C, GameObject>) t.Add<C>();
+    return t.OnBuilt(UiCtrl::Publish(field));
+}
+
+template <class C>
+ScreenTemplate Popup(const std::string& name, const std::string& title, Ref<C> UiCtrl::*field) {
+    ScreenTemplate t(name, ScreenTemplate::Kind::Popup, PopupTree(name, title));
+    if constexpr (!std::is_same_v<C, GameObject>) t.Add<C>();
+    return t.OnBuilt(UiCtrl::Publish(field)).OnBuilt([](GameObject& root) { WireClose<C>(root); });
+}
+
+// A placeholder page the hub does not hold.
+template <class C>
+ScreenTemplate Placeholder(const std::string& name, const std::string& title) {
+    return ScreenTemplate(name, ScreenTemplate::Kind::Screen, ScreenTree(name, title)).Add<C>();
+}
+
+// ---- The main page ------------------------------------------------------------------------------
+
+ScreenTemplate MainScreen() {
+    WidgetDecl tree = w::Panel("MainCtrl").Color(Look::screen).Hidden().Children({
+        Text("txtUserName", {0.1f, 0.74f}, {0.9f, 0.8f}, "", 48),
+        Box(w::Image("RoadTrophyPreview"), {0.05f, 0.62f}, {0.95f, 0.72f}).Color(Look::slot),
+        Box(w::Image("PreviewSeasonPass"), {0.05f, 0.5f}, {0.95f, 0.6f}).Color(Look::slot),
+        Box(w::Image("FactionBlessingPreview"), {0.05f, 0.4f}, {0.45f, 0.48f}).Color(Look::slot),
+        Box(w::Image("iconStarterPack"), {0.8f, 0.4f}, {0.95f, 0.48f}).Color(Look::gold),
+        Box(w::Image("iconPackOffer1"), {0.62f, 0.4f}, {0.77f, 0.48f}).Color(Look::gem),
+        Box(w::Image("BanerDaryad"), {0.05f, 0.3f}, {0.95f, 0.38f}).Color(Look::sheet),
+    });
+    return ScreenTemplate("MainCtrl", ScreenTemplate::Kind::Screen, std::move(tree))
+        .Add<MainCtrl>()
+        .OnBuilt([](GameObject& root) {
+            root.transform().Find("RoadTrophyPreview")->gameObject()->AddComponent<RoadTrophyPreview>();
+            root.transform().Find("FactionBlessingPreview")->gameObject()->AddComponent<FactionBlessingPreviewController>();
+            // The season pass tile fills its place on the page.
+            GameObject* tile = SeasonPassTemplates::Tile().Instantiate(root.transform().Find("PreviewSeasonPass"));
+            RectTransform* rect = RectTransform::Of(tile);
+            rect->SetAnchorMin({0, 0});
+            rect->SetAnchorMax({1, 1});
+            rect->SetSizeDelta({0, 0});
+            tile->setName("Tile");
+        })
+        .OnBuilt(UiCtrl::Publish(&UiCtrl::mainCtrl))
+        .OnBuilt(PublishPart(&UiCtrl::txtUserName, "txtUserName"))
+        .OnBuilt(PublishPart(&UiCtrl::RoadTrophyPreview, "RoadTrophyPreview"))
+        .OnBuilt(PublishPart(&UiCtrl::PreviewSeasonPassController, "PreviewSeasonPass/Tile"))
+        .OnBuilt(PublishPart(&UiCtrl::FactionBlessingPreviewController, "FactionBlessingPreview"))
+        .OnBuilt(PublishPart(&UiCtrl::iconStarterPack, "iconStarterPack"))
+        .OnBuilt(PublishPart(&UiCtrl::iconPackOffer1, "iconPackOffer1"))
+        .OnBuilt(PublishPart(&UiCtrl::BanerDaryad, "BanerDaryad"));
+}
+
+// ---- The top bar and the tab bar ----------------------------------------------------------------
+
+// One amount of the bar: its icon (the fly-ins' target) and its label.
+WidgetDecl Amount(const char* name, const char* icon, const char* label, Vector2 min, Vector2 max, Color color) {
+    return Box(w::Image(name), min, max).Color(Look::slot).Children({
+        Box(w::Image(icon), {0.02f, 0.1f}, {0.3f, 0.9f}).Color(color),
+        Text(label, {0.32f, 0}, {0.98f, 1}, "0", 40),
+    });
+}
+
+ScreenTemplate TopBarScreen() {
+    WidgetDecl tree = w::Image(HubScreens::kTopBar).Color(Look::bar).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1})
+        .Offsets({0, -170}, {0, 0}).Children({
+            Box(w::Image("imgXP"), {0.01f, 0.15f}, {0.09f, 0.85f}).Color(Look::xp).Children({
+                Text("txtLvl", {0, 0}, {1, 1}, "سطح 1", 26).Bold(),
+            }),
+            Box(w::Image("XPBar"), {0.1f, 0.3f}, {0.3f, 0.7f}).Color(Look::slot).Children({
+                Box(w::Image("xpFillAmountBar"), {0, 0}, {1, 1}).Color(Look::xp).Filled(Image::FillMethod::Horizontal, 0),
+                Text("txtXP", {0, 0}, {1, 1}, "0/0", 30),
+            }),
+            Amount("Coin", "imgCoin", "txtCoin", {0.32f, 0.2f}, {0.52f, 0.8f}, Look::gold),
+            Amount("Gem", "imgGem", "txtGem", {0.54f, 0.2f}, {0.72f, 0.8f}, Look::gem),
+            Amount("ObjCrystal", "posCrystal", "TxtCrystal", {0.74f, 0.2f}, {0.86f, 0.8f}, Look::crystal).Hidden(),
+            Amount("Cup", "imgCup", "txtCup", {0.88f, 0.2f}, {0.99f, 0.8f}, Look::gold),
+        });
+    return ScreenTemplate(HubScreens::kTopBar, ScreenTemplate::Kind::Popup, std::move(tree))
+        .Add<TopMenu>()
+        .Bind(&TopMenu::txtLvl, "imgXP/txtLvl")
+        .Bind(&TopMenu::txtXP, "XPBar/txtXP")
+        .Bind(&TopMenu::txtCoin, "Coin/txtCoin")
+        .Bind(&TopMenu::txtGem, "Gem/txtGem")
+        .Bind(&TopMenu::TxtCrystal, "ObjCrystal/TxtCrystal")
+        .Bind(&TopMenu::txtCup, "Cup/txtCup")
+        .Bind(&TopMenu::xpFillAmountBar, "XPBar/xpFillAmountBar")
+        .Bind(&TopMenu::imgCoin, "Coin/imgCoin")
+        .Bind(&TopMenu::imgGem, "Gem/imgGem")
+        .Bind(&TopMenu::imgXP, "imgXP")
+        .Bind(&TopMenu::imgCup, "Cup/imgCup")
+        .Bind(&TopMenu::posCrystal, "ObjCrystal/posCrystal")
+        .Bind(&TopMenu::ObjCrystal, "ObjCrystal")
+        .OnBuilt([](GameObject& root) {
+            if (Transform* bar = root.transform().Find("XPBar")) bar->gameObject()->setTag("XPBar");
+        })
+        .OnBuilt(UiCtrl::Publish(&UiCtrl::topMenu));
+}
+
+ScreenTemplate TabBarScreen() {
+    const char* names[] = {"Shop", "Card", "Main", "Tournament"};
+    const char* captions[] = {"فروشگاه", "کارت‌ها", "خانه", "تورنمنت"};
+    std::vector<WidgetDecl> tabs;
+    for (int i = 0; i < 4; ++i)
+        tabs.push_back(w::Button(names[i]).Text(captions[i]).Color(Look::slot).TextColor(Look::text).FontSize(36));
+    WidgetDecl tree = w::Image(HubScreens::kTabBar).Color(Look::bar).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0})
+        .Offsets({0, 0}, {0, 180}).Row(12).Padding(12, 12, 16, 16).Reverse().Children(std::move(tabs));
+    return ScreenTemplate(HubScreens::kTabBar, ScreenTemplate::Kind::Popup, std::move(tree))
+        .Add<DownBtns>()
+        .OnBuilt([names](GameObject& root) {
+            for (int i = 0; i < 4; ++i)
+                OnClick(root, names[i], [ref = Ref<DownBtns>(root.GetComponent<DownBtns>()), i] {
+                    if (DownBtns* bar = ref.get()) bar->BtnClick(i);
+                });
+        })
+        .OnBuilt(UiCtrl::Publish(&UiCtrl::downBtns));
+}
+
+// ---- Layers and overlays ------------------------------------------------------------------------
+
+ScreenTemplate FrameScreen() {
+    WidgetDecl tree = w::Canvas(HubScreens::kFrame, HubScreens::kFrameOrder).Children({
+        w::Rect("MapGamePlay").Stretch().Hidden().Children({
+            w::Rect("StaticGameplayAnim").Stretch(),
+        }),
+        w::Rect("UiGamePlay").Stretch().Hidden().Children({
+            w::Rect("GamePlay").Stretch(),
+        }),
+        w::Rect("Tutorial").Stretch().Hidden(),
+        w::Rect("ui").Stretch().Children({
+            w::Panel("Background").Color(Look::screen).Raycast(false),
+            w::Rect("SafeArea").Stretch().SafeArea().Children({
+                w::Rect("Pages").Stretch(0, 180, 0, 170),
+                Box(w::Label("txtCupIcon"), {0.88f, 0.86f}, {0.99f, 0.9f}).FontSize(30),
+            }),
+        }),
+        w::Rect("detailChest").Stretch().Hidden(),
+        w::Rect("ligin").Stretch().Hidden(),
+        w::Rect("OpeningChest").Stretch().Hidden(),
+        w::Rect("AnimOpenChest").Stretch().Hidden(),
+        w::Rect("OfferController"),
+        w::Rect("DebugCTRL").Children({
+            w::Button("myBtn").Text("D").Anchors({0, 0.5f}, {0, 0.5f}).Size(80, 80).At(50, 0).Hidden(),
+            w::Rect("btnUI").Hidden(),
+            w::Rect("btnGamePlay").Hidden(),
+        }),
+        Box(w::Label("txtFPS"), {0, 0.97f}, {0.2f, 1}).FontSize(24).Hidden(),
+    });
+    return ScreenTemplate(HubScreens::kFrame, ScreenTemplate::Kind::Screen, std::move(tree))
+        .Add<UiCtrl>()
+        .Bind(&UiCtrl::ui, "ui")
+        .Bind(&UiCtrl::safeArea, HubScreens::kSafeAreaPath)
+        .Bind(&UiCtrl::mapGamePlay, "MapGamePlay")
+        .Bind(&UiCtrl::StaticGameplayAnim, "MapGamePlay/StaticGameplayAnim")
+        .Bind(&UiCtrl::uiGamePlay, "UiGamePlay")
+        .Bind(&UiCtrl::GamePlay, "UiGamePlay/GamePlay")
+        .Bind(&UiCtrl::tutorial, "Tutorial")
+        .Bind(&UiCtrl::detailChest, "detailChest")
+        .Bind(&UiCtrl::ligin, "ligin")
+        .Bind(&UiCtrl::txtCupIcon, "ui/SafeArea/txtCupIcon")
+        .Bind(&UiCtrl::txtFPS, "txtFPS")
+        .OnBuilt([](GameObject& root) {
+            Transform& t = root.transform();
+            t.Find("OpeningChest")->gameObject()->AddComponent<OpenChest>();
+            t.Find("AnimOpenChest")->gameObject()->AddComponent<AnimOpenChestController>();
+            t.Find("OfferController")->gameObject()->AddComponent<OfferController>();
+            auto* debug = t.Find("DebugCTRL")->gameObject()->AddComponent<DebugCTRL>();
+            debug->myBtn = t.Find("DebugCTRL/myBtn")->gameObject();
+            debug->btnUI = t.Find("DebugCTRL/btnUI")->gameObject();
+            debug->btnGamePlay = t.Find("DebugCTRL/btnGamePlay")->gameObject();
+            UiCtrl* hub = root.GetComponent<UiCtrl>();
+            hub->OpeningChest = t.Find("OpeningChest")->gameObject()->GetComponent<OpenChest>();
+            hub->AnimOpenChestController = t.Find("AnimOpenChest")->gameObject()->GetComponent<AnimOpenChestController>();
+            hub->OfferController = t.Find("OfferController")->gameObject()->GetComponent<OfferController>();
+            hub->debugCTRL = debug;
+        })
+        .Stage(WithScreens(HubScreens::kFrame, {{"MainCtrl", HubScreens::kPagesPath},
+                                                {HubScreens::kTopBar, HubScreens::kSafeAreaPath},
+                                                {HubScreens::kTabBar, HubScreens::kSafeAreaPath}}));
+}
+
+template <class C>
+ScreenTemplate LayerScreen(const char* name, int order, Ref<C> UiCtrl::*field, const char* sample) {
+    // Built hidden: a layer collects its windows when it first wakes, so the assembly builds the
+    // windows under it and then shows it.
+    return ScreenTemplate(name, ScreenTemplate::Kind::Screen, w::Canvas(name, order).Hidden())
+        .Add<C>()
+        .Covers(false)
+        .OnBuilt(UiCtrl::Publish(field))
+        .Stage(WithScreens(name, {{sample, ""}}));
+}
+
+ScreenTemplate LoadingScreen() {
+    WidgetDecl tree = w::Panel(HubScreens::kLoading).OwnCanvas(HubScreens::kLoadingOrder).Color(Look::cover).Hidden()
+        .Children({
+            w::Image("Sheet").Color(Look::sheet).Anchor({0.5f, 0.5f}).Size(640, 200).Children({
+                Text("Text", {0, 0}, {1, 1}, "در حال بارگذاری…", 56),
+            }),
+        });
+    return ScreenTemplate(HubScreens::kLoading, ScreenTemplate::Kind::Popup, std::move(tree))
+        .OnBuilt(UiCtrl::Publish(&UiCtrl::loading));
+}
+
+ScreenTemplate SplashScreen() {
+    // Nothing below it can be used while it shows, so it takes no pointer of its own.
+    WidgetDecl tree = w::Panel(HubScreens::kSplash).OwnCanvas(HubScreens::kSplashOrder).Color(Look::screen).Raycast(false)
+        .Hidden().Children({Text("Title", {0.1f, 0.45f}, {0.9f, 0.55f}, "Merge Defence", 90, Look::gold).Bold()});
+    return ScreenTemplate(HubScreens::kSplash, ScreenTemplate::Kind::Popup, std::move(tree))
+        .Add<Splash>()
+        .OnBuilt(UiCtrl::Publish(&UiCtrl::splash));
+}
+
+ScreenTemplate RewardWinScreen() {
+    std::vector<WidgetDecl> rows = {Text("victoryText", {0.05f, 0.8f}, {0.95f, 0.95f}, "پیروزی", 64, Look::gold)};
+    auto figure = [&rows](const char* caption, const char* name, const char* delta, float top, const char* word,
+                          Color color) {
+        rows.push_back(Text(caption, {0.05f, top - 0.12f}, {0.35f, top}, word, 40, Look::dim));
+        rows.push_back(Text(name, {0.38f, top - 0.12f}, {0.68f, top}, "0", 52, color));
+        rows.push_back(Text(delta, {0.7f, top - 0.12f}, {0.95f, top}, "0", 40, Look::dim));
+    };
+    figure("CaptionCoin", "coinTxt", "dCoinText", 0.75f, "سکه", Look::gold);
+    figure("CaptionPass", "passCoinTxt", "dPassCoinTxt", 0.55f, "امتیاز فصل", Look::crystal);
+    figure("CaptionCup", "cupTxt", "dCupText", 0.35f, "جام", Look::gold);
+    WidgetDecl tree = w::Image(HubScreens::kRewardWin).Color(Look::sheet).Anchor({0.5f, 0.5f}).Size(860, 720)
+        .Children(std::move(rows));
+    return ScreenTemplate(HubScreens::kRewardWin, ScreenTemplate::Kind::Popup, std::move(tree))
+        .Add<RewardWin>()
+        .Bind(&RewardWin::coinTxt, "coinTxt")
+        .Bind(&RewardWin::passCoinTxt, "passCoinTxt")
+        .Bind(&RewardWin::cupTxt, "cupTxt")
+        .Bind(&RewardWin::dCoinText, "dCoinText")
+        .Bind(&RewardWin::dPassCoinTxt, "dPassCoinTxt")
+        .Bind(&RewardWin::dCupText, "dCupText")
+        .Bind(&RewardWin::victoryText, "victoryText");
+}
+
+}  // namespace
+
+const std::vector<std::string>& HubScreens::MenuPages() {
+    static const std::vector<std::string> pages = {"MainCtrl", "ShopCtrl", "CardCtrl", "Setting", "LoginCtrl",
+                                                   "clanCtrl", "EventCtrl", "PurchaseWinCtrl", "ProfileWindowCtrl",
+                                                   "PvpCtrl", "ForceUpdate"};
+    return pages;
+}
+
+const std::vector<std::string>& HubScreens::BackWindows() {
+    static const std::vector<std::string> windows = {"SeasonPassCTRL", "LeaderBordController"};
+    return windows;
+}
+
+const std::vector<std::string>& HubScreens::FrontWindows() {
+    static const std::vector<std::string> windows = {
+        "OfferDaryad", "OfferStarter", "InfoOffer", "DetailOffer", "DetailPrize", "GetPrizeDaily",
+        "PopUpConfirmingPurchase", "CheckBuyLose", "Profile", "InvaiteController", "TopYesterday", "DescriptionCTRL",
+        "DetailsChest", "SetUserName", "ShowCardWithRarity", "TabCardDetail", "RateUs", "WelcomeLeague",
+        "FactionBlessingWindow"};
+    return windows;
+}
+
+void HubScreens::Register() {
+    const ScreenTemplate screens[] = {
+        FrameScreen(),
+        LayerScreen(kFrontLayer, kFrontLayerOrder, &UiCtrl::canvasWindow, "InvaiteController"),
+        LayerScreen(kBackLayer, kBackLayerOrder, &UiCtrl::canvasWindowOnBack, "LeaderBordController"),
+        TopBarScreen(),
+        TabBarScreen(),
+        LoadingScreen(),
+        SplashScreen(),
+        RewardWinScreen(),
+        MainScreen(),
+        MenuScreen("ShopCtrl", "فروشگاه", &UiCtrl::shopCtrl),
+        MenuScreen("CardCtrl", "کارت‌ها", &UiCtrl::cardCtrl),
+        MenuScreen("Setting", "تنظیمات", &UiCtrl::setting),
+        MenuScreen("LoginCtrl", "ورود", &UiCtrl::loginCtrl),
+        MenuScreen("clanCtrl", "کلن", &UiCtrl::clanCtrl),
+        MenuScreen("EventCtrl", "رویدادها", &UiCtrl::eventCtrl),
+        MenuScreen("PurchaseWinCtrl", "خرید", &UiCtrl::purchaseWinCtrl),
+        Placeholder<ProfileWindowCtrl>("ProfileWindowCtrl", "پروفایل"),
+        Placeholder<PvpCtrl>("PvpCtrl", "نبرد آنلاین"),
+        Popup("SeasonPassCTRL", "فصل", &UiCtrl::SeasonPassCTRL),
+        Popup("LeaderBordController", "جدول برترین‌ها", &UiCtrl::LeaderBordController),
+        MenuScreen("ForceUpdate", "به‌روزرسانی", &UiCtrl::ForceUpdate),
+        Popup("OfferDaryad", "پیشنهاد ویژه", &UiCtrl::OfferDaryad),
+        Popup("OfferStarter", "بسته شروع", &UiCtrl::OfferStarter),
+        Popup("InfoOffer", "پیشنهاد", &UiCtrl::InfoOffer),
+        Popup("DetailOffer", "جزئیات پیشنهاد", &UiCtrl::DetailOffer),
+        Popup("DetailPrize", "جایزه", &UiCtrl::DetailPrize),
+        Popup("GetPrizeDaily", "جایزه برترین‌ها", &UiCtrl::GetPrizeDaily),
+        Popup("PopUpConfirmingPurchase", "تایید خرید", &UiCtrl::PopUpConfirmingPurchase),
+        Popup("CheckBuyLose", "خرید", &UiCtrl::CheckBuyLose),
+        Popup("Profile", "پروفایل", &UiCtrl::Profile),
+        Popup("InvaiteController", "کد دعوت", &UiCtrl::InvaiteController),
+        Popup("TopYesterday", "برترین‌های دیروز", &UiCtrl::topYesterday),
+        Popup("DescriptionCTRL", "توضیحات", &UiCtrl::descriptionCTRL),
+        Popup("DetailsChest", "صندوق", &UiCtrl::detailsChest),
+        Popup("SetUserName", "نام", &UiCtrl::setUserName),
+        Popup("ShowCardWithRarity", "کارت", &UiCtrl::ShowCardWithRarity),
+        Popup("TabCardDetail", "کارت", &UiCtrl::TabCardDetail),
+        Popup("RateUs", "امتیاز", &UiCtrl::rateUs),
+        Popup("WelcomeLeague", "لیگ", &UiCtrl::welcomeLeague),
+        Popup("FactionBlessingWindow", "برکت", &UiCtrl::FactionBlessingWindowController),
+    };
+    for (const ScreenTemplate& s : screens) ScreenRegistry::Register(s);
+}
+
+}  // namespace game
