@@ -213,7 +213,8 @@ ScreenTemplate SeasonRowScreen() {
 // ---- Welcome page -------------------------------------------------------------------------------
 
 ScreenTemplate WelcomeScreen() {
-    WidgetDecl tree = w::Panel(T::kWelcomeLeague).Color(Look::cover).Children({
+    // Hidden until opened, as the hub's front layer holds it.
+    WidgetDecl tree = w::Panel(T::kWelcomeLeague).Color(Look::cover).Hidden().Children({
         Box(w::Image("Panel"), {0.08f, 0.32f}, {0.92f, 0.68f}).Color(Look::block).Children({
             Text("txtTitle", {0.05f, 0.74f}, {0.95f, 0.95f}, "", 58, Look::gold, TextAnchor::MiddleCenter).Bold(),
             Text("txtSeasionId", {0.05f, 0.56f}, {0.95f, 0.74f}, "", 48, Look::text, TextAnchor::MiddleCenter),
@@ -230,6 +231,7 @@ ScreenTemplate WelcomeScreen() {
         .BindAt("Panel/parentTime/Clock", &ClockController::txtTime, "Panel/parentTime/Clock/txtTime")
         .Close("Panel/btnClose")
         .OnBuilt([](GameObject& root) { QuietClock(root, "Panel/parentTime/Clock"); })
+        .OnBuilt(UiCtrl::Publish(&UiCtrl::welcomeLeague))
         .Stage(Sample<WelcomeLeague>(T::kWelcomeLeague, false, [](WelcomeLeague& page) {
             if (page.txtTitle) page.txtTitle->SetText(WelcomeLeague::KEY_WELLCOME);
             if (page.txtSeasionId) page.txtSeasionId->SetText("فصل 3");

@@ -23,7 +23,7 @@ public:
 
     // Registers every row and page above, and the rows' object templates, under their names (an
     // earlier one is replaced). The pages: "WelcomeLeague" (popup: title, season, countdown,
-    // continue button) and "EndLeague" (popup: season, league, factor, rank, points, the five prize
+    // continue button; the hub's welcomeLeague once built) and "EndLeague" (popup: season, league, factor, rank, points, the five prize
     // tiers or the line, countdown to the new season, close button; the hub's endLeague once built).
     static void Register();
 };

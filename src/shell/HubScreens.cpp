@@ -25,7 +25,7 @@
 #include "progression/FactionBlessingPreviewController.h"
 #include "progression/FactionBlessingWindowController.h"
 #include "progression/RoadTrophyPreview.h"
-#include "progression/WelcomeLeague.h"
+#include "progression/LeagueTemplates.h"
 #include "shell/DebugCTRL.h"
 #include "shell/DownBtns.h"
 #include "shell/EventCtrl.h"
@@ -456,10 +456,10 @@ void HubScreens::Register() {
         Popup("ShowCardWithRarity", "کارت", &UiCtrl::ShowCardWithRarity),
         Popup("TabCardDetail", "کارت", &UiCtrl::TabCardDetail),
         Popup("RateUs", "امتیاز", &UiCtrl::rateUs),
-        Popup("WelcomeLeague", "لیگ", &UiCtrl::welcomeLeague),
         Popup("FactionBlessingWindow", "برکت", &UiCtrl::FactionBlessingWindowController),
     };
     for (const ScreenTemplate& s : screens) ScreenRegistry::Register(s);
+    LeagueTemplates::Register();  // the front layer's league welcome page
 }
 
 }  // namespace game
