@@ -12,6 +12,8 @@
 #include "shop/FlyInTemplates.h"
 #include "shop/PrizeTemplates.h"
 #include "shop/ShopTemplates.h"
+#include "progression/ArenaRoadTemplates.h"
+#include "progression/LeagueTemplates.h"
 #include "progression/FactionBoosterTemplates.h"
 #include "progression/SeasonPassTemplates.h"
 #include "progression/TournamentTemplates.h"
@@ -22,6 +24,7 @@
 namespace game {
 
 void ClientScreens::RegisterAll() {
+    ArenaRoadTemplates::Register();
     BattleScreens::Register();
     BoardDemoHud::Register();
     CardScreens::Register();
@@ -31,6 +34,7 @@ void ClientScreens::RegisterAll() {
     InvitedTemplates::Register();
     KitSampleScreens::Register();
     LeaderboardTemplates::Register();
+    LeagueTemplates::Register();
     MessageTemplates::Register();
     PrizeTemplates::Register();
     SeasonPassTemplates::Register();

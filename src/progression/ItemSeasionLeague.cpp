@@ -10,6 +10,8 @@
 #include "engine/PictureLoader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "progression/ArenaData.h"
+#include "progression/NodeArenaData.h"
 #include "progression/RemoteLeague.h"
 #include "progression/RoadTrophy.h"
 #include "shell/ClockController.h"
@@ -78,5 +80,35 @@ void ItemSeasionLeague::Init(const std::optional<SeasionProfile>& record, ItemSe
         if (engine::ui::Image* image = icon.get()) image->SetSprite(std::move(sprite));
     });
 }
+
+void ItemSeasionLeague::InitArena(int32_t _cup) {
+    cup = _cup;
+    Show(parentRank, false);
+    if (!ArenaData && DataController::instance && DataController::instance->ArenaData)
+        ArenaData = DataController::instance->ArenaData->Data;
+    if (!DSOUi && DataController::instance) DSOUi = DataController::instance->CoreDataUi;
+    const int32_t index = ArenaData ? ArenaData->GetIndexArena() : 1;
+    const CoreArenaData* record = nullptr;
+    if (DSOUi && !DSOUi->CoreArenaData.empty()) {
+        record = &DSOUi->CoreArenaData.front();
+        for (const CoreArenaData& item : DSOUi->CoreArenaData)
+            if (item.Index == index) { record = &item; break; }
+    }
+    if (record) {
+        Write(txtNameLeague, record->Name);
+        Write(txtSeasionId, "میدان نبرد " + std::to_string(record->Index));
+        engine::PictureLoader* loader = engine::PictureLoader::Current();
+        if (Icon && loader && !record->Icon.empty())
+            loader->LoadSprite(record->Icon, [icon = Icon](engine::SpritePtr sprite) {
+                if (engine::ui::Image* image = icon.get()) image->SetSprite(std::move(sprite));
+            });
+    }
+    Show(parentTime, true);
+    if (clockController)
+        clockController->SetTime(static_cast<int32_t>(std::min<int64_t>(RoadTrophy::GetEndTimeSeasion(), INT32_MAX)), true);
+}
+
+void ItemSeasionLeague::SetRank(const std::string& text) { Write(txtRankLeague, text); }
+void ItemSeasionLeague::SetMedal(const std::string& text) { Write(txtPoint, text); }
 
 }  // namespace game

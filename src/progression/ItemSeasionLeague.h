@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "backend/SeasionProfile.h"
 #include "engine/Behaviour.h"
@@ -19,6 +20,7 @@ class Label;
 
 namespace game {
 
+class ArenaData;
 class ClockController;
 class DSOUi;
 class Language;
@@ -34,6 +36,12 @@ public:
 
     // Fills the row for a season record (none: "-" for rank, points and season number).
     void Init(const std::optional<SeasionProfile>& record, ItemSeasionType type);
+    // An arena row: keeps `cup`, hides the rank group and shows the player's current arena (by the
+    // best cups; the first designer arena when none has that number) with the season's countdown.
+    void InitArena(int32_t cup);
+    void SetRank(const std::string& text);
+    // Writes the points text.
+    void SetMedal(const std::string& text);
 
     engine::Ref<engine::ui::Label> txtTitle, txtNameLeague, txtPoint, txtSeasionId, txtRankLeague, txtTitleTime;
     engine::Ref<ClockController> clockController;
@@ -41,6 +49,8 @@ public:
     engine::Ref<engine::GameObject> parentTime, parentRank;
     std::shared_ptr<game::DSOUi> DSOUi;        // taken from the data hub on first use
     std::shared_ptr<Language> language;        // the key-text table, taken on first use
+    std::shared_ptr<game::ArenaData> ArenaData;  // the arena road, taken on first use
+    int32_t cup = 0;
 
 private:
     void SeasonClock();

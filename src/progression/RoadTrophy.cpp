@@ -9,6 +9,7 @@
 #include "engine/Http.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -29,6 +30,8 @@ constexpr int32_t kLastArenaLeagueStep = 63;
 
 int64_t RoadTrophy::GetTimeStartSeasion() { return RemoteLeague::FromConfig().StartUnix; }
 int64_t RoadTrophy::GetEndTimeSeasion() { return RemoteLeague::FromConfig().EndUnix(); }
+
+void RoadTrophy::ResetLeague() { engine::PlayerPrefs::DeleteKey("StepEndLeague"); }
 
 void RoadTrophy::Init(bool /*isScroll*/) {
     const DataController* hub = DataController::instance;

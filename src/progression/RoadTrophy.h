@@ -65,6 +65,8 @@ public:
     // the season settings ("seasion").
     static int64_t GetTimeStartSeasion();
     static int64_t GetEndTimeSeasion();
+    // Forgets the league place at which the league flag was last shown ("StepEndLeague").
+    static void ResetLeague();
 
     // The current season; none until the first season answer.
     std::shared_ptr<SeasionProfile> Seasion;

@@ -29,7 +29,7 @@
 #include "progression/FactionBlessingPreviewController.h"
 #include "progression/FactionBlessingWindowController.h"
 #include "progression/RoadTrophyPreview.h"
-#include "progression/WelcomeLeague.h"
+#include "progression/LeagueTemplates.h"
 #include "shell/DebugCTRL.h"
 #include "shell/DownBtns.h"
 #include "shell/EventCtrl.h"
@@ -441,6 +441,7 @@ void HubScreens::Register() {
     FactionBoosterTemplates::Register();
     InvitedTemplates::Register();
     LeaderboardTemplates::Register();
+    LeagueTemplates::Register();
     PrizeTemplates::Register();
     SeasonPassTemplates::Register();
     const ScreenTemplate screens[] = {
@@ -482,7 +483,7 @@ void HubScreens::Register() {
         Owned(PrizeTemplates::kShowcase, "کارت", &UiCtrl::ShowCardWithRarity),
         Popup("TabCardDetail", "کارت", &UiCtrl::TabCardDetail),
         Popup("RateUs", "امتیاز", &UiCtrl::rateUs),
-        Popup("WelcomeLeague", "لیگ", &UiCtrl::welcomeLeague),
+        Owned("WelcomeLeague", "لیگ", &UiCtrl::welcomeLeague),
         Owned("FactionBlessingWindow", "برکت", &UiCtrl::FactionBlessingWindowController),
     };
     for (const ScreenTemplate& s : screens) ScreenRegistry::Register(s);

@@ -16,6 +16,7 @@
 #include "engine/ui/TemplateParts.h"
 #include "engine/ui/WidgetDecl.h"
 #include "progression/ItemSeasionLeague.h"
+#include "progression/LeagueTemplates.h"
 #include "shell/ClockController.h"
 #include "shell/UiCtrl.h"
 #include "social/ItemAchievement.h"
@@ -47,7 +48,6 @@ struct Look {
 constexpr const char* kPage = "LeaderBordPage";
 constexpr const char* kRow = "NodeLeaderBord";
 constexpr const char* kProfile = "ProfilePage";
-constexpr const char* kSeasonRow = "ItemSeasionLeague";
 constexpr const char* kBadge = "ItemAchievement";
 
 WidgetDecl Shade(const std::string& name, Vector2 min, Vector2 max, Color color) {
@@ -207,7 +207,7 @@ ScreenTemplate PageScreen() {
     });
 }
 
-// ---- Season row and badge -----------------------------------------------------------------------------
+// ---- The profile's season row and the badge ---------------------------------------------------------
 
 WidgetDecl SeasonTree(const std::string& name) {
     return w::Image(name).Size(900, 200).PreferHeight(200).Color(Look::row).Children({
@@ -237,13 +237,6 @@ void BindSeason(ScreenTemplate& t, const std::string& path) {
         .BindAt(path, &Row::txtTitleTime, At(path, "parentTime/txtTitleTime"))
         .BindAt(path, &Row::clockController, At(path, "parentTime/Clock"));
     BindCountdown(t, At(path, "parentTime"));
-}
-
-ScreenTemplate SeasonRowScreen() {
-    ScreenTemplate t = ScreenTemplate(kSeasonRow, ScreenTemplate::Kind::Row, SeasonTree(kSeasonRow))
-        .Add<game::ItemSeasionLeague>();
-    BindSeason(t, "");
-    return t;
 }
 
 // Alone, the badge shows the league winner's picture once it is built.
@@ -338,7 +331,7 @@ ScreenTemplate ProfileScreen() {
     BindSeason(t, seasonsPath + "/CurrentSeasion");
     return t.OnBuilt([](GameObject& root) {
         auto* page = root.GetComponent<ProfileController>();
-        page->prf_ItemSeasionLeague = ScreenRegistry::AsPrefab(kSeasonRow);
+        page->prf_ItemSeasionLeague = game::LeagueTemplates::ItemSeasionLeague();
         page->prf_Achievement = ScreenRegistry::AsPrefab(kBadge);
         OnClick(root, "rootContent/btnClose", "", &ProfileController::Close);
         // The deck's cards, one per slot in slot order.
@@ -351,7 +344,6 @@ ScreenTemplate ProfileScreen() {
 
 void RegisterScreens() {
     ScreenRegistry::Register(RowScreen());
-    ScreenRegistry::Register(SeasonRowScreen());
     ScreenRegistry::Register(BadgeScreen());
     ScreenRegistry::Register(PageScreen());
     ScreenRegistry::Register(ProfileScreen());
@@ -368,7 +360,7 @@ Prefab Registered(const char* name) {
 Prefab LeaderboardTemplates::LeaderBordPage() { return Registered(kPage); }
 Prefab LeaderboardTemplates::NodeLeaderBord() { return Registered(kRow); }
 Prefab LeaderboardTemplates::ProfilePage() { return Registered(kProfile); }
-Prefab LeaderboardTemplates::ItemSeasionLeague() { return Registered(kSeasonRow); }
+Prefab LeaderboardTemplates::ItemSeasionLeague() { return game::LeagueTemplates::ItemSeasionLeague(); }
 Prefab LeaderboardTemplates::ItemAchievement() { return Registered(kBadge); }
 
 void LeaderboardTemplates::Register() {

@@ -24,8 +24,7 @@ public:
     // "ProfilePage": the profile popup: name, level, badge or title, the deck strip, the counters,
     // the current season row and the best-and-last section ("pivotSeason"), the close button.
     static engine::Prefab ProfilePage();
-    // "ItemSeasionLeague": one season row: title, league icon and name, rank, points, season
-    // number and the season clock.
+    // "ItemSeasionLeague": one season row, as the league declares it (LeagueTemplates).
     static engine::Prefab ItemSeasionLeague();
     // "ItemAchievement": the badge view.
     static engine::Prefab ItemAchievement();
