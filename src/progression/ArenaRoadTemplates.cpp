@@ -15,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenRegistry.h"
+#include "engine/ui/TemplateParts.h"
 #include "engine/ui/WidgetDecl.h"
 #include "progression/ArenaLeagueStep.h"
 #include "progression/ArenaStep.h"
@@ -50,12 +51,8 @@ struct Look {
 // The column of the road's bars, at the same place in blocks and steps so they join up.
 constexpr Vector2 kBarMin{0.3f, 0}, kBarMax{0.34f, 1};
 
-WidgetDecl Box(WidgetDecl d, Vector2 min, Vector2 max) { return d.Anchors(min, max).Offsets({0, 0}, {0, 0}); }
-
-WidgetDecl Text(const std::string& name, Vector2 min, Vector2 max, const std::string& text, float size, Color color,
-                TextAnchor anchor = TextAnchor::MiddleRight) {
-    return Box(w::Label(name), min, max).Text(text).FontSize(size).Color(color).RightToLeft().Align(anchor).Raycast(false);
-}
+using engine::ui::parts::Box;
+using engine::ui::parts::Text;
 
 WidgetDecl Action(const std::string& name, Vector2 min, Vector2 max, const std::string& caption, float size = 40) {
     return Box(w::Button(name), min, max).Text(caption).Color(Look::claim).FontSize(size).TextColor(Look::text)

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenRegistry.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/TemplateParts.h"
 #include "engine/ui/WidgetDecl.h"
 #include "progression/EndLeague.h"
 #include "progression/ItemSeasionLeague.h"
@@ -48,12 +49,8 @@ struct Look {
     static constexpr Color cover{0, 0, 0, 0.7f};
 };
 
-WidgetDecl Box(WidgetDecl d, Vector2 min, Vector2 max) { return d.Anchors(min, max).Offsets({0, 0}, {0, 0}); }
-
-WidgetDecl Text(const std::string& name, Vector2 min, Vector2 max, const std::string& text, float size, Color color,
-                TextAnchor anchor = TextAnchor::MiddleRight) {
-    return Box(w::Label(name), min, max).Text(text).FontSize(size).Color(color).RightToLeft().Align(anchor).Raycast(false);
-}
+using engine::ui::parts::Box;
+using engine::ui::parts::Text;
 
 WidgetDecl Action(const std::string& name, Vector2 min, Vector2 max, const std::string& caption, Color color,
                   float size = 44) {

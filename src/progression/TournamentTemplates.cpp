@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenRegistry.h"
+#include "engine/ui/TemplateParts.h"
 #include "engine/ui/WidgetDecl.h"
 #include "progression/TournamentClassicAfterBuy.h"
 #include "progression/TournamentClassicBeforeBuy.h"
@@ -50,13 +51,8 @@ constexpr const char* kInfo = "TournamentClassicInfo";
 constexpr const char* kPage = "TournamentClassicPage";
 constexpr const char* kReward = "ItemReward";
 
-// Fills the parent between two anchor points.
-WidgetDecl Box(WidgetDecl d, Vector2 min, Vector2 max) { return d.Anchors(min, max).Offsets({0, 0}, {0, 0}); }
-
-WidgetDecl Text(const std::string& name, Vector2 min, Vector2 max, const std::string& text, float size, Color color,
-                TextAnchor anchor = TextAnchor::MiddleRight) {
-    return Box(w::Label(name), min, max).Text(text).FontSize(size).Color(color).RightToLeft().Align(anchor).Raycast(false);
-}
+using engine::ui::parts::Box;
+using engine::ui::parts::Text;
 
 WidgetDecl Action(const std::string& name, Vector2 min, Vector2 max, const std::string& caption, Color color,
                   float size = 44) {

@@ -60,12 +60,6 @@ WidgetDecl Shade(const std::string& name, Vector2 min, Vector2 max, Color color)
     return Box(w::Image(name), min, max).Color(color);
 }
 
-WidgetDecl Text(const std::string& name, Vector2 min, Vector2 max, const std::string& text, float size, Color color,
-                TextAnchor anchor = TextAnchor::MiddleRight) {
-    return Box(w::Label(name), min, max).Text(text).FontSize(size).Color(color).RightToLeft().Align(anchor)
-        .Raycast(false);
-}
-
 WidgetDecl Action(const std::string& name, Vector2 min, Vector2 max, const std::string& caption, Color color,
                   float size = 40) {
     return Box(w::Button(name), min, max).Text(caption).Color(color).FontSize(size).TextColor(Look::text).RightToLeft()

@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenRegistry.h"
+#include "engine/ui/TemplateParts.h"
 #include "engine/ui/WidgetDecl.h"
 #include "social/LeaderBordCtrl.h"
 #include "social/NodeLeaderBord.h"
@@ -33,12 +34,8 @@ struct Look {
     static constexpr Color own{0.26f, 0.42f, 0.36f, 1};
 };
 
-WidgetDecl Box(WidgetDecl d, Vector2 min, Vector2 max) { return d.Anchors(min, max).Offsets({0, 0}, {0, 0}); }
-
-WidgetDecl Text(const std::string& name, Vector2 min, Vector2 max, const std::string& text, float size, Color color,
-                TextAnchor anchor = TextAnchor::MiddleRight) {
-    return Box(w::Label(name), min, max).Text(text).FontSize(size).Color(color).RightToLeft().Align(anchor).Raycast(false);
-}
+using engine::ui::parts::Box;
+using engine::ui::parts::Text;
 
 WidgetDecl Tab(const std::string& name, const std::string& caption, Vector2 size) {
     return w::Button(name).Size(size.x, size.y).Text(caption).Color(Look::slot).FontSize(36).TextColor(Look::text)

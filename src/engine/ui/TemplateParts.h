@@ -1,6 +1,6 @@
 #pragma once
 // Small pieces shared by screen declarations: joining part paths, a widget stretched between two
-// anchor points, a picture that keeps its aspect, and wiring a button of a built screen to an
+// anchor points, a right-to-left label, a picture that keeps its aspect, and wiring a button of a built screen to an
 // action of a component in it. Open with `using namespace engine::ui::parts;`.
 #include <string>
 
@@ -22,6 +22,13 @@ inline std::string At(const std::string& prefix, const std::string& path) {
 // The widget fills its parent between the anchor points `min` and `max`, `inset` in from each side.
 inline WidgetDecl Box(WidgetDecl d, Vector2 min, Vector2 max, float inset = 0) {
     return d.Anchors(min, max).Offsets({inset, inset}, {-inset, -inset});
+}
+
+// A right-to-left label `name` between two anchor points that lets touches through.
+inline WidgetDecl Text(const std::string& name, Vector2 min, Vector2 max, const std::string& text, float size,
+                       Color color, TextAnchor anchor = TextAnchor::MiddleRight) {
+    return Box(widget::Label(name), min, max).Text(text).FontSize(size).Color(color).RightToLeft().Align(anchor)
+        .Raycast(false);
 }
 
 // An image `name` between two anchor points that keeps its aspect and lets touches through.
