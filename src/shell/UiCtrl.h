@@ -43,6 +43,7 @@ class ProfileController;
 class QuestController;
 class RoadTrophy;
 class RoadTrophyPreview;
+class StaticGameplayAnimCTRL;
 class PopUpCTRL;
 class PopUpOnBackCTRL;
 class SeasonPassCTRL;
@@ -195,6 +196,8 @@ public:
     engine::Ref<engine::GameObject> tutorial;  // tutorial layer
     engine::Ref<engine::GameObject> uiGamePlay;   // battle interface
     engine::Ref<engine::GameObject> mapGamePlay;  // battle boards
+    // The holder of the board decorations' entry and exit moves.
+    engine::Ref<game::StaticGameplayAnimCTRL> StaticGameplayAnim_;
     engine::Ref<engine::ui::Label> txtUserName;
 };
 
