@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/EnemyCollectionHandler.h"
 #include "battle/GameCTRL.h"
+#include "battle/OppCTRL.h"
 #include "battle/ObjectPooler.h"
 #include "battle/actors/AUDGanerate.h"
 #include "battle/actors/Enemy.h"
@@ -161,9 +163,13 @@ void Bullets::Faild() {
 
 std::vector<Enemy*> Bullets::Target3First(bool isPlayer) {
     allEnemy.clear();
+    // The side's live enemies, as its registry holds them.
     std::vector<Enemy*> gathered;
-    if (engine::Scene* scene = engine::Scene::Current())
-        for (Enemy* e : scene->FindObjectsOfType<Enemy>())
+    const EnemyCollectionHandler* registry = nullptr;
+    if (isPlayer) registry = GameCTRL::ins ? GameCTRL::ins->EnemyCollectionHandler.get() : nullptr;
+    else registry = OppCTRL::ins ? OppCTRL::ins->EnemyCollectionHandler.get() : nullptr;
+    if (registry)
+        for (Enemy* e : registry->EnemyCollection())
             if (e->IsPlayer == isPlayer) gathered.push_back(e);
     std::vector<Enemy*> chain;
     for (int k = 0; k < kChain; ++k) {

@@ -55,7 +55,7 @@ public:
     void RotateToTarget(engine::Vector3 point);
     // The chain lightning of "first3Enemy" with "lightningDmg", from the bullet's position.
     void HitTarget3First();
-    // Up to three live enemies of that side that have walked, furthest first.
+    // Up to three of the side's live enemies (its registry) that have walked, furthest first.
     std::vector<Enemy*> Target3First(bool isPlayer);
 
     int32_t power = 0;

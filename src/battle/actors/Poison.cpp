@@ -1,9 +1,11 @@
 #include "battle/actors/Poison.h"
 
+#include "battle/EnemyCollectionHandler.h"
+#include "battle/GameCTRL.h"
+#include "battle/OppCTRL.h"
 #include "battle/actors/Enemy.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
-#include "engine/Scene.h"
 
 namespace game {
 
@@ -22,10 +24,15 @@ void Poison::setPoison(int32_t damage, float dur) {
 void Poison::AddEnemyToList() {
     lsEnemy.clear();
     myLsEnemy.clear();
-    engine::Scene* scene = engine::Scene::Current();
-    if (!scene) return;
+    // The live enemies of both routes, as the sides' registries hold them.
+    std::vector<Enemy*> all;
+    for (const EnemyCollectionHandler* registry :
+         {GameCTRL::ins ? GameCTRL::ins->EnemyCollectionHandler.get() : nullptr,
+          OppCTRL::ins ? OppCTRL::ins->EnemyCollectionHandler.get() : nullptr})
+        if (registry)
+            for (Enemy* e : registry->EnemyCollection()) all.push_back(e);
     const engine::Vector3 c = transform().position();
-    for (Enemy* e : scene->FindObjectsOfType<Enemy>()) {
+    for (Enemy* e : all) {
         lsEnemy.emplace_back(e);
         if (e->IsDead) continue;
         const engine::Vector3 p = e->transform().position();

@@ -295,4 +295,37 @@ TEST_F(ScenePlacedTest, ManaTextPopsUpRisesAndHides) {
     EXPECT_EQ(stand.trapUnit->transform().position(), (engine::Vector3{2, -1, 0}));
 }
 
+// ---- Effect records -------------------------------------------------------------------------------
+
+TEST_F(ScenePlacedTest, RecordReadersTakeAnyBoxedNumberAndFallBack) {
+    const EffectRecordMap record{{"i", int32_t{7}}, {"f", 2.9f}, {"d", -3.7}, {"text", std::string("4.5")},
+                                 {"bad", std::string("x")}, {"yes", true}, {"huge", 1e12}};
+    EXPECT_EQ(EffectRecord::Int(record, "i"), 7);
+    EXPECT_EQ(EffectRecord::Int(record, "f"), 2) << "truncated toward zero";
+    EXPECT_EQ(EffectRecord::Int(record, "d"), -3);
+    EXPECT_EQ(EffectRecord::Int(record, "text"), 4);
+    EXPECT_EQ(EffectRecord::Int(record, "bad", -1), -1);
+    EXPECT_EQ(EffectRecord::Int(record, "missing", 9), 9);
+    EXPECT_EQ(EffectRecord::Int(record, "huge"), INT32_MAX);
+    EXPECT_FLOAT_EQ(EffectRecord::Float(record, "text"), 4.5f);
+    EXPECT_TRUE(EffectRecord::Bool(record, "yes"));
+    EXPECT_FALSE(EffectRecord::Bool(record, "missing"));
+}
+
+TEST_F(ScenePlacedTest, EnemyAppliesTheEffectKeysOfARecord) {
+    Enemy* e = Standing({0, 4, 0});
+    e->Hit(EffectRecordMap{{"stun", std::string("1.5")}, {"slow", 0.3}, {"venom", int32_t{4}}});
+    EXPECT_TRUE(e->isStun);
+    EXPECT_TRUE(e->IsFreaz);
+    EXPECT_TRUE(e->isVenom);
+    EXPECT_EQ(Taken(e), 0) << "a record alone is no damage";
+    e->Hit(EffectRecordMap{{"armorDestruction", 0.5}});
+    EXPECT_TRUE(e->IsArmorDestruction);
+    e->Hit(10, EffectRecordMap{{"killHit", true}});
+    EXPECT_EQ(Taken(e), 15) << "armour destruction raises the hit by half";
+    EXPECT_TRUE(EffectRecord::Has(e->metaData, "killHit"));
+    e->Dead(false);
+    e->Hit(EffectRecordMap{{"stun", 2.0f}});  // nothing on a dead enemy
+}
+
 }  // namespace
