@@ -10,6 +10,7 @@ namespace game {
 
 void CloudMove::Init(MoveDir dir, float spd, bool ignore) {
     CloudSystem = game::CloudSystem::Instance;
+    gameCTRL = GameCTRL::ins;
     direction = dir;
     speed = spd;
     ignoreDeltaTime = ignore;
@@ -26,7 +27,7 @@ void CloudMove::Init(MoveDir dir, float spd, bool ignore) {
 
 void CloudMove::Move() {
     const engine::Vector3 p = transform().position();
-    const GameCTRL* match = GameCTRL::ins;
+    const GameCTRL* match = gameCTRL.get();
     if (play && !(match && match->isEndGamePlay)) transform().Translate({x, y, z});
     const game::CloudSystem* system = CloudSystem.get();
     if (!system) return;

@@ -14,6 +14,7 @@ class SpriteRenderer;
 namespace game {
 
 class CloudSystem;
+class GameCTRL;
 
 class CloudMove : public engine::Behaviour {
 public:
@@ -34,6 +35,8 @@ public:
     bool ignoreDeltaTime = false;
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
     engine::Ref<game::CloudSystem> CloudSystem;
+    // The match whose end stops the drift (taken with the cloud system).
+    engine::Ref<game::GameCTRL> gameCTRL;
     bool play = false;
     float x = 0, y = 0, z = 0;
     float deltaTime = 0;
