@@ -9,6 +9,7 @@
 #include "BoardDemo.h"
 #include "ClientScreens.h"
 #include "DemoScene.h"
+#include "MatchWindow.h"
 #include "UiSampleScreen.h"
 #include "ai/Difficulty.h"
 #include "battle/HeadlessMatch.h"
@@ -131,7 +132,9 @@ int main(int argc, char** argv) {
     }
 
     std::function<void(engine::Scene&)> builder = &game::DemoScene::Build;
-    if (engine::Settings::GetBool("board")) {
+    if (engine::Settings::GetBool("match")) {
+        builder = &game::MatchWindow::Build;
+    } else if (engine::Settings::GetBool("board")) {
         builder = &game::BoardDemo::Build;
     } else if (engine::Settings::GetBool("ui-sample")) {
         builder = &game::UiSampleScreen::Build;

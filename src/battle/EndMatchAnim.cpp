@@ -4,11 +4,14 @@
 #include "battle/GameCTRL.h"
 #include "battle/OppCTRL.h"
 #include "battle/actors/AUDGanerate.h"
+#include "battle/actors/CameraZoomAnim.h"
+#include "battle/actors/StaticGameplayAnimCTRL.h"
 #include "battle/actors/NodeAUDGamePlay.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/TweenTransform.h"
+#include "shell/UiCtrl.h"
 
 namespace game {
 
@@ -24,6 +27,8 @@ CellCTRL* LoserBoard() {
 
 void EndMatchAnim::Init(std::function<void()> actAfterFinish) {
     if (!AUDGanerate) AUDGanerate = game::AUDGanerate::ins;
+    if (UiCtrl* hub = UiCtrl::ins)
+        if (StaticGameplayAnimCTRL* decorations = hub->StaticGameplayAnim_.get()) decorations->Reverse();
     if (!camera) camera = engine::Camera::main();
     if (running) StopCoroutine(running);
     running = StartCoroutine(Run(std::move(actAfterFinish)));
@@ -31,6 +36,7 @@ void EndMatchAnim::Init(std::function<void()> actAfterFinish) {
 
 engine::Routine EndMatchAnim::Run(std::function<void()> actAfterFinish) {
     co_await engine::WaitForSecondsRealtime(kLeadIn);
+    if (CameraZoomAnim* zoom = CameraZoomAnim::Instance) zoom->ZoomBack();
     if (engine::Camera* cam = camera.get())
         engine::DOShakePosition(cam->transform(), 0.2f, 0.1f, 2, 90, true).SetLoops(3).SetUpdate(true);
     StartCoroutine(LightningSound());

@@ -19,6 +19,8 @@
 #include "battle/actors/Hero.h"
 #include "battle/actors/HeroDataCTRL.h"
 #include "battle/actors/EnemyAttackCtrl.h"
+#include "battle/actors/HitScren.h"
+#include "battle/actors/ShakeController.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
@@ -132,6 +134,8 @@ EnemyType GameCTRL::SelectBoss() {
 
 void GameCTRL::SetBoss() {
     EnemyType boss = SelectBoss();
+    if (engine::GameObject* widget = shakeController.get())
+        if (ShakeController* roulette = widget->GetComponent<ShakeController>()) roulette->Init(boss);
     if (EnemyAttackCtrl* spawner = _enemyAttackCtrl.get()) spawner->SetBoss(boss);
 }
 
@@ -144,6 +148,12 @@ void GameCTRL::StartWave() {
 void GameCTRL::StopGame() {
     if (!waveCTRL) waveCTRL = WaveCTRL::instance;
     if (WaveCTRL* waves = waveCTRL.get()) waves->StopWave();
+}
+
+void GameCTRL::ChangeActiveHitScreen(bool /*isActive*/) {
+    if (HitScren* flash = hitScren.get()) flash->Stop();
+    if (OppCTRL* opp = _OppCTRL ? _OppCTRL.get() : OppCTRL::ins)
+        if (HitScren* flash = opp->hitScren.get()) flash->Stop();
 }
 
 void GameCTRL::ChangeActiveBossUI(bool isActive) {

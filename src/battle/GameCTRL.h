@@ -41,6 +41,8 @@ class UnitMana;
 class EndGamePlay;
 class EnemyAttackCtrl;
 class GamePlay;
+class HitScren;
+class MapController;
 class TextCTRL;
 class EnemyCollectionHandler;
 class NodeBaseGamePlay;
@@ -158,6 +160,8 @@ public:
     void SetBoss();
     // Shows or hides the boss widget.
     void ChangeActiveBossUI(bool isActive);
+    // Stops both sides' heart-loss flashes, whatever the argument.
+    void ChangeActiveHitScreen(bool isActive);
     // The end of the pre-match sequence: the wave cycle and the quest counters start.
     void StartWave();
     // The wave cycle stops.
@@ -294,8 +298,11 @@ public:
     // The enemy routes: start, first corner, second corner and end of each side.
     engine::Ref<engine::GameObject> startP, p1, p2, endP;
     engine::Ref<engine::GameObject> startPOpp, p1Opp, p2Opp, endPOpp;
-    // The boss widget's object.
+    // The boss widget's object (its ShakeController runs the boss roulette).
     engine::Ref<engine::GameObject> shakeController;
+    // The player board's heart-loss flash and the battle map.
+    engine::Ref<game::HitScren> hitScren;
+    engine::Ref<game::MapController> mapController;
     // The player's three heart icons; the icon at i stands for the (i + 1)-th heart.
     std::vector<engine::Ref<engine::ui::Image>> imgHeart;
     std::vector<engine::Ref<engine::ui::Image>> tmpHeart;

@@ -14,6 +14,8 @@
 #include "battle/UnitCreator.h"
 #include "battle/CellCTRL.h"
 #include "battle/WaveCTRL.h"
+#include "battle/actors/HitScren.h"
+#include "battle/actors/MapController.h"
 #include "battle/actors/AUDGanerate.h"
 #include "battle/actors/DelTxtHit.h"
 #include "battle/actors/EnemyAttackCtrl.h"
@@ -87,6 +89,7 @@ void GameCTRL::DecHeart(int32_t countDec) {
     ChangeColorHeart(true, tmpHeart);
     if (AUDGanerate* audio = AUDGanerate::ins) audio->PlayFailEnemy();
     if (heart <= 0) EndGame(0);
+    else if (HitScren* flash = hitScren.get()) flash->Init();
 }
 
 // ---- Ending a match ----------------------------------------------------------------------------------
@@ -108,6 +111,7 @@ void GameCTRL::OnApplicationPause(bool paused) {
 void GameCTRL::EndGame(int32_t hearts) {
     if (!isEnd) return;
     if (isDebugMode() && !isActiveEndMatch) return;
+    ChangeActiveHitScreen(false);
     if (AUDGanerate* audio = AUDGanerate::ins) {
         audio->StopMenuMusic();
         if (menuSound) StopCoroutine(menuSound);
@@ -272,6 +276,7 @@ void GameCTRL::OnEndMatch(int32_t hearts, std::optional<std::vector<QuestDataAdd
     if (!_EndGamePlay && engine::Scene::Current())
         _EndGamePlay = engine::Scene::Current()->FindObjectOfType<EndGamePlay>(true);
     if (EndGamePlay* screen = _EndGamePlay.get()) screen->Init(isWin, lines, isKillGame);
+    if (MapController* background = mapController.get()) background->End();
     if (isTutorial && SendTutorialEvents()) return;
     if (resEndGame) {
         std::function<void(bool)> once = resEndGame;
@@ -340,6 +345,7 @@ void GameCTRL::OnEndMatchTournament(int32_t hearts, std::optional<std::vector<Qu
     if (!_EndGamePlay && engine::Scene::Current())
         _EndGamePlay = engine::Scene::Current()->FindObjectOfType<EndGamePlay>(true);
     if (EndGamePlay* screen = _EndGamePlay.get()) screen->Init(isWin, {}, isKillGame);
+    if (MapController* background = mapController.get()) background->End();
 }
 
 // ---- After the result screen -------------------------------------------------------------------------
@@ -362,6 +368,7 @@ void GameCTRL::ResetGame() {
 }
 
 void GameCTRL::ResetGamePlay() {
+    ChangeActiveHitScreen(false);
     SetEnergy(100);
     if (game::UnitCreator* creator = UnitCreator.get()) creator->Res();
     if (CellCTRL* board = _CellCTRL.get()) board->ResCell();

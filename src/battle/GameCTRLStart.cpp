@@ -13,6 +13,7 @@
 #include "battle/GamePlay.h"
 #include "battle/OppCTRL.h"
 #include "battle/WaveCTRL.h"
+#include "battle/actors/MapController.h"
 #include "battle/actors/AUDGanerate.h"
 #include "battle/actors/EnemyAttackCtrl.h"
 #include "battle/actors/Hero.h"
@@ -326,7 +327,9 @@ void GameCTRL::StartGamePlay(bool isTournament, std::optional<Deck> tournamentDe
     if (!_OppCTRL) _OppCTRL = OppCTRL::ins;
     CheckObjectForTutorial();
     ResetBeforeStart();
+    ChangeActiveHitScreen(false);
     if (engine::GameObject* decorations = staticGamePlay.get()) decorations->SetActive(true);
+    if (MapController* background = mapController.get()) background->Init();
     isEndGamePlay = false;
 
     profile* user = User();

@@ -6,6 +6,8 @@
 #include "battle/SearchPlayer.h"
 #include "battle/WaveCTRL.h"
 #include "battle/actors/AUDGanerate.h"
+#include "battle/actors/CameraZoomAnim.h"
+#include "battle/actors/StartGamePlay.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Instance.h"
@@ -68,8 +70,12 @@ engine::Routine GamePlay::HandOver(float duration) {
     if (OppCTRL* opp = OppCTRL::ins) opp->StartGamePlay();
     co_await engine::WaitForSeconds(1);
     wave = {};
+    if (CameraZoomAnim* zoom = CameraZoomAnim::Instance) zoom->ZoomIn();
     GameCTRL* match = gameCTRL.get();
-    if (match && !match->isEndGamePlay) match->StartWave();
+    if (match && !match->isEndGamePlay) {
+        match->StartWave();
+        if (StartGamePlay* banner = startGamePlay.get()) banner->Init();
+    }
 }
 
 void GamePlay::EndGame(bool isLeave) {

@@ -18,6 +18,7 @@ class AUDGanerate;
 class GameCTRL;
 class PreMatch;
 class SearchPlayer;
+class StartGamePlay;
 class WaveCTRL;
 
 class GamePlay : public engine::Behaviour {
@@ -51,6 +52,8 @@ public:
     engine::Ref<game::AUDGanerate> aUDGanerate;
     engine::Ref<engine::GameObject> staticGamePlay;
     engine::Ref<engine::GameObject> iconBoss;
+    // The start banner, shown when the waves start.
+    engine::Ref<game::StartGamePlay> startGamePlay;
     engine::Coroutine wave;
 
 private:

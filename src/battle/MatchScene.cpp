@@ -248,6 +248,8 @@ MatchObjects MatchScene::Build(engine::Scene& scene, const MatchSetup& setup) {
         m.leaveButton = screens.leave;
         m.quitButton = screens.quit;
     }
+    if (setup.withPresentation)
+        m.presentation = PresentationSetup::Build(scene, *m.match, *m.opp, setup.playerBoard, setup.oppBoard);
     if (setup.withStickers) {
         StickerSetup::Built stickers = StickerSetup::Build(scene);
         m.playerStickers = stickers.player;

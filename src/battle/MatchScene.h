@@ -5,7 +5,8 @@
 // with the player's board, mana, spawner and deck bar, and the opponent (with its bot) with its own;
 // when asked, the sound-effect generator with the shot pool, the enemies' side (the enemy table,
 // both routes around the boards, the player-side spawner), the wave side (the wave table and the
-// boss-health labels), the heroes (HeroSetup) and the sticker displays and panel (StickerSetup). The window, the tests and the benchmarks build their matches here, so a
+// boss-health labels), the heroes (HeroSetup), the sticker displays and panel (StickerSetup) and the presentation
+// (PresentationSetup). The window, the tests and the benchmarks build their matches here, so a
 // match is wired in one place; later battle parts add their fields to MatchSetup and their managers
 // to MatchObjects.
 #include <cstdint>
@@ -13,6 +14,7 @@
 
 #include "backend/Deck.h"
 #include "backend/myUnit.h"
+#include "battle/actors/PresentationSetup.h"
 #include "data/UnitName.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -83,6 +85,9 @@ struct MatchSetup {
     // The match's screens (MatchScreens): search, versus window, result screen, hearts, opponent
     // name and leave button.
     bool withScreens = false;
+    // The presentation (PresentationSetup): background and clouds, board decorations, the boss
+    // roulette, the damage flashes, the start banner and the main camera's zoom.
+    bool withPresentation = false;
     // A unit table already in the scene (a menu built first) is used instead of a new one.
     bool shareUnitTable = false;
     // Decks that start the two sides at the end of the first frame, once the unit table is read,
@@ -119,6 +124,8 @@ struct MatchObjects {
     engine::Ref<StickerShowerController> oppStickers;
     engine::Ref<StickerPageController> stickerPanel;
     engine::Ref<engine::ui::Button> stickerButton;
+    // The presentation (withPresentation).
+    PresentationSetup::Built presentation;
     // The screens (withScreens).
     engine::Ref<GamePlay> screens;
     engine::Ref<EndGamePlay> result;

@@ -18,6 +18,7 @@
 #include "battle/ObjectPooler.h"
 #include "battle/WaveCTRL.h"
 #include "battle/WoodDownController.h"
+#include "battle/actors/HitScren.h"
 #include "battle/actors/Boss.h"
 #include "battle/actors/EnemyAttackCtrl.h"
 #include "battle/actors/EnemyDataCTRL.h"
@@ -528,6 +529,7 @@ void OppCTRL::DecHeart(int32_t count) {
     }
     ChangeColorHeart(true, dark);
     if (heart <= 0) EndGame();
+    else if (HitScren* flash = hitScren.get()) flash->Init();
 }
 
 void OppCTRL::EndGame() { RunFromText(NetworkData.GetData(TaskNwtworkType::Loss, "OOP", "false")); }

@@ -38,6 +38,7 @@ class Boss;
 class Cell;
 class Enemy;
 class EnemyAttackCtrl;
+class HitScren;
 class EnemyCollectionHandler;
 class NodeEnemyData;
 class CellCTRL;
@@ -214,6 +215,8 @@ public:
     engine::Ref<engine::GameObject> startPoint;
     int8_t heart = 3;
     std::vector<engine::Ref<engine::ui::Image>> imgHeart;
+    // The opponent board's heart-loss flash.
+    engine::Ref<game::HitScren> hitScren;
     engine::Ref<game::EnemyAttackCtrl> _enemyAttackCtrl;
     std::shared_ptr<game::NodeEnemyData> _enemyData;
     engine::Ref<game::UnitDataCTRL> unitDataCTRL;

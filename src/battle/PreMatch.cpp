@@ -2,17 +2,21 @@
 
 #include "battle/NodePreMatch.h"
 #include "battle/WindowStartDetail.h"
+#include "battle/actors/StaticGameplayAnimCTRL.h"
 #include "engine/Ease.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/TweenTransform.h"
 #include "engine/Tweens.h"
 #include "engine/ui/Image.h"
+#include "shell/UiCtrl.h"
 
 namespace game {
 
 void PreMatch::Init() {
     if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
+    if (UiCtrl* hub = UiCtrl::ins)
+        if (StaticGameplayAnimCTRL* decorations = hub->StaticGameplayAnim_.get()) decorations->InitAnims();
 }
 
 void PreMatch::SetData(const NodePreMatch& nodePlayer, const NodePreMatch& nodeOPP) {

@@ -57,6 +57,7 @@ class OfferController;
 class OfferData;
 class OpenChest;
 class PackOfferController;
+class StaticGameplayAnimCTRL;
 class PopUpCTRL;
 class PopUpOnBackCTRL;
 class PurchaseWinCtrl;
@@ -304,6 +305,9 @@ public:
     engine::Ref<engine::GameObject> loading;      // full-screen loading overlay
     engine::Ref<engine::GameObject> detailChest;
     engine::Ref<engine::GameObject> ligin;
+
+    // The holder of the board decorations' entry and exit moves.
+    engine::Ref<game::StaticGameplayAnimCTRL> StaticGameplayAnim_;
 
     // ---- Labels ----
     engine::Ref<engine::ui::Label> txtUserName;

@@ -81,6 +81,7 @@ void Enemy::Init(const EnemyDate& record, bool isPlayer) {
 
 void Enemy::SetDefult() {
     speed = _enemyDate.Speed();
+    metaData.clear();
     StopParticles(PS_Venom);
     Show(breakShield, false);
     Show(objTakeMana, false);
@@ -349,6 +350,27 @@ void Enemy::EffectEndMatchDie() {
         p->Play();
     }
     ResetEffect();
+}
+
+// ---- Effect records -------------------------------------------------------------------------------
+
+void Enemy::Hit(const EffectRecordMap& record) {
+    if (IsDead) return;
+    if (EffectRecord::Has(record, "armorDestruction")) {
+        if (IsArmorDestruction) return;  // already broken: the rest of the record is ignored
+        SetArmorDestruction(Decimal::FromDouble(EffectRecord::Float(record, "armorDestruction")));
+    }
+    if (EffectRecord::Has(record, "slow")) {
+        IsFreaz = true;
+        ColdMageSlow(Decimal::FromDouble(EffectRecord::Float(record, "slow")));
+    }
+    if (EffectRecord::Has(record, "stun")) stun(EffectRecord::Float(record, "stun"));
+    if (EffectRecord::Has(record, "venom")) SetVenome(EffectRecord::Int(record, "venom"));
+}
+
+void Enemy::Hit(int32_t damage, const EffectRecordMap& record) {
+    metaData = record;
+    Hit(damage);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/actors/EffectRecord.h"
 #include "battle/actors/EffectType.h"
 #include "battle/actors/EnemyDate.h"
 #include "battle/actors/Move.h"
@@ -83,6 +84,14 @@ public:
     // Kinds that units may kill outright: common and faster.
     bool isCanKillHit() const;
 
+    // ---- Effect records (the scene-placed projectiles, explosions and traps) ---------------------
+    // Applies the effect keys of a record: "armorDestruction" (factor, once per life; when already
+    // broken the rest is ignored), "slow" (a cold slow of that intensity, frozen), "stun" (seconds)
+    // and "venom" (tick damage, once per life). Nothing on a dead enemy.
+    void Hit(const EffectRecordMap& record);
+    // Keeps a copy of the record as metaData, then a normal hit of `damage`.
+    void Hit(int32_t damage, const EffectRecordMap& record);
+
     // ---- Status effects (each does nothing on a dead enemy) ------------------------------------
     // Venom ticks of `venomDmg` every 0.45 s until death, once per life.
     void SetVenome(int32_t venomDmg);
@@ -116,6 +125,8 @@ public:
     engine::Ref<game::TxtHealthEnemy> healthUi;
     std::vector<engine::Ref<Bullet>> bullets;
     int32_t tmpDmg = 0;
+    // The record of the last hit through a record entry point (emptied with each life).
+    EffectRecordMap metaData;
     bool isVenom = false;
     engine::Ref<engine::ParticleSystem> PS_Venom;
     engine::Ref<engine::ParticleSystem> PS_EndmatchDie;
