@@ -1,6 +1,8 @@
 #include "cards/UnitCard.h"
 
+#include "backend/RemoteConfig.h"
 #include "backend/profile.h"
+#include "data/ExtensionMethods.h"
 #include "battle/OppCTRL.h"
 #include "data/EnumText.h"
 #include "data/UnitDataCTRL.h"
@@ -59,6 +61,25 @@ namespace game {
 void UnitCard::ShowLabelNewCard(bool show) {
     if (engine::GameObject* label = labelNewCard.get())
         if (label->activeSelf() != show) label->SetActive(show);
+}
+
+bool UnitCard::CanUpgrade() const {
+    const Authorization* auth = Authorization::Instance;
+    const RemoteConfig* remote = RemoteConfig::ins;
+    if (!auth || !remote || UnitName == game::UnitName::None) return false;
+    const profile& user = auth->user;
+    const Rarity rarity = UnitData ? UnitData->_rarity : Rarity::common;
+    const int32_t index = user.GetUnitIndexLvl(UnitName);
+    const std::string suffix = EnumText::Name(rarity);
+    bool crystalOk = true;
+    if (rarity == Rarity::Legendary) {
+        const std::vector<int32_t> crystals = remote->FindConfig_intList("unitLvlCrystalNeed_Legendary");
+        crystalOk = !crystals.empty() && user.Crystal >= ExtensionMethods::Pick(crystals, index);
+    }
+    const std::vector<int32_t> cards = remote->FindConfig_intList("unitLvlCardNeed_" + suffix);
+    if (cards.empty() || user.GetUnitCard(UnitName) < ExtensionMethods::Pick(cards, index)) return false;
+    const std::vector<int32_t> coins = remote->FindConfig_intList("unitLvlCoin_" + suffix);
+    return crystalOk && !coins.empty() && user.coin >= ExtensionMethods::Pick(coins, index);
 }
 
 }  // namespace game

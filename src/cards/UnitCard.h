@@ -32,6 +32,11 @@ public:
     void SetArrowBooster();
     // Shows or hides the card's new-card label.
     void ShowLabelNewCard(bool show);
+    // The player can level the card up now: enough spare cards for the next level
+    // ("unitLvlCardNeed_{rarity}" at the level index), enough coins ("unitLvlCoin_{rarity}") and,
+    // for a Legendary unit, enough crystals ("unitLvlCrystalNeed_Legendary"). False while a list
+    // is missing.
+    bool CanUpgrade() const;
 
     game::UnitName UnitName = game::UnitName::None;
     std::shared_ptr<const game::UnitData> UnitData;
