@@ -13,7 +13,9 @@ namespace game {
 
 namespace {
 
+// The icon's earlier move stops where it is, so a quick change of tabs ends at the new place.
 void MoveIcon(engine::ui::RectTransform* icon, engine::Vector2 to, float seconds) {
+    engine::Tweens::Kill(engine::TweenTarget(icon));
     engine::Tweens::ToMember(icon, &engine::ui::RectTransform::anchoredPosition,
                              &engine::ui::RectTransform::SetAnchoredPosition, to, seconds);
 }

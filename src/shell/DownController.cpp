@@ -24,7 +24,8 @@ void DownController::ChangeTab(int n) {
         engine::ui::Image* image = i < uiButtonCollection.size() ? uiButtonCollection[i].get() : nullptr;
         if (static_cast<int>(i) == n) continue;
         if (image) image->SetSprite(unselect);
-        if (rect && rect->sizeDelta() != defultSize) {
+        // A grow still running (a tab left within `duration` of its selection) is stopped too.
+        if (rect && (rect->sizeDelta() != defultSize || engine::Tweens::IsTweening(engine::TweenTarget(rect)))) {
             engine::Tweens::Pause(engine::TweenTarget(rect));
             Resize(rect, defultSize, duration);
         }
