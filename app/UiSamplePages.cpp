@@ -4,6 +4,7 @@
 #include "FlyInSamplePages.h"
 #include "InvitedSamplePages.h"
 #include "LayoutSamplePages.h"
+#include "MainMenuSamplePages.h"
 #include "MessageSamplePages.h"
 #include "SeasonPassSamplePages.h"
 #include "PrizeSamplePages.h"
@@ -60,6 +61,10 @@ constexpr Page kPages[] = {
     {"chest-opening-prize", &PrizeSamplePages::BuildOpeningPrize},
     {"prize-summary", &PrizeSamplePages::BuildSummary},
     {"prize-tiles", &PrizeSamplePages::BuildTiles},
+    {"main-menu", &MainMenuSamplePages::BuildMain},
+    {"main-menu-shop", &MainMenuSamplePages::BuildShop},
+    {"main-menu-card", &MainMenuSamplePages::BuildCard},
+    {"main-menu-tournament", &MainMenuSamplePages::BuildTournament},
 };
 
 }  // namespace
