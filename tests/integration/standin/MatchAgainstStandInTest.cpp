@@ -108,9 +108,11 @@ TEST_F(MatchAgainstStandInTest, TheBattleButtonAnnouncesTheRequestAndTheStandIns
     auto events = std::make_shared<engine::DesktopEventLog>();
     engine::Platform::SetEventLog(events);
     user().nam = "Rostam";  // a named player: no name form over the page
+    game::GameCTRL* match = m.match.get();
+    ASSERT_EQ(match->difficultyCTRL, nullptr);
     game::UiCtrl::ins->GoMenu(false);
     Settle();
-    game::GameCTRL* match = m.match.get();
+    EXPECT_NE(match->difficultyCTRL, nullptr) << "the main page's fill sets the bot's difficulty schedule up";
     match->minTimeSerch = match->MaxTimeSeach = 3.0f;
     const int32_t plays = user().myMetaData.PlayCount();
     const size_t sent = counter->Completed();
