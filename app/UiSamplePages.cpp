@@ -5,6 +5,7 @@
 #include "FlyInSamplePages.h"
 #include "InvitedSamplePages.h"
 #include "LayoutSamplePages.h"
+#include "MainMenuSamplePages.h"
 #include "MessageSamplePages.h"
 #include "SeasonPassSamplePages.h"
 #include "PrizeSamplePages.h"
@@ -63,6 +64,10 @@ constexpr Page kPages[] = {
     {"prize-tiles", &PrizeSamplePages::BuildTiles},
     {"unit-cards", &CardSamplePages::BuildCards},
     {"unit-cards-selected", &CardSamplePages::BuildSelected},
+    {"main-menu", &MainMenuSamplePages::BuildMain},
+    {"main-menu-shop", &MainMenuSamplePages::BuildShop},
+    {"main-menu-card", &MainMenuSamplePages::BuildCard},
+    {"main-menu-tournament", &MainMenuSamplePages::BuildTournament},
 };
 
 }  // namespace

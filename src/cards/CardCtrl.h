@@ -2,6 +2,9 @@
 // The cards page controller: the unit selection overlay over the collection grid and the
 // deck-change mode in which a chosen unit is put into a slot of the active deck. The grid, the
 // tabs and the deck-change panel are drawn by the page's tabs.
+#include <cstdint>
+
+#include "cards/UnitCardContentController.h"
 #include "data/UnitData.h"
 #include "data/UnitName.h"
 #include "engine/Behaviour.h"
@@ -42,6 +45,13 @@ public:
     bool isChange = false;  // a unit waits for a deck slot
     UnitName waitingUnit = UnitName::None;
     engine::Ref<UnitCard> unitCardSelectOverAll;
+    // The owned cards that can be levelled up now (the unit-cards tab's count; 0 without the tab).
+    int32_t GetCountCardCanUpdate() const {
+        const game::UnitCardContentController* tab = UnitCardContentController.get();
+        return tab ? tab->GetCountCardCanUpdate() : 0;
+    }
+
+    engine::Ref<game::UnitCardContentController> UnitCardContentController;
 };
 
 }  // namespace game

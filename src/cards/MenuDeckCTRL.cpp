@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "backend/profile.h"
 #include "cards/UnitCard.h"
+#include "shell/Authorization.h"
 #include "data/NumberFormat.h"
 #include "data/UnitDataCTRL.h"
 #include "engine/Log.h"
@@ -50,6 +52,19 @@ void MenuDeckCTRL::Init(const Deck& deck, bool isOther, bool isShowLvl, bool isS
         }
     }
     txtMorale->SetText(MoraleText(morale));
+}
+
+void MenuDeckCTRL::InitDontShowButtonInDetail(bool isOther) {
+    if (!Authorization::Instance) {
+        engine::Log::Warning("Deck strip: no profile to draw the active deck from");
+        return;
+    }
+    const std::shared_ptr<Deck> deck = Authorization::Instance->user.GetActiveDeck();
+    if (!deck) {
+        engine::Log::Warning("Deck strip: the profile has no active deck");
+        return;
+    }
+    Init(*deck, isOther, false, false, false, false);
 }
 
 }  // namespace game

@@ -22,6 +22,9 @@ public:
     // `isOther`), then the morale text.
     void Init(const Deck& deck, bool isOther, bool isShowLvl, bool isShowCountCard, bool CanShowNextLvl,
               bool canShowButtonInDetailCard);
+    // The main menu's form: the profile's active deck without levels, card counts, next-level
+    // preview or detail buttons. Without a profile or an active deck nothing is drawn.
+    void InitDontShowButtonInDetail(bool isOther);
     // The morale text of a morale value: one decimal with group separators when it has a fraction.
     static std::string MoraleText(float morale);
 

@@ -10,6 +10,8 @@ namespace game {
 
 class RoadTrophyPreview : public engine::Behaviour {
 public:
+    // Refreshes the bar from the profile and the arena road: the current arena (SetBaseData).
+    void Init() { SetBaseData(); }
     // Chooses the current arena: walking the arena road from the last arena back, the first whose
     // NeedCup is at most the top bar's cups (the first arena when the cups are below all of them).
     // TotalNeedCup, the cups at which the bar is full, is the next arena's NeedCup, or for the last

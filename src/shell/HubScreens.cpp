@@ -12,6 +12,18 @@
 #include "social/InvitedTemplates.h"
 #include "social/LeaderboardTemplates.h"
 #include "shell/ButtonClickController.h"
+#include "shell/AlarmController.h"
+#include "shell/ClockController.h"
+#include "shell/DownController.h"
+#include "cards/MenuDeckCTRL.h"
+#include "cards/UnitCard.h"
+#include "data/EnumInfo.h"
+#include "data/UnitName.h"
+#include "engine/SpriteLibrary.h"
+#include "progression/ButtonQuest.h"
+#include "shop/IconOffer.h"
+#include "shop/PlaneChest.h"
+#include "shop/ShopSKU.h"
 #include "social/LeaderBordController.h"
 #include "social/ProfileController.h"
 #include "cards/CardCtrl.h"
@@ -198,28 +210,115 @@ ScreenTemplate Owned(const std::string& name, const std::string& title, Ref<C> U
 
 // ---- The main page ------------------------------------------------------------------------------
 
+// A menu offer icon: its picture, its discount and its countdown.
+ScreenTemplate OfferIconRow() {
+    WidgetDecl tree = w::Image(HubScreens::kOfferIcon).Color(Look::gem).Size(150, 150).Add<IconOffer>().Children({
+        Text("txtOff", {0, 0.55f}, {1, 1}, "0%", 38).Bold(),
+        Box(w::Rect("Clock"), {0, 0}, {1, 0.45f}).Add<ClockController>().Children({
+            Text("txtTime", {0, 0}, {1, 1}, "", 26),
+        }),
+    });
+    return ScreenTemplate(HubScreens::kOfferIcon, ScreenTemplate::Kind::Row, std::move(tree))
+        .Bind(&IconOffer::back, "")
+        .Bind(&IconOffer::txtOff, "txtOff")
+        .Bind(&IconOffer::ClockController, "Clock")
+        .BindAt("Clock", &ClockController::txtTime, "Clock/txtTime");
+}
+
+WidgetDecl DeckCard(int slot) {
+    return w::Image("Card" + std::to_string(slot)).Color(Look::slot).Size(170, 210).Add<UnitCard>().Children({
+        Box(w::Image("imgUnit"), {0.08f, 0.08f}, {0.92f, 0.92f}).Color(Look::sheet),
+    });
+}
+
+WidgetDecl ChestSlot(int slot) {
+    return w::Image("Chest" + std::to_string(slot)).Color(Look::sheet).Size(230, 180).Add<PlaneChest>().Children({
+        Text("txtSlot", {0, 0}, {1, 1}, "خالی", 32, Look::dim),
+    });
+}
+
 ScreenTemplate MainScreen() {
+    std::vector<WidgetDecl> cards, chests;
+    for (int i = 0; i < 5; ++i) cards.push_back(DeckCard(i));
+    for (int i = 0; i < 4; ++i) chests.push_back(ChestSlot(i));
     WidgetDecl tree = w::Panel("MainCtrl").Color(Look::screen).Hidden().Children({
-        Text("txtUserName", {0.1f, 0.74f}, {0.9f, 0.8f}, "", 48),
-        Box(w::Image("RoadTrophyPreview"), {0.05f, 0.62f}, {0.95f, 0.72f}).Color(Look::slot),
-        Box(w::Image("PreviewSeasonPass"), {0.05f, 0.5f}, {0.95f, 0.6f}).Color(Look::slot),
-        Box(w::Image("FactionBlessingPreview"), {0.05f, 0.4f}, {0.45f, 0.48f}).Color(Look::slot),
-        Box(w::Image("iconStarterPack"), {0.8f, 0.4f}, {0.95f, 0.48f}).Color(Look::gold),
-        Box(w::Image("iconPackOffer1"), {0.62f, 0.4f}, {0.77f, 0.48f}).Color(Look::gem),
-        Box(w::Image("BanerDaryad"), {0.05f, 0.3f}, {0.95f, 0.38f}).Color(Look::sheet),
+        Text("txtIndexLeague", {0.05f, 0.93f}, {0.6f, 0.99f}, MainCtrl::kNoLeague, 38, Look::gold),
+        Text("txtMedal", {0.65f, 0.93f}, {0.95f, 0.99f}, "0", 38, Look::gold),
+        Text("txtUserName", {0.1f, 0.87f}, {0.9f, 0.93f}, "", 48).Bold(),
+        Box(w::Rect("MenuDeck"), {0.02f, 0.72f}, {0.98f, 0.87f}).Row(12).Reverse().ChildAlign(TextAnchor::MiddleCenter)
+            .ControlChildren(false, false).Add<MenuDeckCTRL>().Children(std::move(cards)),
+        Text("txtMorale", {0.1f, 0.68f}, {0.9f, 0.72f}, "", 32, Look::dim),
+        Box(w::Image("RoadTrophyPreview"), {0.05f, 0.59f}, {0.95f, 0.67f}).Color(Look::slot),
+        Box(w::Image("PreviewSeasonPass"), {0.05f, 0.49f}, {0.95f, 0.58f}).Color(Look::slot),
+        Box(w::Image("FactionBlessingPreview"), {0.05f, 0.4f}, {0.3f, 0.48f}).Color(Look::slot),
+        Box(w::Rect("OfferButtons"), {0.31f, 0.4f}, {0.62f, 0.48f}).Row(8).Reverse().ChildAlign(TextAnchor::MiddleCenter)
+            .ControlChildren(false, false),
+        Box(w::Image("iconPackOffer1"), {0.63f, 0.4f}, {0.78f, 0.48f}).Color(Look::gem).Hidden(),
+        Box(w::Image("iconStarterPack"), {0.8f, 0.4f}, {0.95f, 0.48f}).Color(Look::gold).Add<IconOffer>().Children({
+            Text("txtOff", {0, 0.5f}, {1, 1}, "0%", 38).Bold(),
+            Text("Caption", {0, 0}, {1, 0.5f}, "بسته شروع", 26),
+        }),
+        Box(w::Image("BanerDaryad"), {0.05f, 0.31f}, {0.95f, 0.39f}).Color(Look::sheet),
+        Box(w::Rect("Chests"), {0.02f, 0.2f}, {0.98f, 0.3f}).Row(12).Reverse().ChildAlign(TextAnchor::MiddleCenter)
+            .ControlChildren(false, false).Children(std::move(chests)),
+        Box(w::Button("btnQuest"), {0.05f, 0.04f}, {0.25f, 0.17f}).Text("ماموریت").Color(Look::slot)
+            .TextColor(Look::text).FontSize(34).Add<ButtonQuest>().Children({
+                w::Image("Notife").Anchor({1, 1}).Size(60, 60).Color(Look::close).Hidden().Children({
+                    Text("txtCountEndQuest", {0, 0}, {1, 1}, "0", 32).Bold(),
+                }),
+            }),
+        Box(w::Button("BattelBtn"), {0.3f, 0.03f}, {0.95f, 0.18f}).Text("نبرد").Color(Look::xp).TextColor(Look::text)
+            .FontSize(72).Bold(),
     });
     return ScreenTemplate("MainCtrl", ScreenTemplate::Kind::Screen, std::move(tree))
         .Add<MainCtrl>()
+        .Bind(&MainCtrl::menuDeckCTRL, "MenuDeck")
+        .Bind(&MainCtrl::buttonQuest, "btnQuest")
+        .Bind(&MainCtrl::txtName, "txtUserName")
+        .Bind(&MainCtrl::txtMedal, "txtMedal")
+        .Bind(&MainCtrl::txtIndexLeague, "txtIndexLeague")
+        .Bind(&MainCtrl::StarterOffer, "iconStarterPack")
+        .BindAt("MenuDeck", &MenuDeckCTRL::txtMorale, "txtMorale")
+        .BindAt("btnQuest", &ButtonQuest::txtCountEndQuest, "btnQuest/Notife/txtCountEndQuest")
+        .BindAt("btnQuest", &ButtonQuest::parentNotife, "btnQuest/Notife")
+        .BindAt("iconStarterPack", &IconOffer::back, "iconStarterPack")
+        .BindAt("iconStarterPack", &IconOffer::txtOff, "iconStarterPack/txtOff")
         .OnBuilt([](GameObject& root) {
-            root.transform().Find("RoadTrophyPreview")->gameObject()->AddComponent<RoadTrophyPreview>();
-            root.transform().Find("FactionBlessingPreview")->gameObject()->AddComponent<FactionBlessingPreviewController>();
+            Transform& t = root.transform();
+            t.Find("RoadTrophyPreview")->gameObject()->AddComponent<RoadTrophyPreview>();
+            t.Find("FactionBlessingPreview")->gameObject()->AddComponent<FactionBlessingPreviewController>();
             // The season pass tile fills its place on the page.
-            GameObject* tile = SeasonPassTemplates::Tile().Instantiate(root.transform().Find("PreviewSeasonPass"));
+            GameObject* tile = SeasonPassTemplates::Tile().Instantiate(t.Find("PreviewSeasonPass"));
             RectTransform* rect = RectTransform::Of(tile);
             rect->SetAnchorMin({0, 0});
             rect->SetAnchorMax({1, 1});
             rect->SetSizeDelta({0, 0});
             tile->setName("Tile");
+
+            auto* page = root.GetComponent<MainCtrl>();
+            page->roadTrophyPreview = t.Find("RoadTrophyPreview")->gameObject()->GetComponent<RoadTrophyPreview>();
+            page->PreviewSeasonPassController = tile->GetComponent<PreviewSeasonPassController>();
+            page->StarterOffer->sku = ShopSKU::Starter;
+            page->offerButton = ScreenRegistry::AsPrefab(HubScreens::kOfferIcon);
+            page->parentOfferButton = t.Find("OfferButtons")->gameObject();
+            for (const auto& member : EnumInfo<UnitName>::members) {
+                const std::string name(member.name);
+                if (name != "None") page->spriteOfferCollection[static_cast<UnitName>(member.value)] =
+                    SpriteLibrary::Resolve("Offer[Back" + name + "]");
+            }
+            auto* deck = t.Find("MenuDeck")->gameObject()->GetComponent<MenuDeckCTRL>();
+            for (int i = 0; i < 5; ++i) {
+                Transform* card = t.Find("MenuDeck/Card" + std::to_string(i));
+                auto* view = card->gameObject()->GetComponent<UnitCard>();
+                view->imgBack = card->gameObject()->GetComponent<Image>();
+                view->imgUnit = card->Find("imgUnit")->gameObject()->GetComponent<Image>();
+                deck->_unitCard.emplace_back(view);
+            }
+            for (int i = 0; i < 4; ++i)
+                page->planeChests.emplace_back(t.Find("Chests/Chest" + std::to_string(i))->gameObject()->GetComponent<PlaneChest>());
+            OnClick(root, "BattelBtn", [ref = Ref<MainCtrl>(page)] {
+                if (MainCtrl* main = ref.get()) main->BattelBtn();
+            });
         })
         .OnBuilt(UiCtrl::Publish(&UiCtrl::mainCtrl))
         .OnBuilt(PublishPart(&UiCtrl::txtUserName, "txtUserName"))
@@ -277,21 +376,63 @@ ScreenTemplate TopBarScreen() {
         .OnBuilt(UiCtrl::Publish(&UiCtrl::topMenu));
 }
 
+// One tab of the bar: its icon, its name (shown only while selected) and its badge.
+WidgetDecl Tab(const char* name, const char* caption, Color icon) {
+    return w::Button(name).Color(Look::slot).Size(240, 140).Add<ButtonClickController>().Children({
+        w::Image("Icon").Anchor({0.5f, 0.5f}).Size(80, 80).Color(icon),
+        Box(w::Label("Name"), {0, 0}, {1, 0.32f}).Text(caption).FontSize(30).Color(Look::text).Align(TextAnchor::MiddleCenter)
+            .Hidden(),
+        w::Rect("Badge").Anchor({1, 1}).Size(56, 56).Add<AlarmController>().Children({
+            w::Image("Alarm").Stretch().Color(Look::close).Hidden().Children({
+                Text("txtNumber", {0, 0}, {1, 1}, "", 30).Bold(),
+            }),
+        }),
+    });
+}
+
 ScreenTemplate TabBarScreen() {
-    const char* names[] = {"Shop", "Card", "Main", "Tournament"};
+    static const char* const names[] = {"Shop", "Card", "Main", "Tournament"};
     const char* captions[] = {"فروشگاه", "کارت‌ها", "خانه", "تورنمنت"};
+    const Color icons[] = {Look::gold, Look::crystal, Look::xp, Look::gem};
     std::vector<WidgetDecl> tabs;
-    for (int i = 0; i < 4; ++i)
-        tabs.push_back(w::Button(names[i]).Text(captions[i]).Color(Look::slot).TextColor(Look::text).FontSize(36));
+    for (int i = 0; i < 4; ++i) tabs.push_back(Tab(names[i], captions[i], icons[i]));
     WidgetDecl tree = w::Image(HubScreens::kTabBar).Color(Look::bar).Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0})
-        .Offsets({0, 0}, {0, 180}).Row(12).Padding(12, 12, 16, 16).Reverse().Children(std::move(tabs));
+        .Offsets({0, 0}, {0, 180}).Row(12).Padding(12, 12, 16, 16).Reverse().ChildAlign(TextAnchor::MiddleCenter)
+        .ControlChildren(false, false).Children(std::move(tabs));
     return ScreenTemplate(HubScreens::kTabBar, ScreenTemplate::Kind::Popup, std::move(tree))
         .Add<DownBtns>()
-        .OnBuilt([names](GameObject& root) {
-            for (int i = 0; i < 4; ++i)
-                OnClick(root, names[i], [ref = Ref<DownBtns>(root.GetComponent<DownBtns>()), i] {
+        .Add<DownController>()
+        .Bind(&DownBtns::downController, "")
+        .Bind(&DownBtns::menuShop, "Shop/Name")
+        .Bind(&DownBtns::menuCard, "Card/Name")
+        .Bind(&DownBtns::menuMain, "Main/Name")
+        .Bind(&DownBtns::menuTournament, "Tournament/Name")
+        .OnBuilt([](GameObject& root) {
+            auto* look = root.GetComponent<DownController>();
+            look->defultSize = {240, 140};
+            look->sizeX = 40;
+            look->sizeY = 20;
+            look->duration = 0.15f;
+            look->select = SpriteLibrary::Resolve("UI/Tab[Select]");
+            look->unselect = SpriteLibrary::Resolve("UI/Tab[Unselect]");
+            for (int i = 0; i < 4; ++i) {
+                const std::string tab = names[i];
+                GameObject* button = root.transform().Find(tab)->gameObject();
+                look->buttonCollection.emplace_back(RectTransform::Of(button));
+                look->uiButtonCollection.emplace_back(button->GetComponent<Image>());
+                auto* controller = button->GetComponent<ButtonClickController>();
+                controller->icon = RectTransform::Of(root.transform().Find(tab + "/Icon")->gameObject());
+                controller->txtName = root.transform().Find(tab + "/Name")->gameObject()->GetComponent<Label>();
+                auto* badge = root.transform().Find(tab + "/Badge")->gameObject()->GetComponent<AlarmController>();
+                badge->objAlarm = root.transform().Find(tab + "/Badge/Alarm")->gameObject();
+                badge->txtNumber = root.transform().Find(tab + "/Badge/Alarm/txtNumber")->gameObject()->GetComponent<Label>();
+                controller->alarmController = badge;
+                // The cards tab counts new cards, cards ready to level up and a waiting booster popup.
+                if (i == DownBtns::kCard) controller->typeNumber = ButtonClickController::TypeNumber::CanShowPopupBooster;
+                OnClick(root, tab, [ref = Ref<DownBtns>(root.GetComponent<DownBtns>()), i] {
                     if (DownBtns* bar = ref.get()) bar->BtnClick(i);
                 });
+            }
         })
         .OnBuilt(UiCtrl::Publish(&UiCtrl::downBtns));
 }
@@ -455,6 +596,7 @@ void HubScreens::Register() {
         SplashScreen(),
         RewardWinScreen(),
         MainScreen(),
+        OfferIconRow(),
         MenuScreen("ShopCtrl", "فروشگاه", &UiCtrl::shopCtrl),
         MenuScreen("CardCtrl", "کارت‌ها", &UiCtrl::cardCtrl),
         MenuScreen("Setting", "تنظیمات", &UiCtrl::setting),

@@ -22,6 +22,8 @@ public:
     static constexpr const char* kLoading = "Loading";
     static constexpr const char* kSplash = "Splash";
     static constexpr const char* kRewardWin = "RewardWin";
+    // A menu offer icon, made by the main page as the offers need.
+    static constexpr const char* kOfferIcon = "IconOffer";
 
     // Paths in the frame where the assembly puts the other screens.
     static constexpr const char* kSafeAreaPath = "ui/SafeArea";

@@ -58,6 +58,7 @@ protected:
     void SetUp() override {
         ProfileFixture::SetUp();
         BuildScene(profile_test::kSmallUnitTable);
+        user().nam = "Rostam";  // a named player: the main page opens no name form
         Pump(1);
     }
 

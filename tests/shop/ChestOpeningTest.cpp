@@ -10,6 +10,8 @@
 #include "engine/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "shell/DownBtns.h"
+#include "shell/UiCtrl.h"
 #include "shop/ItemPrizeController.h"
 
 namespace {
@@ -181,6 +183,7 @@ TEST_F(ChestOpeningTest, TheMenusPopupsAndFrameComeBackAfterAChest) {
 TEST_F(ChestOpeningTest, TheSecondUseOfShowPrizeClosesThroughTheCloseStepsAndReopensTheTab) {
     int runs = 0;
     const int32_t coin = user().coin;
+    if (UiCtrl::ins && UiCtrl::ins->downBtns) UiCtrl::ins->downBtns->Init();  // the menu on its main tab, as GoMenu leaves it
     main->SetActive(false);
     summary->SetAffter([&runs] { ++runs; });
     summary->Init(Line(R"({"type":"coin","count":[25]})"));

@@ -4,6 +4,11 @@
 // on the result screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "ClientFixture.h"
 #include "ai/AICTRL.h"
 #include "backend/OrvexBackEnd.h"
@@ -18,6 +23,10 @@
 #include "data/DataController.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/platform/DesktopEventLog.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/UiTester.h"
+#include "shell/MainCtrl.h"
 #include "shell/TopMenu.h"
 #include "shell/UiCtrl.h"
 
@@ -90,6 +99,48 @@ TEST_F(MatchAgainstStandInTest, AGuestPlaysAWholeMatchFromTheBattleButtonToTheRe
     ASSERT_TRUE(m.result->gameObject()->activeSelf()) << log->Text();
     EXPECT_EQ(user().myMetaData.PlayCount(), plays + 1);
     EXPECT_EQ(log->Count(engine::Log::Level::Error), 0u) << log->Text();
+}
+
+TEST_F(MatchAgainstStandInTest, TheBattleButtonAnnouncesTheRequestAndTheStandInsOpponentStartsTheMatch) {
+    hub->SetAfterInitRemote();
+    hub->SetAfterInitUser();
+    Settle();
+    auto events = std::make_shared<engine::DesktopEventLog>();
+    engine::Platform::SetEventLog(events);
+    user().nam = "Rostam";  // a named player: no name form over the page
+    game::GameCTRL* match = m.match.get();
+    ASSERT_EQ(match->difficultyCTRL, nullptr);
+    game::UiCtrl::ins->GoMenu(false);
+    Settle();
+    EXPECT_NE(match->difficultyCTRL, nullptr) << "the main page's fill sets the bot's difficulty schedule up";
+    match->minTimeSerch = match->MaxTimeSeach = 3.0f;
+    const int32_t plays = user().myMetaData.PlayCount();
+    const size_t sent = counter->Completed();
+
+    engine::ui::UiTester tester(*scene);
+    ASSERT_TRUE(tester.Click("MainCtrl/BattelBtn"));
+    ASSERT_TRUE(game::UiCtrl::ins->IsGamePlay) << "the click reaches the battle button";
+
+    const std::string request = "Match:Request:" + std::to_string(plays);
+    const std::vector<std::string> design = analytics->DesignEvents();
+    EXPECT_NE(std::find(design.begin(), design.end(), request), design.end()) << request;
+    const auto& logged = events->events();
+    const auto matchEvent = std::find_if(logged.begin(), logged.end(), [](const engine::Json& e) {
+        return e["name"].Text() == "Match";
+    });
+    ASSERT_NE(matchEvent, logged.end());
+    EXPECT_EQ((*matchEvent)["parameters"]["State"].Text(), "Request");
+    EXPECT_EQ((*matchEvent)["parameters"]["Play_Count"].Text(), std::to_string(plays));
+
+    ASSERT_TRUE(StepUntil([&] { return counter->Completed() > sent; })) << "the stand-in answers the search";
+    const std::vector<std::string> lines = ServerLog();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+                  return l.find("/findOpp 200") != std::string::npos;
+              }),
+              1);
+    for (int frame = 0; frame < 400 && !match->isGamePlay; ++frame) scene->Step(0.02f);
+    EXPECT_TRUE(match->isGamePlay) << log->Text();
+    EXPECT_FALSE(m.opp->userIdOpp.empty()) << "the opponent is the stand-in's";
 }
 
 }  // namespace standin_test
