@@ -8,6 +8,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "shell/UiCtrl.h"
 #include "shell/OrvexMultiLanguage.h"
 
 namespace game {
@@ -28,6 +30,7 @@ GameScene::Built GameScene::Build(engine::Scene& scene, std::shared_ptr<engine::
     menu.runStartUp = true;
     b.menu = MenuScene::Build(scene, menu);
 
+    const size_t before = scene.AllObjects().size();
     MatchSetup match;
     match.shareUnitTable = true;
     match.withEnemies = true;
@@ -36,6 +39,16 @@ GameScene::Built GameScene::Build(engine::Scene& scene, std::shared_ptr<engine::
     match.withStickers = true;
     match.withScreens = true;
     b.match = MatchScene::Build(scene, match);
+    // The match's screens (its canvases) go under the hub's battle interface, which shows them
+    // only in the battle view.
+    if (UiCtrl* ui = b.menu.ui.get(); ui && ui->uiGamePlay) {
+        std::vector<engine::GameObject*> canvases;
+        for (size_t i = before; i < scene.AllObjects().size(); ++i) {
+            engine::GameObject* o = scene.AllObjects()[i].get();
+            if (!o->transform().parent() && o->GetComponent<engine::ui::Canvas>()) canvases.push_back(o);
+        }
+        for (engine::GameObject* o : canvases) o->transform().SetParent(&ui->uiGamePlay->transform(), false);
+    }
     b.ok = b.menu.ok && b.match.ok;
     if (!b.ok) engine::Log::Error("GameScene: the game scene could not be built");
     return b;
