@@ -305,7 +305,7 @@ void RegisterCTRL::UpdateEmail(const std::string& email) {
     if (account) SendUpdate(email, account->Email);
 }
 
-void RegisterCTRL::SendUpdate(const std::string& email, const std::string& previous) {
+void RegisterCTRL::SendUpdate(std::string email, std::string previous) {
     const std::shared_ptr<User> account = Current();
     if (!account) return;
     account->Email = email;
@@ -338,8 +338,8 @@ void RegisterCTRL::Register(const std::string& userName, const std::string& pass
     if (account) SendRegistration(userName, password, email, account->Username, account->Email);
 }
 
-void RegisterCTRL::SendRegistration(const std::string& userName, const std::string& password, const std::string& email,
-                                    const std::string& previousName, const std::string& previousEmail) {
+void RegisterCTRL::SendRegistration(std::string userName, std::string password, std::string email,
+                                    std::string previousName, std::string previousEmail) {
     const std::shared_ptr<User> account = Current();
     if (!account) return;
     account->Username = userName;

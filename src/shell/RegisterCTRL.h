@@ -85,9 +85,9 @@ private:
     void UpdateEmail(const std::string& email);
     void Register(const std::string& userName, const std::string& password, const std::string& email);
     // The requests themselves; a 409 refusal puts `previous...` back on the account.
-    void SendUpdate(const std::string& email, const std::string& previous);
-    void SendRegistration(const std::string& userName, const std::string& password, const std::string& email,
-                          const std::string& previousName, const std::string& previousEmail);
+    void SendUpdate(std::string email, std::string previous);
+    void SendRegistration(std::string userName, std::string password, std::string email, std::string previousName,
+                          std::string previousEmail);
     // Hides the form and, when asked, the settings page.
     void CloseAfterSuccess(bool alsoSettings);
     void FireClick(bool value);
