@@ -71,8 +71,10 @@ void OnClick(GameObject& root, const std::string& path, void (C::*action)()) {
 // ---- The splash -----------------------------------------------------------------------------------
 
 ScreenTemplate SplashScreen() {
+    // The panel itself takes no pointer (as before the chain, tests and tools reach the menu under
+    // it); its buttons do.
     WidgetDecl tree = w::Panel(StartupScreens::kSplash).OwnCanvas(StartupScreens::kSplashOrder).Color(Look::screen)
-        .Hidden().Children({
+        .Raycast(false).Hidden().Children({
             Box(w::Rect(StartupScreens::kLogo), {0, 0}, {1, 1}).Hidden().Children({
                 Text("Title", {0.1f, 0.45f}, {0.9f, 0.55f}, "Merge Defence", 90, Look::gold).Bold(),
             }),
