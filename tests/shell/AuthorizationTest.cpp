@@ -9,6 +9,7 @@
 #include "../backend/ProfileTestSupport.h"
 #include "backend/OrvexBackEnd.h"
 #include "backend/OrvexUser.h"
+#include "shell/LoginCtrl.h"
 #include "shell/MainCtrl.h"
 #include "backend/RemoteConfig.h"
 #include "battle/GameCTRL.h"
@@ -159,6 +160,28 @@ TEST_F(AuthorizationTest, AGuestLoginThatLoggedNobodyInCountsAsFailed) {
     msg->Ok();
     Pump();
     EXPECT_EQ(http->Requests("LoginGuest").size(), 2u) << "OK tries the guest login again";
+}
+
+TEST_F(AuthorizationTest, TheOldGuestPanelStartsTheChainOrSaysNoAccountWasMade) {
+    game::LoginCtrl* panel = ui->loginCtrl->GetComponent<game::LoginCtrl>();
+    ASSERT_NE(panel, nullptr);
+    panel->Init();
+    EXPECT_TRUE(ui->loginCtrl->activeSelf());
+    for (const char* body : {"{}", ""}) {
+        http->Answer("LoginGuest", body[0] ? 200 : 500, body);
+        panel->Guest();
+        Pump();
+        EXPECT_TRUE(BoxShown()) << body;
+        EXPECT_EQ(BoxTitle(), "Goust Acount");
+        EXPECT_EQ(msg->msg->text(), "No Create Acount!");
+        EXPECT_FALSE(loading->activeSelf());
+        EXPECT_TRUE(http->Requests("getRemoteConfig").empty());
+        msg->Ok();
+    }
+    http->Answer("LoginGuest", 200, R"({"data": {"api_token": "tok", "userid": "u1", "guest": true}})");
+    panel->Guest();
+    Pump();
+    EXPECT_EQ(http->Requests("getRemoteConfig").size(), 1u);
 }
 
 TEST_F(AuthorizationTest, TheBanBoxOpensTheSupportMailOrQuits) {
