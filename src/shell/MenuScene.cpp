@@ -13,6 +13,7 @@
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "progression/EndLeague.h"
 #include "progression/QuestController.h"
@@ -171,6 +172,9 @@ MenuObjects MenuScene::Build(engine::Scene& scene, const MenuSetup& setup) {
         if (Splash* splash = m.splash.get()) {
             splash->register_ = m.account;
             splash->autoStart = setup.runStartUp;
+            // While the chain runs, nothing under the splash takes a touch.
+            if (setup.runStartUp)
+                if (auto* cover = splash->gameObject()->GetComponent<engine::ui::Graphic>()) cover->SetRaycastTarget(true);
         }
     }
 

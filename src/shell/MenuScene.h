@@ -52,8 +52,8 @@ struct MenuSetup {
     // come from the backend.
     std::optional<engine::Json> remoteConfig;
     std::optional<engine::Json> arenaData;
-    // The splash runs the start-up chain by itself (the game scene); off, the caller drives the
-    // chain (or loads a profile) by hand.
+    // The splash runs the start-up chain by itself and covers the menu from touches while it shows
+    // (the game scene); off, the caller drives the chain (or loads a profile) by hand.
     bool runStartUp = false;
 };
 

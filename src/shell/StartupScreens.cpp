@@ -71,8 +71,8 @@ void OnClick(GameObject& root, const std::string& path, void (C::*action)()) {
 // ---- The splash -----------------------------------------------------------------------------------
 
 ScreenTemplate SplashScreen() {
-    // The panel itself takes no pointer (as before the chain, tests and tools reach the menu under
-    // it); its buttons do.
+    // The panel takes no pointer unless the scene runs the start-up (MenuScene turns it on then);
+    // scenes whose start-up is driven by hand reach the menu under it.
     WidgetDecl tree = w::Panel(StartupScreens::kSplash).OwnCanvas(StartupScreens::kSplashOrder).Color(Look::screen)
         .Raycast(false).Hidden().Children({
             Box(w::Rect(StartupScreens::kLogo), {0, 0}, {1, 1}).Hidden().Children({

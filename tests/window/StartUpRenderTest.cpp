@@ -32,6 +32,7 @@
 #include "shell/MsgCTRL.h"
 #include "shell/RegisterCTRL.h"
 #include "shell/SetUserName.h"
+#include "shell/Splash.h"
 #include "shell/UiCtrl.h"
 #include "support/FakeHttp.h"
 #include "support/LogCapture.h"
@@ -87,6 +88,7 @@ protected:
     game::UiCtrl& ui() { return *built.menu.ui; }
 
     static constexpr const char* kFolder = "startup-screens";
+    test::TempDir dir;  // the data folder: no account saved by an earlier run
     test::LogCapture log;
     std::shared_ptr<test::FakeHttp> http;
     std::unique_ptr<OffscreenRenderer> target;
@@ -99,7 +101,7 @@ TEST_F(StartUpRenderTest, TheSplashTheAccountFormAndTheMessagesAreDrawn) {
     Run(1);
     Shot("splash-logo");
     Run(4.2f);
-    ASSERT_TRUE(tester->IsVisible("Guest"));
+    ASSERT_TRUE(tester->IsVisible("Guest")) << log.Text();
     Shot("login-buttons");
 
     tester->Click("Login");
