@@ -1,9 +1,10 @@
 // The start-up's screens drawn offscreen from the game scene against a scripted server, each
-// written to a PNG under startup-screens/ in the test's folder: the splash logo, the login
+// written to a PNG under startup-screens/ in the tests' data folder ($MD_DATA_DIR, else a temporary one): the splash logo, the login
 // buttons, the loading, the network box, the account form (login, register and an error), the
 // forced update, the ban box, the old guest panel, the main menu and the name form with its error.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -63,7 +64,9 @@ protected:
         http->Answer("getUserProfile", 200, R"({"timedata": {"unix": 1714910400, "second": 0}, "profile": )" + profile + "}");
         http->Answer("LoginGuest", 200, R"({"data": {"api_token": "tok", "userid": "u1", "guest": true}})");
         http->Answer("Login", 401, R"({"status": "password"})");
-        std::filesystem::create_directories(kFolder);
+        const char* data = std::getenv("MD_DATA_DIR");
+        folder = (data && *data ? std::filesystem::path(data) : std::filesystem::path(dir.path())) / "startup-screens";
+        std::filesystem::create_directories(folder);
         target = std::make_unique<OffscreenRenderer>(Screen::kReferenceWidth / 2, Screen::kReferenceHeight / 2);
         ASSERT_TRUE(target->ok()) << target->error();
         target->frame()->AddPass(std::make_shared<ui::UiRenderPass>());
@@ -81,13 +84,12 @@ protected:
     void Shot(const std::string& name) {
         ASSERT_TRUE(target->Render(*scene)) << name;
         std::string error;
-        const std::string path = std::string(kFolder) + "/" + name + ".png";
+        const std::string path = (folder / (name + ".png")).string();
         ASSERT_TRUE(target->SavePng(path, &error)) << error;
         EXPECT_GT(std::filesystem::file_size(path), 0u) << name;
     }
     game::UiCtrl& ui() { return *built.menu.ui; }
 
-    static constexpr const char* kFolder = "startup-screens";
     test::TempDir dir;  // the data folder: no account saved by an earlier run
     test::LogCapture log;
     std::shared_ptr<test::FakeHttp> http;
@@ -95,6 +97,7 @@ protected:
     std::unique_ptr<Scene> scene;
     game::GameScene::Built built;
     std::unique_ptr<ui::UiTester> tester;
+    std::filesystem::path folder;
 };
 
 TEST_F(StartUpRenderTest, TheSplashTheAccountFormAndTheMessagesAreDrawn) {
