@@ -1,5 +1,6 @@
 #include "AppOptions.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/Settings.h"
@@ -37,7 +38,49 @@ bool AppOptions::FromSettings(AppOptions& out, std::string* error) {
         if (!ParseNumber(Settings::GetString("seed"), s)) return fail("--seed needs a whole number");
         out.seed = s;
     }
+    if (Settings::Has("press")) {
+        const std::string list = Settings::GetString("press");
+        size_t from = 0;
+        while (from <= list.size()) {
+            const size_t comma = std::min(list.find(',', from), list.size());
+            if (comma > from) out.press.push_back(list.substr(from, comma - from));
+            from = comma + 1;
+        }
+        if (out.press.empty() || list == "true") return fail("--press needs button names (NAME[,NAME...])");
+    }
     return true;
+}
+
+const char* AppOptions::Help() {
+    return "usage: mergedefence [flags]\n"
+           "  (no scene flag)        the game: splash, login, main menu\n"
+           "  --assets PATH          the assets folder\n"
+           "  --dataDir PATH         the data folder (preferences, picture cache)\n"
+           "  --settings PATH        a settings file of \"key\": value pairs\n"
+           "  --headless             run without a window for --frames frames (600 by default)\n"
+           "  --frames N             frames to run (headless; a window closes after N when given)\n"
+           "  --screenshot PATH      render the last frame to a PNG (headless, 60 frames by default)\n"
+           "  --press NAME[,NAME]    headless: press each named button once it is shown, in order\n"
+           "  --seed N               seed of the random source\n"
+           "  --serverHost URL       the backend (scheme, host and port); --server URL: its whole base\n"
+           "  --imageHost URL        the picture host\n"
+           "  --socketServer, --chatServer, --matchServer URL   the socket servers\n"
+           "  --match [--difficulty noob|easy|normal|hard]   headless: one seeded match against the bot\n"
+           "  --demo                 the sprite and sound demo scene\n"
+           "  --board                the board demo\n"
+           "  --ui-sample            the UI kit sample\n"
+           "  --screen NAME          one registered screen alone\n"
+           "  --help                 this text\n"
+           "settings (also as --key value, or in the settings file):\n"
+           "  --appVersion V --deviceId ID   the build's version and the device id\n"
+           "  --backendDebug true    log requests (names, statuses and times only)\n"
+           "  --debugLog true        debug lines in the log\n"
+           "  --ipEchoUrl URL        the IP echo page\n"
+           "  --storePageBazaar URL --storePageMyket URL --storePageZarinpal URL   the game's store pages\n"
+           "  --storePageLink URL --shareWebLink URL   the links in invitations\n"
+           "  --supportMail ADDRESS  the support mail address\n"
+           "  --abTestDebug G --abTestDebugOnboarding G   fixed A/B-test groups\n"
+           "  --attributionAppId ID --eventLogApiKey KEY   the attribution and event-log services\n";
 }
 
 }  // namespace game

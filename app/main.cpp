@@ -1,6 +1,7 @@
-// Entry point of the game client: reads the command line, builds the scene and runs it in the
-// window, or headless for a number of frames (optionally rendering the last one to a PNG).
-// --screen NAME shows one registered screen alone (with --screenshot, written to a PNG).
+// Entry point of the game client: reads the command line, builds the game scene (or a demo) and
+// runs it in the window, or headless for a number of frames (optionally rendering the last one to
+// a PNG). --screen NAME shows one registered screen alone (with --screenshot, written to a PNG);
+// --help lists every flag.
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -8,6 +9,7 @@
 #include "AppOptions.h"
 #include "BoardDemo.h"
 #include "ClientScreens.h"
+#include "TopPage.h"
 #include "DemoScene.h"
 #include "MatchWindow.h"
 #include "UiSampleScreen.h"
@@ -15,6 +17,8 @@
 #include "battle/HeadlessMatch.h"
 #include "data/EnumText.h"
 #include "engine/Audio.h"
+#include "engine/CountingHttpClient.h"
+#include "engine/Http.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -24,6 +28,8 @@
 #include "engine/SilentAudio.h"
 #include "engine/WorldInput.h"
 #include "engine/ui/ScreenRegistry.h"
+#include "engine/ui/UiTester.h"
+#include "shell/GameScene.h"
 
 #if defined(MD_WITH_SDL)
 #include "engine/Screen.h"
@@ -39,12 +45,39 @@ namespace {
 constexpr float kStep = 1.0f / 60.0f;
 constexpr int kHeadlessFrames = 600;
 constexpr int kScreenshotFrames = 60;
+constexpr int kAnswerWaitMs = 200;
 
-int RunHeadless(engine::Scene& scene, const game::AppOptions& opts) {
+// Presses each named button once it is shown, one a frame, in order.
+class Presser {
+public:
+    Presser(engine::Scene& scene, std::vector<std::string> names) : tester_(scene), names_(std::move(names)) {}
+    void AfterFrame() {
+        if (next_ < names_.size() && tester_.IsVisible(names_[next_]) && tester_.Click(names_[next_])) ++next_;
+    }
+    // The names not pressed by the end of the run.
+    std::vector<std::string> Left() const { return {names_.begin() + static_cast<long>(next_), names_.end()}; }
+
+private:
+    engine::ui::UiTester tester_;
+    std::vector<std::string> names_;
+    size_t next_ = 0;
+};
+
+int RunHeadless(engine::Scene& scene, const game::AppOptions& opts,
+                const std::shared_ptr<engine::CountingHttpClient>& http) {
     auto silent = engine::Audio::UseSilent();
     int frames = opts.frames >= 0 ? opts.frames : (opts.screenshot.empty() ? kHeadlessFrames : kScreenshotFrames);
     scene.Build();
-    for (int i = 0; i < frames; ++i) scene.Step(kStep);
+    Presser presser(scene, opts.press);
+    for (int i = 0; i < frames; ++i) {
+        // A frame with requests in flight waits (a bounded time) for one more answer, so a headless
+        // run sees the server's answers after as many frames as a window would.
+        const size_t seen = http->Completed();
+        const bool pending = http->Pending() > 0;
+        scene.Step(kStep);
+        presser.AfterFrame();
+        if (pending) http->WaitBeyond(seen, std::chrono::milliseconds(kAnswerWaitMs));
+    }
     int status = 0;
     if (!opts.screenshot.empty()) {
 #if defined(MD_WITH_SDL)
@@ -63,6 +96,11 @@ int RunHeadless(engine::Scene& scene, const game::AppOptions& opts) {
     std::printf("mergedefence: %d frames, %zu objects, %zu sounds started%s%s\n", frames, scene.AllObjects().size(),
                 silent->PlayedClips().size(), opts.screenshot.empty() ? "" : ", frame written to ",
                 opts.screenshot.c_str());
+    std::printf("mergedefence: %s\n", game::TopPage::Line().c_str());
+    for (const std::string& name : presser.Left()) {
+        std::fprintf(stderr, "mergedefence: \"%s\" was never shown to press\n", name.c_str());
+        status = 1;
+    }
     scene.SendApplicationQuit();
     scene.Clear();
     return status;
@@ -104,9 +142,13 @@ int main(int argc, char** argv) {
     engine::Settings::Init(argc, argv);
     game::AppOptions opts;
     std::string error;
+    if (engine::Settings::Has("help")) {
+        std::fputs(game::AppOptions::Help(), stdout);
+        return 0;
+    }
     if (!game::AppOptions::FromSettings(opts, &error)) {
         std::fprintf(stderr, "mergedefence: %s\n", error.c_str());
-        std::fprintf(stderr, "usage: mergedefence [--assets PATH] [--headless] [--frames N] [--screenshot PATH] [--seed N] [--match [--difficulty D]] [--ui-sample] [--board] [--screen NAME]\n");
+        std::fputs(game::AppOptions::Help(), stderr);
         return 2;
     }
     if (!opts.assets.empty()) engine::Paths::SetAssetsFolder(opts.assets);
@@ -131,8 +173,13 @@ int main(int argc, char** argv) {
         return result.ended ? 0 : 1;
     }
 
-    std::function<void(engine::Scene&)> builder = &game::DemoScene::Build;
-    if (engine::Settings::GetBool("match")) {
+    // Every request of the game goes through the counting client, so headless runs can wait for answers.
+    auto http = std::make_shared<engine::CountingHttpClient>(engine::Http::Default());
+    engine::Http::SetDefault(http);
+    std::function<void(engine::Scene&)> builder = [http](engine::Scene& scene) { game::GameScene::Build(scene, http); };
+    if (engine::Settings::GetBool("demo")) {
+        builder = &game::DemoScene::Build;
+    } else if (engine::Settings::GetBool("match")) {
         builder = &game::MatchWindow::Build;
     } else if (engine::Settings::GetBool("board")) {
         builder = &game::BoardDemo::Build;
@@ -157,8 +204,9 @@ int main(int argc, char** argv) {
         scene.SetBuilder(builder);
         engine::WorldInput::Install();
         bool headless = opts.headless || !opts.screenshot.empty();
-        status = headless ? RunHeadless(scene, opts) : RunWindow(scene, opts);
+        status = headless ? RunHeadless(scene, opts, http) : RunWindow(scene, opts);
     }
+    engine::Http::SetDefault(nullptr);
     engine::Input::Reset();
     return status;
 }

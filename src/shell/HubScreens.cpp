@@ -56,7 +56,7 @@
 #include "shell/RateUs.h"
 #include "shell/RewardWin.h"
 #include "shell/SetUserName.h"
-#include "shell/Splash.h"
+#include "shell/StartupScreens.h"
 #include "shell/TopMenu.h"
 #include "shell/UiCtrl.h"
 #include "shell/clanCtrl.h"
@@ -522,15 +522,6 @@ ScreenTemplate LoadingScreen() {
         .OnBuilt(UiCtrl::Publish(&UiCtrl::loading));
 }
 
-ScreenTemplate SplashScreen() {
-    // Nothing below it can be used while it shows, so it takes no pointer of its own.
-    WidgetDecl tree = w::Panel(HubScreens::kSplash).OwnCanvas(HubScreens::kSplashOrder).Color(Look::screen).Raycast(false)
-        .Hidden().Children({Text("Title", {0.1f, 0.45f}, {0.9f, 0.55f}, "Merge Defence", 90, Look::gold).Bold()});
-    return ScreenTemplate(HubScreens::kSplash, ScreenTemplate::Kind::Popup, std::move(tree))
-        .Add<Splash>()
-        .OnBuilt(UiCtrl::Publish(&UiCtrl::splash));
-}
-
 ScreenTemplate RewardWinScreen() {
     std::vector<WidgetDecl> rows = {Text("victoryText", {0.05f, 0.8f}, {0.95f, 0.95f}, "پیروزی", 64, Look::gold)};
     auto figure = [&rows](const char* caption, const char* name, const char* delta, float top, const char* word,
@@ -593,14 +584,11 @@ void HubScreens::Register() {
         TopBarScreen(),
         TabBarScreen(),
         LoadingScreen(),
-        SplashScreen(),
         RewardWinScreen(),
         MainScreen(),
         OfferIconRow(),
         MenuScreen("ShopCtrl", "فروشگاه", &UiCtrl::shopCtrl),
         MenuScreen("CardCtrl", "کارت‌ها", &UiCtrl::cardCtrl),
-        MenuScreen("Setting", "تنظیمات", &UiCtrl::setting),
-        MenuScreen("LoginCtrl", "ورود", &UiCtrl::loginCtrl),
         MenuScreen("clanCtrl", "کلن", &UiCtrl::clanCtrl),
         MenuScreen("EventCtrl", "رویدادها", &UiCtrl::eventCtrl),
         MenuScreen("PurchaseWinCtrl", "خرید", &UiCtrl::purchaseWinCtrl),
@@ -608,7 +596,6 @@ void HubScreens::Register() {
         Placeholder<PvpCtrl>("PvpCtrl", "نبرد آنلاین"),
         Owned("SeasonPassCTRL", "فصل", &UiCtrl::SeasonPassCTRL),
         Owned(kLeaderboardPage, "جدول برترین‌ها", &UiCtrl::LeaderBordController),
-        MenuScreen("ForceUpdate", "به‌روزرسانی", &UiCtrl::ForceUpdate),
         Popup("OfferDaryad", "پیشنهاد ویژه", &UiCtrl::OfferDaryad),
         Popup("OfferStarter", "بسته شروع", &UiCtrl::OfferStarter),
         Popup("InfoOffer", "پیشنهاد", &UiCtrl::InfoOffer),
@@ -622,7 +609,6 @@ void HubScreens::Register() {
         Popup("TopYesterday", "برترین‌های دیروز", &UiCtrl::topYesterday),
         Popup("DescriptionCTRL", "توضیحات", &UiCtrl::descriptionCTRL),
         Popup("DetailsChest", "صندوق", &UiCtrl::detailsChest),
-        Popup("SetUserName", "نام", &UiCtrl::setUserName),
         Owned(PrizeTemplates::kShowcase, "کارت", &UiCtrl::ShowCardWithRarity),
         Popup("TabCardDetail", "کارت", &UiCtrl::TabCardDetail),
         Popup("RateUs", "امتیاز", &UiCtrl::rateUs),
@@ -630,6 +616,8 @@ void HubScreens::Register() {
         Owned("FactionBlessingWindow", "برکت", &UiCtrl::FactionBlessingWindowController),
     };
     for (const ScreenTemplate& s : screens) ScreenRegistry::Register(s);
+    // The splash, the account and name forms, the forced update, the old guest panel, settings.
+    StartupScreens::Register();
 }
 
 }  // namespace game

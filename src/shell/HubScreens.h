@@ -41,7 +41,7 @@ public:
     static constexpr int kBackLayerOrder = 20;
     static constexpr int kFrontLayerOrder = 40;
     static constexpr int kLoadingOrder = 150;
-    static constexpr int kSplashOrder = 200;
+    static constexpr int kSplashOrder = 90;  // under the message box, so its messages show over it
 };
 
 }  // namespace game

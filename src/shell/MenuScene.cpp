@@ -13,6 +13,7 @@
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "progression/EndLeague.h"
 #include "progression/QuestController.h"
@@ -25,6 +26,9 @@
 #include "shell/MessageTemplates.h"
 #include "shell/MsgCTRL.h"
 #include "shell/MsgInfoController.h"
+#include "shell/RegisterCTRL.h"
+#include "shell/Splash.h"
+#include "shell/StartupScreens.h"
 #include "shell/TopMenu.h"
 #include "shell/UiCtrl.h"
 #include "shell/UnixTimeCtrl.h"
@@ -88,6 +92,7 @@ UiCtrl* BuildFrame() {
     hub->msgCTRL = BuildPage<MsgCTRL>(MessageTemplates::kMessageBox, frame);
     hub->MsgInfoController = BuildPage<MsgInfoController>(MessageTemplates::kToast, frame);
     Build(HubScreens::kSplash, frame);
+    Build(StartupScreens::kRegister, frame);
     return hub;
 }
 }  // namespace
@@ -162,6 +167,19 @@ MenuObjects MenuScene::Build(engine::Scene& scene, const MenuSetup& setup) {
     QuestController* quests = make("QuestController")->AddComponent<QuestController>();
     ui->questController = quests;
     m.quests = quests;
+
+    // The splash and the account form it opens; the splash starts the chain when asked to.
+    if (ui) {
+        m.splash = ui->splash;
+        m.account = engine::Ref<RegisterCTRL>(scene.FindObjectOfType<RegisterCTRL>(true));
+        if (Splash* splash = m.splash.get()) {
+            splash->register_ = m.account;
+            splash->autoStart = setup.runStartUp;
+            // While the chain runs, nothing under the splash takes a touch.
+            if (setup.runStartUp)
+                if (auto* cover = splash->gameObject()->GetComponent<engine::ui::Graphic>()) cover->SetRaycastTarget(true);
+        }
+    }
 
     newCards->Init();
     return m;

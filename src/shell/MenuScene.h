@@ -31,8 +31,10 @@ class GaveNewCardUntilFirstClick;
 class MsgCTRL;
 class OrvexBackEnd;
 class QuestController;
+class RegisterCTRL;
 class RemoteConfig;
 class RoadTrophy;
+class Splash;
 class TopMenu;
 class UiCtrl;
 class UnitDataCTRL;
@@ -50,6 +52,9 @@ struct MenuSetup {
     // come from the backend.
     std::optional<engine::Json> remoteConfig;
     std::optional<engine::Json> arenaData;
+    // The splash runs the start-up chain by itself and covers the menu from touches while it shows
+    // (the game scene); off, the caller drives the chain (or loads a profile) by hand.
+    bool runStartUp = false;
 };
 
 // The managers of a built menu.
@@ -74,6 +79,8 @@ struct MenuObjects {
     engine::Ref<RoadTrophy> road;
     engine::Ref<DetailsCardCtrl> details;
     engine::Ref<QuestController> quests;
+    engine::Ref<Splash> splash;
+    engine::Ref<RegisterCTRL> account;  // the account form
 };
 
 class MenuScene {

@@ -177,7 +177,6 @@ bool SdlWindow::RunFrame(Scene& scene, float dt) {
 int SdlWindow::Run(Scene& scene, int maxFrames) {
     if (!window_) return 0;
     Time::SetClockSource(&Seconds);
-    double target = 1.0 / std::max(options_.targetFps, 1);
     double last = Seconds();
     int frames = 0;
     while (maxFrames <= 0 || frames < maxFrames) {
@@ -186,7 +185,10 @@ int SdlWindow::Run(Scene& scene, int maxFrames) {
         last = start;
         if (!RunFrame(scene, dt)) break;
         ++frames;
-        // Vsync usually paces us; on a faster display (or without vsync) wait out the rest.
+        // Vsync usually paces us; on a faster display (or without vsync) wait out the rest. The
+        // application's target frame rate, when it set one, wins over the window's own.
+        const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : options_.targetFps;
+        const double target = 1.0 / std::max(fps, 1);
         double left = target - (Seconds() - start);
         if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
     }

@@ -18,6 +18,7 @@ struct State {
     bool selectedSet = false;
     std::map<std::string, StringTable, std::less<>> tables;  // "<table>.<locale>"
     UiEvent<const std::string&> changed;
+    bool ready = true;
 };
 
 State& S() {
@@ -196,6 +197,11 @@ void Localization::Reset() {
     s.selectedSet = false;
     s.tables.clear();
     s.changed.RemoveAllListeners();
+    s.ready = true;
 }
+
+bool Localization::IsInitialized() { return S().ready; }
+
+void Localization::SetInitialized(bool ready) { S().ready = ready; }
 
 }  // namespace engine::ui

@@ -54,7 +54,12 @@ public:
     // "{{" and "}}" are braces; anything malformed or out of range stays as written.
     static std::string Format(std::string_view pattern, const std::vector<std::string>& arguments);
 
-    // Forgets tables, locales, the selection and listeners (tests).
+    // Whether the localisation system has finished initialising (start-up waits for it). True
+    // unless something holds it back: a loader still reading tables, or a test.
+    static bool IsInitialized();
+    static void SetInitialized(bool ready);
+
+    // Forgets tables, locales, the selection and listeners (tests); the system counts as ready.
     static void Reset();
 };
 

@@ -39,6 +39,7 @@ void StandInFixture::StartServer() {
     options.backend.newPlayerPlayCount = newPlayerPlayCount;
     options.backend.invitedFriends = invitedFriends;
     options.picturesDir = picturesDir;
+    options.port = port;  // a restart answers where the client already sends
     options.backend.passwordIterations = 1000;
     options.backend.seed = 7;
     options.backend.clock = [this] { return now.load(); };
@@ -49,6 +50,7 @@ void StandInFixture::StartServer() {
     server = std::make_unique<standin::StandIn>(options);
     std::string error;
     ASSERT_TRUE(server->Start(&error)) << error;
+    port = server->Port();
 }
 
 void StandInFixture::StopServer() { server.reset(); }

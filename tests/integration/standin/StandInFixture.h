@@ -36,7 +36,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Starts the stand-in on the state file (after a Stop, on the same file: a restart).
+    // Starts the stand-in on the state file (after a Stop, on the same file and port: a restart).
     void StartServer();
     void StopServer();
     void RestartServer() {
@@ -74,6 +74,7 @@ protected:
     std::string token;   // the current player's
     std::string userId;  // the current player's
     std::string picturesDir;
+    int port = 0;  // the stand-in's port once started (0: a free one)
     // The remote configuration the stand-in serves; the fixture's when empty.
     std::string configPath;
 

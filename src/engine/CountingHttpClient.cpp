@@ -1,13 +1,13 @@
-#include "support/CountingHttp.h"
+#include "engine/CountingHttpClient.h"
 
-namespace test {
+namespace engine {
 
-void CountingHttp::Send(engine::HttpRequest request, engine::HttpCallback done) {
+void CountingHttpClient::Send(HttpRequest request, HttpCallback done) {
     {
         std::lock_guard lock(mutex_);
         ++sent_;
     }
-    inner_->Send(std::move(request), [this, done = std::move(done)](engine::HttpResponse response) {
+    inner_->Send(std::move(request), [this, done = std::move(done)](HttpResponse response) {
         done(std::move(response));
         {
             std::lock_guard lock(mutex_);
@@ -17,19 +17,19 @@ void CountingHttp::Send(engine::HttpRequest request, engine::HttpCallback done) 
     });
 }
 
-size_t CountingHttp::Completed() const {
+size_t CountingHttpClient::Completed() const {
     std::lock_guard lock(mutex_);
     return completed_;
 }
 
-size_t CountingHttp::Pending() const {
+size_t CountingHttpClient::Pending() const {
     std::lock_guard lock(mutex_);
     return sent_ - completed_;
 }
 
-bool CountingHttp::WaitBeyond(size_t seen, std::chrono::milliseconds timeout) const {
+bool CountingHttpClient::WaitBeyond(size_t seen, std::chrono::milliseconds timeout) const {
     std::unique_lock lock(mutex_);
     return cv_.wait_for(lock, timeout, [&] { return completed_ > seen; });
 }
 
-}  // namespace test
+}  // namespace engine
