@@ -49,6 +49,9 @@
 #include "shell/clanCtrl.h"
 #include "shop/AnimOpenChestController.h"
 #include "shop/DetailsChest.h"
+#include "shop/FreeCoinController.h"
+#include "shop/FreeRewardTemplates.h"
+#include "shop/applayGiftCode.h"
 #include "shop/OfferController.h"
 #include "shop/OpenChest.h"
 #include "shop/PackOfferController.h"
@@ -432,13 +435,14 @@ const std::vector<std::string>& HubScreens::FrontWindows() {
         "OfferDaryad", "OfferStarter", "InfoOffer", "DetailOffer", "DetailPrize", "GetPrizeDaily",
         "PopUpConfirmingPurchase", "CheckBuyLose", kProfilePage, kInvitePage, "TopYesterday", "DescriptionCTRL",
         "DetailsChest", "SetUserName", "ShowCardWithRarity", "TabCardDetail", "RateUs", "WelcomeLeague",
-        "FactionBlessingWindow"};
+        "FactionBlessingWindow", FreeRewardTemplates::kGiftCode, FreeRewardTemplates::kFreeCoin};
     return windows;
 }
 
 void HubScreens::Register() {
     // The windows other subsystems declare come first, so the hub builds theirs.
     FactionBoosterTemplates::Register();
+    FreeRewardTemplates::Register();
     InvitedTemplates::Register();
     LeaderboardTemplates::Register();
     PrizeTemplates::Register();
@@ -484,6 +488,8 @@ void HubScreens::Register() {
         Popup("RateUs", "امتیاز", &UiCtrl::rateUs),
         Popup("WelcomeLeague", "لیگ", &UiCtrl::welcomeLeague),
         Owned("FactionBlessingWindow", "برکت", &UiCtrl::FactionBlessingWindowController),
+        Owned(FreeRewardTemplates::kGiftCode, "کد هدیه", &UiCtrl::applayGiftCode),
+        Owned(FreeRewardTemplates::kFreeCoin, "سکه رایگان", &UiCtrl::FreeCoinController),
     };
     for (const ScreenTemplate& s : screens) ScreenRegistry::Register(s);
 }

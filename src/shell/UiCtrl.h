@@ -49,6 +49,7 @@ class EndLeague;
 class EventCtrl;
 class FactionBlessingPreviewController;
 class FactionBlessingWindowController;
+class FreeCoinController;
 class InvaiteController;
 class MainCtrl;
 class MsgCTRL;
@@ -74,6 +75,7 @@ class UpgradeController;
 class WelcomeLeague;
 class WindowLevelUP;
 class WindowTournamentClassic;
+class applayGiftCode;
 
 class UiCtrl : public engine::Behaviour {
 public:
@@ -273,6 +275,9 @@ public:
     engine::Ref<QuestController> questController;
     engine::Ref<game::ProfileController> Profile;
     engine::Ref<game::InvaiteController> InvaiteController;
+    // The gift-code page and the free-coins page.
+    engine::Ref<game::applayGiftCode> applayGiftCode;
+    engine::Ref<game::FreeCoinController> FreeCoinController;
     engine::Ref<TopYesterday> topYesterday;
     engine::Ref<game::LeaderBordController> LeaderBordController;
     engine::Ref<RoadTrophy> roadTrophy;
