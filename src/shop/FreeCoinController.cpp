@@ -1,5 +1,6 @@
 #include "shop/FreeCoinController.h"
 
+#include <functional>
 #include <optional>
 
 #include "backend/RemoteConfig.h"
