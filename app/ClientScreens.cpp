@@ -10,6 +10,7 @@
 #include "shell/KitSampleScreens.h"
 #include "shell/MessageTemplates.h"
 #include "shop/FlyInTemplates.h"
+#include "shop/FreeRewardTemplates.h"
 #include "shop/PrizeTemplates.h"
 #include "shop/ShopTemplates.h"
 #include "progression/ArenaRoadTemplates.h"
@@ -30,6 +31,7 @@ void ClientScreens::RegisterAll() {
     CardScreens::Register();
     FactionBoosterTemplates::Register();
     FlyInTemplates::Register();
+    FreeRewardTemplates::Register();
     HubScreens::Register();
     InvitedTemplates::Register();
     KitSampleScreens::Register();

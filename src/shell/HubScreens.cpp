@@ -62,6 +62,9 @@
 #include "shell/clanCtrl.h"
 #include "shop/AnimOpenChestController.h"
 #include "shop/DetailsChest.h"
+#include "shop/FreeCoinController.h"
+#include "shop/FreeRewardTemplates.h"
+#include "shop/applayGiftCode.h"
 #include "shop/OfferController.h"
 #include "shop/OpenChest.h"
 #include "shop/PackOfferController.h"
@@ -565,13 +568,14 @@ const std::vector<std::string>& HubScreens::FrontWindows() {
         "OfferDaryad", "OfferStarter", "InfoOffer", "DetailOffer", "DetailPrize", "GetPrizeDaily",
         "PopUpConfirmingPurchase", "CheckBuyLose", kProfilePage, kInvitePage, "TopYesterday", "DescriptionCTRL",
         "DetailsChest", "SetUserName", "ShowCardWithRarity", "TabCardDetail", "RateUs", "WelcomeLeague",
-        "FactionBlessingWindow"};
+        "FactionBlessingWindow", FreeRewardTemplates::kGiftCode, FreeRewardTemplates::kFreeCoin};
     return windows;
 }
 
 void HubScreens::Register() {
     // The windows other subsystems declare come first, so the hub builds theirs.
     FactionBoosterTemplates::Register();
+    FreeRewardTemplates::Register();
     InvitedTemplates::Register();
     LeaderboardTemplates::Register();
     LeagueTemplates::Register();
@@ -614,6 +618,8 @@ void HubScreens::Register() {
         Popup("RateUs", "امتیاز", &UiCtrl::rateUs),
         Owned("WelcomeLeague", "لیگ", &UiCtrl::welcomeLeague),
         Owned("FactionBlessingWindow", "برکت", &UiCtrl::FactionBlessingWindowController),
+        Owned(FreeRewardTemplates::kGiftCode, "کد هدیه", &UiCtrl::applayGiftCode),
+        Owned(FreeRewardTemplates::kFreeCoin, "سکه رایگان", &UiCtrl::FreeCoinController),
     };
     for (const ScreenTemplate& s : screens) ScreenRegistry::Register(s);
     // The splash, the account and name forms, the forced update, the old guest panel, settings.

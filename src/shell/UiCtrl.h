@@ -49,6 +49,7 @@ class EndLeague;
 class EventCtrl;
 class FactionBlessingPreviewController;
 class FactionBlessingWindowController;
+class FreeCoinController;
 class InvaiteController;
 class MainCtrl;
 class MsgCTRL;
@@ -75,6 +76,7 @@ class UpgradeController;
 class WelcomeLeague;
 class WindowLevelUP;
 class WindowTournamentClassic;
+class applayGiftCode;
 
 class UiCtrl : public engine::Behaviour {
 public:
@@ -274,6 +276,9 @@ public:
     engine::Ref<QuestController> questController;
     engine::Ref<game::ProfileController> Profile;
     engine::Ref<game::InvaiteController> InvaiteController;
+    // The gift-code page and the free-coins page.
+    engine::Ref<game::applayGiftCode> applayGiftCode;
+    engine::Ref<game::FreeCoinController> FreeCoinController;
     engine::Ref<TopYesterday> topYesterday;
     engine::Ref<game::LeaderBordController> LeaderBordController;
     engine::Ref<RoadTrophy> roadTrophy;
