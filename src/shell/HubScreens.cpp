@@ -54,7 +54,9 @@
 #include "shop/PackOfferController.h"
 #include "shop/ShopCtrl.h"
 #include "social/InvaiteController.h"
+#include "social/GetPrizeDaily.h"
 #include "social/TopYesterday.h"
+#include "social/TopYesterdayTemplates.h"
 
 namespace game {
 
@@ -443,6 +445,7 @@ void HubScreens::Register() {
     LeaderboardTemplates::Register();
     PrizeTemplates::Register();
     SeasonPassTemplates::Register();
+    TopYesterdayTemplates::Register();
     const ScreenTemplate screens[] = {
         FrameScreen(),
         LayerScreen(kFrontLayer, kFrontLayerOrder, &UiCtrl::canvasWindow, kInvitePage),
@@ -470,12 +473,12 @@ void HubScreens::Register() {
         Popup("InfoOffer", "پیشنهاد", &UiCtrl::InfoOffer),
         Popup("DetailOffer", "جزئیات پیشنهاد", &UiCtrl::DetailOffer),
         Popup("DetailPrize", "جایزه", &UiCtrl::DetailPrize),
-        Popup("GetPrizeDaily", "جایزه برترین‌ها", &UiCtrl::GetPrizeDaily),
+        Owned("GetPrizeDaily", "جایزه برترین‌ها", &UiCtrl::GetPrizeDaily),
         Popup("PopUpConfirmingPurchase", "تایید خرید", &UiCtrl::PopUpConfirmingPurchase),
         Popup("CheckBuyLose", "خرید", &UiCtrl::CheckBuyLose),
         Owned(kProfilePage, "پروفایل", &UiCtrl::Profile),
         Owned(kInvitePage, "کد دعوت", &UiCtrl::InvaiteController),
-        Popup("TopYesterday", "برترین‌های دیروز", &UiCtrl::topYesterday),
+        Owned("TopYesterday", "برترین‌های دیروز", &UiCtrl::topYesterday),
         Popup("DescriptionCTRL", "توضیحات", &UiCtrl::descriptionCTRL),
         Popup("DetailsChest", "صندوق", &UiCtrl::detailsChest),
         Popup("SetUserName", "نام", &UiCtrl::setUserName),

@@ -49,6 +49,7 @@ class EndLeague;
 class EventCtrl;
 class FactionBlessingPreviewController;
 class FactionBlessingWindowController;
+class GetPrizeDaily;
 class InvaiteController;
 class MainCtrl;
 class MsgCTRL;
@@ -258,7 +259,8 @@ public:
     engine::Ref<game::AnimOpenChestController> AnimOpenChestController;
     // The reward fly-in layer.
     engine::Ref<CollectionController> collectionController;
-    engine::Ref<engine::GameObject> GetPrizeDaily;
+    // The claim window of the previous period's gifts.
+    engine::Ref<game::GetPrizeDaily> GetPrizeDaily;
     engine::Ref<engine::GameObject> DetailPrize;
     engine::Ref<engine::GameObject> InfoOffer;
     engine::Ref<engine::GameObject> DetailOffer;
