@@ -113,7 +113,7 @@ struct PastBoard {
 
 // The authored ranking of a quiet period: the authored players by their count of the board, the
 // caller (when there is one) in kCallerPastPlace with a score between its neighbours'.
-void AuthorPast(std::vector<Row>& rows, const char* key, const Player* caller) {
+void AuthorPast(std::vector<Row>& rows, const char* key, Player* caller) {
     for (const Json& a : authored::Players())
         if (int64_t score = Int(a, key); score > 0)
             rows.push_back({Str(a, "userid"), Str(a, "username"), Str(a, "nam"), score});
@@ -126,7 +126,7 @@ void AuthorPast(std::vector<Row>& rows, const char* key, const Player* caller) {
                 Row{caller->id, Str(caller->account(), "username"), Str(caller->profile(), "nam"), (above + below + 1) / 2});
 }
 
-std::optional<PastBoard> Past(Backend& backend, const std::string& board, int64_t now, const Player* caller) {
+std::optional<PastBoard> Past(Backend& backend, const std::string& board, int64_t now, Player* caller) {
     PastBoard past;
     if (board == "KZD_AmatureDay") {
         int64_t yesterday = rules::DayKey(now) - 1;
