@@ -57,7 +57,7 @@ void TopYesterday::Ask(LeaderBord board, bool isShow, int attempt) {
             }
             std::optional<engine::Json> doc = engine::Json::Parse(r.body);
             if (!doc || !doc->IsArray())
-                engine::Log::Error("TopYesterday: the ranking of " + name + " is not a list of players");
+                engine::Log::Warning("TopYesterday: the ranking of " + name + " is not a list of players");
             page->ShowRanking(board, doc ? JsonNode(*doc) : JsonNode());
             return;
         }
