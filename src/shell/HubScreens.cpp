@@ -70,7 +70,9 @@
 #include "shop/PackOfferController.h"
 #include "shop/ShopCtrl.h"
 #include "social/InvaiteController.h"
+#include "social/GetPrizeDaily.h"
 #include "social/TopYesterday.h"
+#include "social/TopYesterdayTemplates.h"
 
 namespace game {
 
@@ -581,6 +583,7 @@ void HubScreens::Register() {
     LeagueTemplates::Register();
     PrizeTemplates::Register();
     SeasonPassTemplates::Register();
+    TopYesterdayTemplates::Register();
     const ScreenTemplate screens[] = {
         FrameScreen(),
         LayerScreen(kFrontLayer, kFrontLayerOrder, &UiCtrl::canvasWindow, kInvitePage),
@@ -605,12 +608,12 @@ void HubScreens::Register() {
         Popup("InfoOffer", "پیشنهاد", &UiCtrl::InfoOffer),
         Popup("DetailOffer", "جزئیات پیشنهاد", &UiCtrl::DetailOffer),
         Popup("DetailPrize", "جایزه", &UiCtrl::DetailPrize),
-        Popup("GetPrizeDaily", "جایزه برترین‌ها", &UiCtrl::GetPrizeDaily),
+        Owned("GetPrizeDaily", "جایزه برترین‌ها", &UiCtrl::GetPrizeDaily),
         Popup("PopUpConfirmingPurchase", "تایید خرید", &UiCtrl::PopUpConfirmingPurchase),
         Popup("CheckBuyLose", "خرید", &UiCtrl::CheckBuyLose),
         Owned(kProfilePage, "پروفایل", &UiCtrl::Profile),
         Owned(kInvitePage, "کد دعوت", &UiCtrl::InvaiteController),
-        Popup("TopYesterday", "برترین‌های دیروز", &UiCtrl::topYesterday),
+        Owned("TopYesterday", "برترین‌های دیروز", &UiCtrl::topYesterday),
         Popup("DescriptionCTRL", "توضیحات", &UiCtrl::descriptionCTRL),
         Popup("DetailsChest", "صندوق", &UiCtrl::detailsChest),
         Owned(PrizeTemplates::kShowcase, "کارت", &UiCtrl::ShowCardWithRarity),

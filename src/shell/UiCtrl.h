@@ -50,6 +50,7 @@ class EventCtrl;
 class FactionBlessingPreviewController;
 class FactionBlessingWindowController;
 class FreeCoinController;
+class GetPrizeDaily;
 class InvaiteController;
 class MainCtrl;
 class MsgCTRL;
@@ -261,7 +262,8 @@ public:
     engine::Ref<game::AnimOpenChestController> AnimOpenChestController;
     // The reward fly-in layer.
     engine::Ref<CollectionController> collectionController;
-    engine::Ref<engine::GameObject> GetPrizeDaily;
+    // The claim window of the previous period's gifts.
+    engine::Ref<game::GetPrizeDaily> GetPrizeDaily;
     engine::Ref<engine::GameObject> DetailPrize;
     engine::Ref<engine::GameObject> InfoOffer;
     engine::Ref<engine::GameObject> DetailOffer;

@@ -13,6 +13,9 @@ namespace {
 constexpr size_t kTopRows = 50;
 constexpr int64_t kAroundMe = 5;
 constexpr size_t kPastRows = 20;
+// A quiet period (no stored player ranked in it) is authored: the authored players, with the
+// caller in this place (0-based), so a player always has a past gift to try.
+constexpr size_t kCallerPastPlace = 1;
 
 struct Row {
     std::string userid, username, nam;
@@ -108,7 +111,22 @@ struct PastBoard {
     std::vector<Row> rows;
 };
 
-std::optional<PastBoard> Past(Backend& backend, const std::string& board, int64_t now) {
+// The authored ranking of a quiet period: the authored players by their count of the board, the
+// caller (when there is one) in kCallerPastPlace with a score between its neighbours'.
+void AuthorPast(std::vector<Row>& rows, const char* key, Player* caller) {
+    for (const Json& a : authored::Players())
+        if (int64_t score = Int(a, key); score > 0)
+            rows.push_back({Str(a, "userid"), Str(a, "username"), Str(a, "nam"), score});
+    Sort(rows);
+    if (!caller) return;
+    const size_t at = std::min(kCallerPastPlace, rows.size());
+    const int64_t above = at > 0 ? rows[at - 1].score : 1;
+    const int64_t below = at < rows.size() ? rows[at].score : 0;
+    rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(at),
+                Row{caller->id, Str(caller->account(), "username"), Str(caller->profile(), "nam"), (above + below + 1) / 2});
+}
+
+std::optional<PastBoard> Past(Backend& backend, const std::string& board, int64_t now, Player* caller) {
     PastBoard past;
     if (board == "KZD_AmatureDay") {
         int64_t yesterday = rules::DayKey(now) - 1;
@@ -133,6 +151,7 @@ std::optional<PastBoard> Past(Backend& backend, const std::string& board, int64_
         return std::nullopt;
     }
     Sort(past.rows);
+    if (past.rows.empty()) AuthorPast(past.rows, board == "KZD_AmatureDay" ? "dayCups" : "leaguePoint", caller);
     return past;
 }
 
@@ -143,7 +162,7 @@ const Json& TakenOf(Backend& backend, const std::string& userId, const std::stri
 
 Reply TopPastLeaderboard(Backend& backend, Call& call) {
     std::string board = Str(call.body, "leaderboardName");
-    auto past = Past(backend, board, call.now);
+    auto past = Past(backend, board, call.now, call.player ? &*call.player : nullptr);
     if (!past) return BadBody("unknown past leaderboard");
     Json out = Json::array();
     for (size_t i = 0; i < past->rows.size() && i < kPastRows; ++i) {
@@ -161,7 +180,7 @@ Reply TopPastLeaderboard(Backend& backend, Call& call) {
 
 Reply TakeTopPastLeaderboard(Backend& backend, Call& call) {
     std::string board = Str(call.body, "leaderboardName");
-    auto past = Past(backend, board, call.now);
+    auto past = Past(backend, board, call.now, &call.me());
     if (!past) return BadBody("unknown past leaderboard");
     auto mine = std::find_if(past->rows.begin(), past->rows.end(), [&](const Row& r) { return r.userid == call.me().id; });
     if (mine == past->rows.end()) return Refused("notValid");
