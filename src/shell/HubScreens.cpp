@@ -30,6 +30,7 @@
 #include "progression/FactionBlessingWindowController.h"
 #include "progression/RoadTrophyPreview.h"
 #include "progression/LeagueTemplates.h"
+#include "progression/WelcomeLeague.h"
 #include "shell/DebugCTRL.h"
 #include "shell/DownBtns.h"
 #include "shell/EventCtrl.h"
