@@ -29,6 +29,7 @@
 #include "progression/FactionBlessingPreviewController.h"
 #include "progression/FactionBlessingWindowController.h"
 #include "progression/RoadTrophyPreview.h"
+#include "progression/RoadTrophyTemplates.h"
 #include "progression/LeagueTemplates.h"
 #include "progression/WelcomeLeague.h"
 #include "shell/DebugCTRL.h"
@@ -211,7 +212,14 @@ ScreenTemplate MainScreen() {
     return ScreenTemplate("MainCtrl", ScreenTemplate::Kind::Screen, std::move(tree))
         .Add<MainCtrl>()
         .OnBuilt([](GameObject& root) {
-            root.transform().Find("RoadTrophyPreview")->gameObject()->AddComponent<RoadTrophyPreview>();
+            // The trophy road bar fills its place on the page.
+            GameObject* bar = ScreenRegistry::AsPrefab(RoadTrophyTemplates::kRoadTrophyPreview)
+                                  .Instantiate(root.transform().Find("RoadTrophyPreview"));
+            RectTransform* barRect = RectTransform::Of(bar);
+            barRect->SetAnchorMin({0, 0});
+            barRect->SetAnchorMax({1, 1});
+            barRect->SetSizeDelta({0, 0});
+            bar->setName("Bar");
             root.transform().Find("FactionBlessingPreview")->gameObject()->AddComponent<FactionBlessingPreviewController>();
             // The season pass tile fills its place on the page.
             GameObject* tile = SeasonPassTemplates::Tile().Instantiate(root.transform().Find("PreviewSeasonPass"));
@@ -223,7 +231,7 @@ ScreenTemplate MainScreen() {
         })
         .OnBuilt(UiCtrl::Publish(&UiCtrl::mainCtrl))
         .OnBuilt(PublishPart(&UiCtrl::txtUserName, "txtUserName"))
-        .OnBuilt(PublishPart(&UiCtrl::RoadTrophyPreview, "RoadTrophyPreview"))
+        .OnBuilt(PublishPart(&UiCtrl::RoadTrophyPreview, "RoadTrophyPreview/Bar"))
         .OnBuilt(PublishPart(&UiCtrl::PreviewSeasonPassController, "PreviewSeasonPass/Tile"))
         .OnBuilt(PublishPart(&UiCtrl::FactionBlessingPreviewController, "FactionBlessingPreview"))
         .OnBuilt(PublishPart(&UiCtrl::iconStarterPack, "iconStarterPack"))
@@ -444,6 +452,7 @@ void HubScreens::Register() {
     LeaderboardTemplates::Register();
     LeagueTemplates::Register();
     PrizeTemplates::Register();
+    RoadTrophyTemplates::Register();
     SeasonPassTemplates::Register();
     const ScreenTemplate screens[] = {
         FrameScreen(),
