@@ -15,6 +15,7 @@
 #include "shop/ShopTemplates.h"
 #include "progression/ArenaRoadTemplates.h"
 #include "progression/LeagueTemplates.h"
+#include "progression/RoadTrophyTemplates.h"
 #include "progression/FactionBoosterTemplates.h"
 #include "progression/SeasonPassTemplates.h"
 #include "progression/TournamentTemplates.h"
@@ -38,6 +39,7 @@ void ClientScreens::RegisterAll() {
     LeaderboardTemplates::Register();
     LeagueTemplates::Register();
     MessageTemplates::Register();
+    RoadTrophyTemplates::Register();
     PrizeTemplates::Register();
     SeasonPassTemplates::Register();
     ShopTemplates::Register();

@@ -41,6 +41,7 @@
 #include "progression/FactionBlessingPreviewController.h"
 #include "progression/FactionBlessingWindowController.h"
 #include "progression/RoadTrophyPreview.h"
+#include "progression/RoadTrophyTemplates.h"
 #include "progression/LeagueTemplates.h"
 #include "progression/WelcomeLeague.h"
 #include "shell/DebugCTRL.h"
@@ -290,8 +291,15 @@ ScreenTemplate MainScreen() {
         .BindAt("iconStarterPack", &IconOffer::txtOff, "iconStarterPack/txtOff")
         .OnBuilt([](GameObject& root) {
             Transform& t = root.transform();
-            t.Find("RoadTrophyPreview")->gameObject()->AddComponent<RoadTrophyPreview>();
-            t.Find("FactionBlessingPreview")->gameObject()->AddComponent<FactionBlessingPreviewController>();
+            // The trophy road bar fills its place on the page.
+            GameObject* bar = ScreenRegistry::AsPrefab(RoadTrophyTemplates::kRoadTrophyPreview)
+                                  .Instantiate(root.transform().Find("RoadTrophyPreview"));
+            RectTransform* barRect = RectTransform::Of(bar);
+            barRect->SetAnchorMin({0, 0});
+            barRect->SetAnchorMax({1, 1});
+            barRect->SetSizeDelta({0, 0});
+            bar->setName("Bar");
+            root.transform().Find("FactionBlessingPreview")->gameObject()->AddComponent<FactionBlessingPreviewController>();
             // The season pass tile fills its place on the page.
             GameObject* tile = SeasonPassTemplates::Tile().Instantiate(t.Find("PreviewSeasonPass"));
             RectTransform* rect = RectTransform::Of(tile);
@@ -301,7 +309,7 @@ ScreenTemplate MainScreen() {
             tile->setName("Tile");
 
             auto* page = root.GetComponent<MainCtrl>();
-            page->roadTrophyPreview = t.Find("RoadTrophyPreview")->gameObject()->GetComponent<RoadTrophyPreview>();
+            page->roadTrophyPreview = t.Find("RoadTrophyPreview/Bar")->gameObject()->GetComponent<RoadTrophyPreview>();
             page->PreviewSeasonPassController = tile->GetComponent<PreviewSeasonPassController>();
             page->StarterOffer->sku = ShopSKU::Starter;
             page->offerButton = ScreenRegistry::AsPrefab(HubScreens::kOfferIcon);
@@ -327,7 +335,7 @@ ScreenTemplate MainScreen() {
         })
         .OnBuilt(UiCtrl::Publish(&UiCtrl::mainCtrl))
         .OnBuilt(PublishPart(&UiCtrl::txtUserName, "txtUserName"))
-        .OnBuilt(PublishPart(&UiCtrl::RoadTrophyPreview, "RoadTrophyPreview"))
+        .OnBuilt(PublishPart(&UiCtrl::RoadTrophyPreview, "RoadTrophyPreview/Bar"))
         .OnBuilt(PublishPart(&UiCtrl::PreviewSeasonPassController, "PreviewSeasonPass/Tile"))
         .OnBuilt(PublishPart(&UiCtrl::FactionBlessingPreviewController, "FactionBlessingPreview"))
         .OnBuilt(PublishPart(&UiCtrl::iconStarterPack, "iconStarterPack"))
@@ -582,6 +590,7 @@ void HubScreens::Register() {
     LeaderboardTemplates::Register();
     LeagueTemplates::Register();
     PrizeTemplates::Register();
+    RoadTrophyTemplates::Register();
     SeasonPassTemplates::Register();
     TopYesterdayTemplates::Register();
     const ScreenTemplate screens[] = {

@@ -17,6 +17,8 @@
 #include "progression/LeagueData.h"
 #include "progression/NodeArenaData.h"
 #include "progression/NodeSDLeagueData.h"
+#include "progression/LeagueContent.h"
+#include "progression/LeagueStep.h"
 #include "progression/RoadTrophy.h"
 #include "shell/MsgCTRL.h"
 #include "shell/MsgInfoController.h"
@@ -184,6 +186,27 @@ TEST_F(RoadClaimClientTest, LeagueStepsAreGrantedOnceAndAStepCannotGiveOtherPriz
     Json season = CallAs(Token(), "getUserProfile").json()["seasion"];
     EXPECT_EQ(season["takedPrize"], (Json{{{"index", 1}, {"step", 1}}}));
     EXPECT_EQ(log->Count(engine::Log::Level::Error), 0u) << log->Text();
+}
+
+TEST_F(RoadClaimClientTest, APlayerWithoutASeasonEntersTheLeagueAndThePageShowsIt) {
+    Wins(2);  // the arena league steps are done
+    Load();
+    game::RoadTrophy* road = game::UiCtrl::ins->roadTrophy.get();
+    ASSERT_EQ(road->Seasion, nullptr) << "the profile has no season yet";
+    ASSERT_TRUE(user().Arena.IsEndLeagueSteps);
+
+    road->OpenLeague();
+    Settle();
+    ASSERT_NE(road->Seasion, nullptr);
+    EXPECT_EQ(road->Seasion->League, 1);
+
+    road->flagLeague = scene->CreateObject("flagLeague");
+    road->Init(true);
+    EXPECT_TRUE(road->gameObject()->activeSelf());
+    ASSERT_FALSE(road->leagueStepCollection.empty());
+    EXPECT_EQ(road->leagueStepCollection[0]->leagueStepCollection.size(), game::RoadTrophy::GetLeague(1).StepDataCollection.size());
+    // A new entrant has no step yet: the league status shows his points, no league step is marked.
+    EXPECT_EQ(road->Seasion->Step, 0);
 }
 
 TEST_F(RoadClaimClientTest, AClaimOutsideTheLeagueIsAnsweredNotRegisteredAndWithdrawn) {
