@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "cards/CardScreens.h"
+#include "cards/DetailsCardCtrl.h"
 #include "cards/ShowCardWithRarity.h"
 #include "progression/PreviewSeasonPassController.h"
 #include "progression/SeasonPassCTRL.h"
@@ -438,6 +440,7 @@ const std::vector<std::string>& HubScreens::FrontWindows() {
 
 void HubScreens::Register() {
     // The windows other subsystems declare come first, so the hub builds theirs.
+    CardScreens::Register();
     FactionBoosterTemplates::Register();
     InvitedTemplates::Register();
     LeaderboardTemplates::Register();
@@ -481,6 +484,7 @@ void HubScreens::Register() {
         Popup("SetUserName", "نام", &UiCtrl::setUserName),
         Owned(PrizeTemplates::kShowcase, "کارت", &UiCtrl::ShowCardWithRarity),
         Popup("TabCardDetail", "کارت", &UiCtrl::TabCardDetail),
+        Owned(CardScreens::kDetailsCard, "کارت", &UiCtrl::detailsCardCtrl),
         Popup("RateUs", "امتیاز", &UiCtrl::rateUs),
         Popup("WelcomeLeague", "لیگ", &UiCtrl::welcomeLeague),
         Owned("FactionBlessingWindow", "برکت", &UiCtrl::FactionBlessingWindowController),
