@@ -23,6 +23,10 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/ui/ScreenRegistry.h"
+#include "shell/ColorCtrl.h"
+#include "shell/Data_Color.h"
+#include "shop/IAPData.h"
 #include "shell/Authorization.h"
 #include "shell/TopMenu.h"
 #include "shell/UiCtrl.h"
@@ -136,7 +140,108 @@ void DrawSelected(ui::RectTransform* root) {
     }
 }
 
+// The detail popup built from its declaration over the card sample's services, opened by `open`
+// once the player is set up.
+void BuildDetail(Scene& scene, std::function<void(DetailsCardCtrl&, profile&)> open) {
+    ui::RectTransform* root = Build(scene);
+    scene.CreateObject("ColorCtrl")->AddComponent<ColorCtrl>()->data = Data_Color::LoadShipped();
+    GameObject* built = ui::ScreenRegistry::Build(CardScreens::kDetailsCard, root).root.get();
+    DetailsCardCtrl* popup = built ? built->GetComponent<DetailsCardCtrl>() : nullptr;
+    if (!popup) {
+        Log::Error("card sample: the detail popup could not be built");
+        return;
+    }
+    UiCtrl::ins->detailsCardCtrl = popup;
+    Ref<DetailsCardCtrl> ref(popup);
+    DrawAfterStart(scene, [ref, open = std::move(open)] {
+        SetUpPlayer();
+        if (DetailsCardCtrl* p = ref.get()) {
+            open(*p, Authorization::Instance->user);
+            p->gameObject()->SetActive(true);
+        }
+    });
+}
+
+const UnitData* Record(UnitName unit) {
+    UnitDataCTRL* table = UnitDataCTRL::ins;
+    auto record = table && table->NodeUnitData ? table->NodeUnitData->GetData(unit) : nullptr;
+    return record ? record.get() : nullptr;
+}
+
+void OpenOwn(DetailsCardCtrl& popup, profile& user, UnitName unit) {
+    if (const UnitData* record = Record(unit)) popup.Init(*record, false, user.GetUnitLvl(unit), false);
+}
+
 }  // namespace
+
+void CardSamplePages::BuildDetailOwn(Scene& scene) {
+    BuildDetail(scene, [](DetailsCardCtrl& p, profile& u) { OpenOwn(p, u, UnitName::archer); });
+}
+
+void CardSamplePages::BuildDetailShortCoins(Scene& scene) {
+    BuildDetail(scene, [](DetailsCardCtrl& p, profile& u) {
+        u.coin = 1;
+        OpenOwn(p, u, UnitName::archer);
+    });
+}
+
+void CardSamplePages::BuildDetailShortCards(Scene& scene) {
+    BuildDetail(scene, [](DetailsCardCtrl& p, profile& u) {
+        if (myUnit* archer = u.GetUnit(UnitName::archer)) archer->card = 0;
+        OpenOwn(p, u, UnitName::archer);
+    });
+}
+
+void CardSamplePages::BuildDetailLegendary(Scene& scene) {
+    BuildDetail(scene, [](DetailsCardCtrl& p, profile& u) { OpenOwn(p, u, UnitName::Piestess); });
+}
+
+void CardSamplePages::BuildDetailMax(Scene& scene) {
+    BuildDetail(scene, [](DetailsCardCtrl& p, profile& u) { OpenOwn(p, u, UnitName::coldMage); });
+}
+
+void CardSamplePages::BuildDetailOtherLegendary(Scene& scene) {
+    BuildDetail(scene, [](DetailsCardCtrl& p, profile& u) {
+        IAPData pack;
+        pack.Sku = "PackOffer2";
+        u.buy_goods.push_back(pack);
+        if (!UnitDataCTRL::ins) return;
+        for (const auto& record : UnitDataCTRL::ins->GetRarityCollection(Rarity::Legendary))
+            if (record && !u.CheckMyUnits(record->_unit) && !p.IgnoreCard(record->_unit)) {
+                p.Init(*record, true, UnitDataCTRL::BaseCardLvl(record->_unit), false);
+                return;
+            }
+    });
+}
+
+void CardSamplePages::BuildDetailMerge(Scene& scene) {
+    BuildDetail(scene, [](DetailsCardCtrl& p, profile& u) {
+        OpenOwn(p, u, UnitName::archer);
+        p.ClickMrgLvl();
+        p.ClickMrgLvl();
+    });
+}
+
+void CardSamplePages::BuildDetailMana(Scene& scene) {
+    BuildDetail(scene, [](DetailsCardCtrl& p, profile& u) {
+        OpenOwn(p, u, UnitName::archer);
+        p.ClickManaLvl();
+    });
+}
+
+void CardSamplePages::BuildDetailTrapper(Scene& scene) {
+    BuildDetail(scene, [](DetailsCardCtrl& p, profile&) {
+        if (const UnitData* record = Record(UnitName::Trapper))
+            p.Init(*record, true, UnitDataCTRL::BaseCardLvl(UnitName::Trapper), false);
+    });
+}
+
+void CardSamplePages::BuildDetailHero(Scene& scene) {
+    BuildDetail(scene, [](DetailsCardCtrl& p, profile&) {
+        if (HeroDataCTRL::ins)
+            if (const HeroData* arash = HeroDataCTRL::ins->GetData(HeroType::Arash)) p.Init(*arash, false);
+    });
+}
 
 void CardSamplePages::BuildCards(Scene& scene) {
     ui::RectTransform* root = Build(scene);

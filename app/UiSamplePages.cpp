@@ -68,6 +68,16 @@ constexpr Page kPages[] = {
     {"main-menu-shop", &MainMenuSamplePages::BuildShop},
     {"main-menu-card", &MainMenuSamplePages::BuildCard},
     {"main-menu-tournament", &MainMenuSamplePages::BuildTournament},
+    {"card-detail-own", &CardSamplePages::BuildDetailOwn},
+    {"card-detail-short-coins", &CardSamplePages::BuildDetailShortCoins},
+    {"card-detail-short-cards", &CardSamplePages::BuildDetailShortCards},
+    {"card-detail-legendary", &CardSamplePages::BuildDetailLegendary},
+    {"card-detail-max", &CardSamplePages::BuildDetailMax},
+    {"card-detail-other-legendary", &CardSamplePages::BuildDetailOtherLegendary},
+    {"card-detail-merge", &CardSamplePages::BuildDetailMerge},
+    {"card-detail-mana", &CardSamplePages::BuildDetailMana},
+    {"card-detail-trapper", &CardSamplePages::BuildDetailTrapper},
+    {"card-detail-hero", &CardSamplePages::BuildDetailHero},
 };
 
 }  // namespace

@@ -114,17 +114,18 @@ std::vector<int32_t> UnitCard::LoadCostList(const char* prefix, Rarity rarity) {
     return list;
 }
 
-void UnitCard::ReportMissingCosts() const {
-    // Said once per key: the card redraws often and each draw re-reads the lists.
+void UnitCard::ReportMissingCost(const std::vector<int32_t>& list, const char* prefix, Rarity rarity) {
+    // Said once per key: cards and the detail popup redraw often and each draw re-reads the lists.
     static std::set<std::string> reported;
-    auto report = [](const std::vector<int32_t>& list, const char* prefix, Rarity rarity) {
-        if (!list.empty()) return;
-        const std::string key = std::string(prefix) + EnumText::Name(rarity);
-        if (reported.insert(key).second)
-            engine::Log::Error("UnitCard: the cost list \"" + key + "\" is missing or empty; no upgrade is offered");
-    };
-    report(unitLvlCardNeed, "unitLvlCardNeed_", UnitData._rarity);
-    report(unitLvlCoin, "unitLvlCoin_", UnitData._rarity);
+    if (!list.empty()) return;
+    const std::string key = std::string(prefix) + EnumText::Name(rarity);
+    if (reported.insert(key).second)
+        engine::Log::Error("UnitCard: the cost list \"" + key + "\" is missing or empty; no upgrade is offered");
+}
+
+void UnitCard::ReportMissingCosts() const {
+    ReportMissingCost(unitLvlCardNeed, "unitLvlCardNeed_", UnitData._rarity);
+    ReportMissingCost(unitLvlCoin, "unitLvlCoin_", UnitData._rarity);
 }
 
 int32_t UnitCard::PickOr0(const std::vector<int32_t>& list, int32_t index) {
@@ -593,7 +594,7 @@ void UnitCard::InfoClick() {
     if (CardCtrl::ins) CardCtrl::ins->CancelSelectCard();
     DetailsCardCtrl* details = UiCtrl::ins ? UiCtrl::ins->detailsCardCtrl.get() : nullptr;
     if (!details) return;
-    if (UnitCard* card = details->unitCard.get()) {
+    if (UnitCard* card = details->_UnitCard.get()) {
         card->CanShowNextLvl = CanShowNextLvl;
         card->CanShowButtonInDetailCard = CanShowButtonInDetailCard;
     }

@@ -116,6 +116,8 @@ public:
     static std::vector<int32_t> LoadCostList(const char* prefix, Rarity rarity);
     // The element at the index clamped to the list; 0 for an empty list.
     static int32_t PickOr0(const std::vector<int32_t>& list, int32_t index);
+    // One error line per cost list key ("unitLvlCoin_" + rarity) the first time it is found empty.
+    static void ReportMissingCost(const std::vector<int32_t>& list, const char* prefix, Rarity rarity);
 
     // ---- Display state -------------------------------------------------------------------------
     bool isOther = false;

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "cards/CardScreens.h"
+#include "cards/DetailsCardCtrl.h"
 #include "cards/ShowCardWithRarity.h"
 #include "progression/PreviewSeasonPassController.h"
 #include "progression/SeasonPassCTRL.h"
@@ -584,6 +586,7 @@ const std::vector<std::string>& HubScreens::FrontWindows() {
 
 void HubScreens::Register() {
     // The windows other subsystems declare come first, so the hub builds theirs.
+    CardScreens::Register();
     FactionBoosterTemplates::Register();
     FreeRewardTemplates::Register();
     InvitedTemplates::Register();
@@ -627,6 +630,7 @@ void HubScreens::Register() {
         Popup("DetailsChest", "صندوق", &UiCtrl::detailsChest),
         Owned(PrizeTemplates::kShowcase, "کارت", &UiCtrl::ShowCardWithRarity),
         Popup("TabCardDetail", "کارت", &UiCtrl::TabCardDetail),
+        Owned(CardScreens::kDetailsCard, "کارت", &UiCtrl::detailsCardCtrl),
         Popup("RateUs", "امتیاز", &UiCtrl::rateUs),
         Owned("WelcomeLeague", "لیگ", &UiCtrl::welcomeLeague),
         Owned("FactionBlessingWindow", "برکت", &UiCtrl::FactionBlessingWindowController),

@@ -2,6 +2,7 @@
 
 #include "backend/OrvexBackEnd.h"
 #include "backend/RemoteConfig.h"
+#include "cards/CardScreens.h"
 #include "cards/DetailsCardCtrl.h"
 #include "cards/GaveNewCardUntilFirstClick.h"
 #include "cards/UpgradeController.h"
@@ -88,6 +89,8 @@ UiCtrl* BuildFrame() {
     for (engine::GameObject* layer : {back, front})
         if (layer) layer->SetActive(true);
     Build(HubScreens::kRewardWin, hub->uiGamePlay.get());
+    // The card detail popup stays open over the windows when a prompt clears them.
+    Build(CardScreens::kDetailsCard, frame);
     Build(HubScreens::kLoading, frame);
     hub->msgCTRL = BuildPage<MsgCTRL>(MessageTemplates::kMessageBox, frame);
     hub->MsgInfoController = BuildPage<MsgInfoController>(MessageTemplates::kToast, frame);
@@ -161,9 +164,7 @@ MenuObjects MenuScene::Build(engine::Scene& scene, const MenuSetup& setup) {
     RoadTrophy* road = make("RoadTrophy")->AddComponent<RoadTrophy>();
     ui->roadTrophy = road;
     m.road = road;
-    DetailsCardCtrl* details = make("DetailsCardCtrl")->AddComponent<DetailsCardCtrl>();
-    ui->detailsCardCtrl = details;
-    m.details = details;
+    m.details = ui ? ui->detailsCardCtrl : engine::Ref<DetailsCardCtrl>();
     QuestController* quests = make("QuestController")->AddComponent<QuestController>();
     ui->questController = quests;
     m.quests = quests;
