@@ -24,6 +24,7 @@
 #include "engine/ui/ScreenRegistry.h"
 #include "progression/TournamentTemplates.h"
 #include "shell/HubScreens.h"
+#include "data/DSOUi.h"
 #include "shell/MessageTemplates.h"
 #include "shell/MsgCTRL.h"
 #include "shell/MsgInfoController.h"
@@ -122,6 +123,8 @@ MenuObjects MenuScene::Build(engine::Scene& scene, const MenuSetup& setup) {
     m.remote = remote;
     DataController* hub = make("DataController")->AddComponent<DataController>();
     if (setup.arenaData) hub->ArenaData->SetData(JsonNode(*setup.arenaData));
+    // The designer's interface records: the prize tile templates, the season pass rows and the rest.
+    if (std::shared_ptr<DSOUi> ui = DSOUi::LoadShipped()) hub->CoreDataUi = std::move(ui);
     m.hub = hub;
     m.clock = make("UnixTimeCtrl")->AddComponent<UnixTimeCtrl>();
     m.auth = make("Authorization")->AddComponent<Authorization>();

@@ -194,7 +194,7 @@ void ItemPrizeController::Init(const game::Prize& _prize, bool showDetailCard, b
         const std::optional<HeroType> hero = EnumText::FindMember<HeroType>(prize.Data());
         if (hero && *hero != HeroType::None)
             Picture(imgHeroIcon.get(), heroRequest_, "UIHero[" + EnumText::Name(*hero) + "]");
-        else
+        else if (!prize.Data().empty())  // a prize without a hero gives one drawn at the claim
             engine::Log::Error("ItemPrizeController: a hero prize names no hero (\"" + prize.Data() + "\"); no picture");
         ShowCount(false);
         break;

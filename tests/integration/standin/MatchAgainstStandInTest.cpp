@@ -27,6 +27,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/UiTester.h"
 #include "shell/MainCtrl.h"
+#include "social/GetPrizeDaily.h"
 #include "shell/TopMenu.h"
 #include "shell/UiCtrl.h"
 
@@ -118,6 +119,9 @@ TEST_F(MatchAgainstStandInTest, TheBattleButtonAnnouncesTheRequestAndTheStandIns
     const size_t sent = counter->Completed();
 
     engine::ui::UiTester tester(*scene);
+    // The stand-in's past ranking has the player in it: its prize window opens over the menu first.
+    ASSERT_TRUE(game::UiCtrl::ins->GetPrizeDaily && game::UiCtrl::ins->GetPrizeDaily->gameObject()->activeSelf());
+    game::UiCtrl::ins->GetPrizeDaily->gameObject()->SetActive(false);
     ASSERT_TRUE(tester.Click("MainCtrl/BattelBtn"));
     ASSERT_TRUE(game::UiCtrl::ins->IsGamePlay) << "the click reaches the battle button";
 
