@@ -23,27 +23,7 @@ namespace {
 using namespace engine;
 using namespace engine::ui;
 
-constexpr float kSpacing = 1.15f;
-const Vector3 kPlayerBoard{0, -2.3f, 0};
-const Vector3 kOppBoard{0, 2.9f, 0};
 
-const std::vector<UnitName> kPlayerDeck = {UnitName::archer, UnitName::engineer, UnitName::drum, UnitName::Monk,
-                                           UnitName::fireMage};
-const std::vector<UnitName> kOppDeck = {UnitName::archer, UnitName::coldMage, UnitName::fireMage,
-                                        UnitName::lightningMage, UnitName::poisoner};
-
-// Places the buttons of a deck bar side by side across its strip.
-void LayOutDeckBar(WoodDownController* bar, float scale) {
-    std::array<UnitMana*, 5> buttons = bar->Buttons();
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        if (!buttons[i]) continue;
-        RectTransform* rt = buttons[i]->gameObject()->GetComponent<RectTransform>();
-        if (!rt) continue;
-        rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        rt->SetAnchoredPosition({(static_cast<float>(i) - 2) * 190 * scale, 0});
-        buttons[i]->gameObject()->transform().SetLocalScale({scale, scale, 1});
-    }
-}
 
 void AddTitle(Scene& scene, const char* name, const char* text, Vector3 at) {
     GameObject* o = scene.CreateObject(name);
@@ -64,7 +44,8 @@ void BoardDemo::Build(Scene& scene) {
     cam->SetOrthographicSize(6.2f);
     cam->SetBackgroundColor({0.17f, 0.2f, 0.16f, 1});
 
-    AddTitle(scene, "PlayerTitle", "drag a unit onto an equal one to merge", kPlayerBoard + Vector3{0, 2.0f, 0});
+    AddTitle(scene, "PlayerTitle", "drag a unit onto an equal one to merge",
+             BoardDemoHud::kPlayerBoard + Vector3{0, 2.0f, 0});
 
     // The widgets: the spawn button carries the player's spawner and the strips hold the deck
     // buttons; the sides start at the end of the first frame, once the unit table is read.
@@ -72,24 +53,14 @@ void BoardDemo::Build(Scene& scene) {
     ScreenInstance widgets = ScreenRegistry::Build(BoardDemoHud::kName);
     BoardDemoHud* hud = widgets.Get<BoardDemoHud>();
     if (!hud) return;
-    MatchSetup setup;
-    setup.playerBoard = kPlayerBoard;
-    setup.oppBoard = kOppBoard;
-    setup.cellSpacing = kSpacing;
-    setup.cellTiles = true;
-    setup.withAudio = true;
-    setup.spawnerHost = hud->spawn ? hud->spawn->gameObject() : nullptr;
-    setup.playerDeckRoot = hud->playerDeck.get();
-    setup.oppDeckRoot = hud->oppDeck.get();
-    setup.playerDeck = kPlayerDeck;
-    setup.oppDeck = kOppDeck;
+    MatchSetup setup = hud->Setup();
     MatchObjects m = MatchScene::Build(scene, setup);
     hud->Connect(m);
 
     // After the sides start (posted after theirs): the deck buttons side by side.
     scene.PostEndOfFrame([deckBar = m.deckBar, oppBar = m.oppDeckBar] {
-        if (deckBar) LayOutDeckBar(deckBar.get(), 1.0f);
-        if (oppBar) LayOutDeckBar(oppBar.get(), 0.55f);
+        if (deckBar) BoardDemoHud::LayOutDeckBar(deckBar.get(), 1.0f);
+        if (oppBar) BoardDemoHud::LayOutDeckBar(oppBar.get(), 0.55f);
     });
 }
 

@@ -1,5 +1,8 @@
 #include "BoardDemoHud.h"
 
+#include <array>
+#include <vector>
+
 #include "battle/CellCTRL.h"
 #include "battle/EnergyCTRL.h"
 #include "battle/GameCTRL.h"
@@ -7,9 +10,12 @@
 #include "battle/OppCTRL.h"
 #include "battle/Player.h"
 #include "battle/UnitCreator.h"
+#include "battle/UnitMana.h"
+#include "battle/WoodDownController.h"
 #include "engine/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenRegistry.h"
 #include "engine/ui/WidgetDecl.h"
 
@@ -84,5 +90,45 @@ void BoardDemoHud::Connect(const MatchObjects& m) {
         o->CreateUnit(o->Player->GetUnitRandomInActiveDeck(), cell);
     });
 }
+
+// ---- The demo's match ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr float kSpacing = 1.15f;
+const std::vector<UnitName> kPlayerDeck = {UnitName::archer, UnitName::engineer, UnitName::drum, UnitName::Monk,
+                                           UnitName::fireMage};
+const std::vector<UnitName> kOppDeck = {UnitName::archer, UnitName::coldMage, UnitName::fireMage,
+                                        UnitName::lightningMage, UnitName::poisoner};
+
+}  // namespace
+
+MatchSetup BoardDemoHud::Setup() const {
+    MatchSetup setup;
+    setup.playerBoard = kPlayerBoard;
+    setup.oppBoard = kOppBoard;
+    setup.cellSpacing = kSpacing;
+    setup.cellTiles = true;
+    setup.withAudio = true;
+    setup.spawnerHost = spawn ? spawn->gameObject() : nullptr;
+    setup.playerDeckRoot = playerDeck.get();
+    setup.oppDeckRoot = oppDeck.get();
+    setup.playerDeck = kPlayerDeck;
+    setup.oppDeck = kOppDeck;
+    return setup;
+}
+
+void BoardDemoHud::LayOutDeckBar(WoodDownController* bar, float scale) {
+    std::array<UnitMana*, 5> buttons = bar->Buttons();
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (!buttons[i]) continue;
+        RectTransform* rt = buttons[i]->gameObject()->GetComponent<RectTransform>();
+        if (!rt) continue;
+        rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rt->SetAnchoredPosition({(static_cast<float>(i) - 2) * 190 * scale, 0});
+        buttons[i]->gameObject()->transform().SetLocalScale({scale, scale, 1});
+    }
+}
+
 
 }  // namespace game

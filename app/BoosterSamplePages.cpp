@@ -1,5 +1,7 @@
 #include "BoosterSamplePages.h"
 
+#include "ShippedSampleData.h"
+
 #include <string>
 
 #include "backend/RemoteConfig.h"
@@ -35,17 +37,9 @@ constexpr int32_t kBeforeEnd = 36 * 3600;
 
 // The booster screens over the shipped configuration, the player at `cups`.
 FactionBlessingPreviewController* Build(Scene& scene, int32_t cups) {
-    ui::Localization::SelectLocale("fa");
     auto make = [&scene](const char* name) { return scene.CreateObject(name); };
-    auto* remote = make("RemoteConfig")->AddComponent<RemoteConfig>();
-    std::string error;
-    if (auto config = Assets::LoadJson("config/RemoteConfig.json", &error))
-        remote->SetConfig(std::move(*config));
-    else
-        Log::Error("booster sample: " + error);
-    auto* hub = make("DataController")->AddComponent<DataController>();
-    hub->CoreDataUi = DSOUi::LoadShipped();
-    hub->ArenaData->SetData(remote->FindConfigJson("arenaV3"));
+    const ShippedSampleData data = ShippedSampleData::Build(scene, "booster");
+    RemoteConfig* remote = data.remote;
     auto* auth = make("Authorization")->AddComponent<Authorization>();
     auth->user.Arena.MaxCup = cups;
     make("ArenaController")->AddComponent<ArenaController>()->Init();

@@ -1,4 +1,5 @@
 #include "InvitedSamplePages.h"
+#include "ShippedSampleData.h"
 
 #include <string>
 
@@ -31,17 +32,8 @@ namespace {
 using namespace engine;
 
 UiCtrl* Build(Scene& scene) {
-    ui::Localization::SelectLocale("fa");
     auto make = [&scene](const char* name) { return scene.CreateObject(name); };
-    auto* remote = make("RemoteConfig")->AddComponent<RemoteConfig>();
-    std::string error;
-    if (auto config = Assets::LoadJson("config/RemoteConfig.json", &error))
-        remote->SetConfig(std::move(*config));
-    else
-        Log::Error("invitation sample: " + error);
-    auto* hub = make("DataController")->AddComponent<DataController>();
-    hub->CoreDataUi = DSOUi::LoadShipped();
-    hub->ArenaData->SetData(remote->FindConfigJson("arenaV3"));
+    ShippedSampleData::Build(scene, "invitation");
     make("ArenaController")->AddComponent<ArenaController>()->Init();
     auto* auth = make("Authorization")->AddComponent<Authorization>();
     auth->user.userLevel = 1;

@@ -34,27 +34,9 @@ namespace {
 using namespace engine;
 using namespace engine::ui;
 
-constexpr float kSpacing = 1.15f;
 constexpr float kCameraSize = 7.4f;
-const Vector3 kPlayerBoard{0, -2.3f, 0};
-const Vector3 kOppBoard{0, 2.9f, 0};
 
-const std::vector<UnitName> kPlayerDeck = {UnitName::archer, UnitName::engineer, UnitName::drum, UnitName::Monk,
-                                           UnitName::fireMage};
-const std::vector<UnitName> kOppDeck = {UnitName::archer, UnitName::coldMage, UnitName::fireMage,
-                                        UnitName::lightningMage, UnitName::poisoner};
 
-void LayOutDeckBar(WoodDownController* bar, float scale) {
-    std::array<UnitMana*, 5> buttons = bar->Buttons();
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        if (!buttons[i]) continue;
-        RectTransform* rt = buttons[i]->gameObject()->GetComponent<RectTransform>();
-        if (!rt) continue;
-        rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        rt->SetAnchoredPosition({(static_cast<float>(i) - 2) * 190 * scale, 0});
-        buttons[i]->gameObject()->transform().SetLocalScale({scale, scale, 1});
-    }
-}
 
 void Hide(const Ref<Button>& button) {
     if (Button* b = button.get()) b->gameObject()->SetActive(false);
@@ -82,20 +64,10 @@ void MatchWindow::Build(Scene& scene) {
     ScreenInstance widgets = ScreenRegistry::Build(BoardDemoHud::kName);
     BoardDemoHud* hud = widgets.Get<BoardDemoHud>();
     if (!hud) return;
-    MatchSetup setup;
-    setup.playerBoard = kPlayerBoard;
-    setup.oppBoard = kOppBoard;
-    setup.cellSpacing = kSpacing;
-    setup.cellTiles = true;
-    setup.withAudio = true;
+    MatchSetup setup = hud->Setup();
     setup.withWaves = true;
     setup.withScreens = true;
     setup.withPresentation = true;
-    setup.spawnerHost = hud->spawn ? hud->spawn->gameObject() : nullptr;
-    setup.playerDeckRoot = hud->playerDeck.get();
-    setup.oppDeckRoot = hud->oppDeck.get();
-    setup.playerDeck = kPlayerDeck;
-    setup.oppDeck = kOppDeck;
     MatchObjects m = MatchScene::Build(scene, setup);
     if (!m.ok) return;
     hud->Connect(m);
@@ -112,8 +84,8 @@ void MatchWindow::Build(Scene& scene) {
     if (!parsed) Log::Warning("MatchWindow: no difficulty \"" + name + "\"; the bot plays normal");
     const Difficulty difficulty = parsed.value_or(Difficulty::normal);
     scene.PostEndOfFrame([m, difficulty] {
-        if (m.deckBar) LayOutDeckBar(m.deckBar.get(), 1.0f);
-        if (m.oppDeckBar) LayOutDeckBar(m.oppDeckBar.get(), 0.55f);
+        if (m.deckBar) BoardDemoHud::LayOutDeckBar(m.deckBar.get(), 1.0f);
+        if (m.oppDeckBar) BoardDemoHud::LayOutDeckBar(m.oppDeckBar.get(), 0.55f);
         if (OppCTRL* opp = m.opp.get()) opp->difficulty = difficulty;
         if (MapController* map = m.presentation.map.get()) map->Init();
         if (GamePlay* screens = m.screens.get()) screens->GoToPreMatch();

@@ -1,4 +1,5 @@
 #include "SeasonPassSamplePages.h"
+#include "ShippedSampleData.h"
 
 #include <memory>
 
@@ -36,16 +37,8 @@ using namespace engine;
 // The season pass over the shipped configuration at 10:00 of its third day, the player's record
 // from `record` (JSON text).
 UiCtrl* Build(Scene& scene, const char* record) {
-    ui::Localization::SelectLocale("fa");
     auto make = [&scene](const char* name) { return scene.CreateObject(name); };
-    auto* remote = make("RemoteConfig")->AddComponent<RemoteConfig>();
-    std::string error;
-    if (auto config = Assets::LoadJson("config/RemoteConfig.json", &error))
-        remote->SetConfig(std::move(*config));
-    else
-        Log::Error("season pass sample: " + error);
-    auto* hub = make("DataController")->AddComponent<DataController>();
-    hub->CoreDataUi = DSOUi::LoadShipped();
+    ShippedSampleData::Build(scene, "season pass", false);
     auto* auth = make("Authorization")->AddComponent<Authorization>();
     auth->user.gem = 120;
     auto* pass = make("SeasonPassDataCTRL")->AddComponent<SeasonPassDataCTRL>();

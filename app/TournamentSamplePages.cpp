@@ -1,4 +1,5 @@
 #include "TournamentSamplePages.h"
+#include "ShippedSampleData.h"
 
 #include <string>
 
@@ -37,17 +38,8 @@ struct Record {
 
 // The tournament screens over the shipped configuration, the player in page 1 with `record`.
 UiCtrl* Build(Scene& scene, Record record) {
-    ui::Localization::SelectLocale("fa");
     auto make = [&scene](const char* name) { return scene.CreateObject(name); };
-    auto* remote = make("RemoteConfig")->AddComponent<RemoteConfig>();
-    std::string error;
-    if (auto config = Assets::LoadJson("config/RemoteConfig.json", &error))
-        remote->SetConfig(std::move(*config));
-    else
-        Log::Error("tournament sample: " + error);
-    auto* hub = make("DataController")->AddComponent<DataController>();
-    hub->CoreDataUi = DSOUi::LoadShipped();
-    hub->ArenaData->SetData(remote->FindConfigJson("arenaV3"));
+    ShippedSampleData::Build(scene, "tournament");
     auto* auth = make("Authorization")->AddComponent<Authorization>();
     auth->user.gem = 120;
     auth->user.coin = 5400;
