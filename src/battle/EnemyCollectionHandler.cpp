@@ -92,11 +92,11 @@ std::vector<Enemy*> EnemyCollectionHandler::ByDistance() const {
 
 // The first enemy in iteration order whose key no later enemy beats: what a stable sort on the
 // key, best first, would put in front.
-template <class Better>
-static Enemy* Best(const std::vector<Enemy*>& all, Better better) {
+template <class Slots, class Better>
+static Enemy* Best(const Slots& slots, Better better) {
     Enemy* best = nullptr;
-    for (Enemy* e : all)
-        if (!best || better(e, best)) best = e;
+    for (const auto& ref : slots)
+        if (Enemy* e = ref.get(); e && (!best || better(e, best))) best = e;
     return best;
 }
 
@@ -108,12 +108,12 @@ Enemy* EnemyCollectionHandler::GetFirst(EffectUnit effect) const {
         case EffectUnit::Freaz:
         case EffectUnit::TakeMana: return FirstNot(effect);
         default:
-            return Best(EnemyCollection(), [](const Enemy* a, const Enemy* b) { return a->distance > b->distance; });
+            return Best(slots_, [](const Enemy* a, const Enemy* b) { return a->distance > b->distance; });
     }
 }
 
 Enemy* EnemyCollectionHandler::FirstNot(EffectUnit effect) const {
-    return Best(EnemyCollection(), [effect](const Enemy* a, const Enemy* b) {
+    return Best(slots_, [effect](const Enemy* a, const Enemy* b) {
         bool ea = HasEffect(*a, effect), eb = HasEffect(*b, effect);
         if (ea != eb) return !ea;
         return a->distance > b->distance;
@@ -123,15 +123,16 @@ Enemy* EnemyCollectionHandler::FirstNot(EffectUnit effect) const {
 std::optional<std::vector<Enemy*>> EnemyCollectionHandler::GetCountTarget(int count) const {
     if (index_.empty()) return std::nullopt;
     std::vector<Enemy*> all = ByDistance();
-    std::vector<Enemy*> out;
-    for (int i = 0; i < count && i < static_cast<int>(all.size()); ++i) out.push_back(all[i]);
-    return out;
+    all.resize(std::min(all.size(), static_cast<size_t>(std::max(count, 0))));
+    return all;
 }
 
 Enemy* EnemyCollectionHandler::GetRandom() const {
     Enemy* best = nullptr;
     float bestKey = 0;
-    for (Enemy* e : EnemyCollection()) {
+    for (const auto& ref : slots_) {
+        Enemy* e = ref.get();
+        if (!e) continue;
         float key = engine::Random::Value();
         if (!best || key < bestKey) {
             best = e;
@@ -155,13 +156,15 @@ std::vector<Enemy*> EnemyCollectionHandler::GetRandomEnemieByCount(int count) co
 }
 
 Enemy* EnemyCollectionHandler::GetMaxHealth() const {
-    return Best(EnemyCollection(), [](const Enemy* a, const Enemy* b) { return a->GetHealth() > b->GetHealth(); });
+    return Best(slots_, [](const Enemy* a, const Enemy* b) { return a->GetHealth() > b->GetHealth(); });
 }
 
 std::vector<Enemy*> EnemyCollectionHandler::GetEnemyInArea(engine::Vector2 point, float range) const {
     std::vector<Enemy*> out;
     const float limit = range * range;
-    for (Enemy* e : EnemyCollection()) {
+    for (const auto& ref : slots_) {
+        Enemy* e = ref.get();
+        if (!e) continue;
         engine::Vector2 d = engine::Vector2(e->transform().position()) - point;
         if (d.SqrMagnitude() <= limit) out.push_back(e);
     }

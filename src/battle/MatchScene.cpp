@@ -229,10 +229,19 @@ MatchObjects MatchScene::Build(engine::Scene& scene, const MatchSetup& setup) {
     if (setup.withEnemies || setup.withWaves) BuildEnemies(scene, setup, m);
     if (setup.withWaves) {
         BuildWaves(scene, setup, m);
-        // The common enemies' pools fill while the match loads, so the first wave's frame builds
-        // none of them.
-        if (EnemyAttackCtrl* spawner = m.spawner.get()) spawner->InitEnemy();
-        if (OppCTRL* opp = m.opp.get()) opp->InitEnemy();
+        // The waves' enemies' pools fill while the match loads, so the frame of a kind's first
+        // wave builds none of them (the bosses' pools stay for their wave: one boss kind shows
+        // per match).
+        if (EnemyAttackCtrl* spawner = m.spawner.get()) {
+            spawner->InitEnemy();
+            spawner->EnsurePool(EnemyType::faster);
+            spawner->EnsurePool(EnemyType::miniBoss);
+        }
+        if (OppCTRL* opp = m.opp.get()) {
+            opp->InitEnemy();
+            opp->EnsurePool(EnemyType::faster, OppCTRL::kEnemyPoolSize);
+            opp->EnsurePool(EnemyType::miniBoss, OppCTRL::kEnemyPoolSize);
+        }
     }
     if (setup.withHeroes) {
         const engine::Vector2 p{setup.playerBoard.x, setup.playerBoard.y}, o{setup.oppBoard.x, setup.oppBoard.y};

@@ -13,7 +13,24 @@ std::string ObjectPooler::Lower(std::string_view s) {
     return out;
 }
 
-bool ObjectPooler::IsHasKey(std::string_view key) const { return poolDictionary.count(Lower(key)) > 0; }
+size_t ObjectPooler::NoCase::operator()(std::string_view s) const noexcept {
+    size_t h = 1469598103934665603ull;  // FNV-1a over the lower-cased letters
+    for (char c : s) {
+        h ^= static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(c)));
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+bool ObjectPooler::NoCase::operator()(std::string_view a, std::string_view b) const noexcept {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+bool ObjectPooler::IsHasKey(std::string_view key) const { return poolDictionary.find(key) != poolDictionary.end(); }
 
 void ObjectPooler::CreateObjectPool(std::string_view name, const engine::Prefab& prefab) {
     CreateObjectPool(name, prefab, 10);
@@ -41,7 +58,7 @@ void ObjectPooler::init() {
 }
 
 engine::GameObject* ObjectPooler::AddObjectToPool(std::string_view type) {
-    auto it = keys.find(Lower(type));
+    auto it = keys.find(type);
     if (it == keys.end() || !it->second.valid()) return nullptr;
     engine::GameObject* copy = it->second.Instantiate(gameObject() ? &transform() : nullptr);
     if (copy) copy->SetActive(false);
@@ -49,12 +66,12 @@ engine::GameObject* ObjectPooler::AddObjectToPool(std::string_view type) {
 }
 
 engine::GameObject* ObjectPooler::SpawnFromPool(std::string_view type, engine::Vector3 position) {
-    std::string name = Lower(type);
-    auto it = poolDictionary.find(name);
+    auto it = poolDictionary.find(type);
     if (it == poolDictionary.end()) {
-        engine::Log::Warning("Pool with type => " + name + " Doesn't Excist");
+        engine::Log::Warning("Pool with type => " + Lower(type) + " Doesn't Excist");
         return nullptr;
     }
+    const std::string& name = it->first;
     auto& ring = it->second;
     engine::GameObject* found = nullptr;
     // One full turn of the ring at most; copies whose objects are gone leave the ring.
@@ -107,7 +124,7 @@ void ObjectPooler::Res() {
 
 std::vector<engine::GameObject*> ObjectPooler::Ring(std::string_view type) const {
     std::vector<engine::GameObject*> out;
-    auto it = poolDictionary.find(Lower(type));
+    auto it = poolDictionary.find(type);
     if (it == poolDictionary.end()) return out;
     for (const auto& ref : it->second) out.push_back(ref.get());
     return out;

@@ -64,9 +64,19 @@ public:
     // The copies of a pool in ring order (empty for an unknown name).
     std::vector<engine::GameObject*> Ring(std::string_view type) const;
 
+    // Pool names ignore case. Lookups take the caller's text as it is, with no lowered copy
+    // (bullets and hit texts are taken by name every frame); stored names are lower-cased.
+    struct NoCase {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const noexcept;
+        bool operator()(std::string_view a, std::string_view b) const noexcept;
+    };
+    template <class V>
+    using ByName = std::unordered_map<std::string, V, NoCase, NoCase>;
+
     std::vector<Pool> pools;
-    std::unordered_map<std::string, std::deque<engine::Ref<engine::GameObject>>> poolDictionary;
-    std::unordered_map<std::string, engine::Prefab> keys;
+    ByName<std::deque<engine::Ref<engine::GameObject>>> poolDictionary;
+    ByName<engine::Prefab> keys;
     std::vector<std::string> keyPools;
 
 private:

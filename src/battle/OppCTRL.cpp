@@ -444,19 +444,28 @@ Enemy* OppCTRL::TakeFromPool(EnemyType type, int32_t poolSize) {
     const engine::Vector3 at = startPoint ? startPoint->transform().position() : engine::Vector3{};
     engine::GameObject* object = pooler->IsHasKey(name) ? pooler->SpawnFromPool(name, at) : nullptr;
     if (!object) {
-        const engine::Prefab* t = _enemyData ? _enemyData->GetTemplate(type) : nullptr;
-        if (!t) {
-            engine::Log::Error("OppCTRL: the enemy table has no template of kind " + EnumText::Name(type));
-            return nullptr;
-        }
-        ObjectPooler::CreateObjectPool(name, *t, poolSize);
+        if (!EnsurePool(type, poolSize)) return nullptr;
         object = pooler->SpawnFromPool(name, at);
     }
     return object ? object->GetComponent<Enemy>() : nullptr;
 }
 
+bool OppCTRL::EnsurePool(EnemyType type, int32_t poolSize) {
+    LinkEnemies();
+    ObjectPooler* pooler = ObjectPooler::ins;
+    if (!pooler) return false;
+    const engine::Prefab* t = _enemyData ? _enemyData->GetTemplate(type) : nullptr;
+    if (!t) {
+        engine::Log::Error("OppCTRL: the enemy table has no template of kind " + EnumText::Name(type));
+        return false;
+    }
+    // A name that exists is left as it is.
+    ObjectPooler::CreateObjectPool(std::string(prefixNameEnemy) + EnumText::Name(type), *t, poolSize);
+    return true;
+}
+
 Enemy* OppCTRL::CreateEnemy(EnemyType type, int32_t addHealth, int32_t mana) {
-    Enemy* enemy = TakeFromPool(type, 20);
+    Enemy* enemy = TakeFromPool(type, kEnemyPoolSize);
     return enemy ? CreateEnemy(enemy, type, addHealth, mana) : nullptr;
 }
 
@@ -479,7 +488,7 @@ Enemy* OppCTRL::CreateEnemy(Enemy* enemy, EnemyType type, int32_t mana) {
 }
 
 Enemy* OppCTRL::CreateEnemy(EnemyType type, Decimal factorInHealth, Decimal factorIncMana) {
-    Enemy* enemy = TakeFromPool(type, 20);
+    Enemy* enemy = TakeFromPool(type, kEnemyPoolSize);
     game::WaveCTRL* waves = WaveCTRL ? WaveCTRL.get() : game::WaveCTRL::instance;
     if (!enemy || !waves || !waves->CreateDemonEnemy(enemy, false, factorInHealth, factorIncMana)) return nullptr;
     EnemyCollectionHandler->Add(enemy);

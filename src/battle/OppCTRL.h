@@ -164,8 +164,12 @@ public:
 
     // ---- Enemies and hearts ---------------------------------------------------------------------
     static constexpr const char* prefixNameEnemy = "Opp";
+    static constexpr int32_t kEnemyPoolSize = 20;  // copies of a wave kind's pool
     // Makes the pool "Oppcommon" (50 common enemies) when missing.
     void InitEnemy();
+    // The pool of one kind of `poolSize` copies, made unless it exists; false, with an error line,
+    // when the enemy table has no template of the kind.
+    bool EnsurePool(EnemyType type, int32_t poolSize);
     // From pool "Opp" + kind (20 made when the pool gives nothing) at the route start.
     Enemy* CreateEnemy(EnemyType type, int32_t addHealth, int32_t mana);
     // Places the enemy at the route start, starts its life, registers and counts it.

@@ -96,6 +96,12 @@ public:
         CollectInChildren<T>(out, includeInactive);
         return out;
     }
+    // The same into `out` (emptied first), for callers that keep one list between frames.
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+        out.clear();
+        CollectInChildren<T>(out, includeInactive);
+    }
     template <class T>
     T* GetComponentInParent() const {
         for (const Transform* t = &transform_; t; t = t->parent())
@@ -142,7 +148,9 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
-        for (T* t : GetComponents<T>()) out.push_back(t);
+        for (const auto& e : components_)
+            if (!e.component->destroyPending())
+                if (auto* t = dynamic_cast<T*>(e.component.get())) out.push_back(t);
         for (Transform* c : transform_.children()) c->gameObject()->CollectInChildren<T>(out, includeInactive);
     }
 

@@ -12,11 +12,19 @@ namespace engine {
 
 namespace {
 constexpr int kMaxCyclesPerStep = 1000;
+
+// The systems under an object, in a list kept between calls: effects start and stop every frame.
+// Playing and stopping one system runs no game code, so the list is never walked twice at once.
+const std::vector<ParticleSystem*>& SystemsUnder(const GameObject& object, bool includeInactive) {
+    static thread_local std::vector<ParticleSystem*> systems;
+    object.GetComponentsInChildren<ParticleSystem>(systems, includeInactive);
+    return systems;
 }
+}  // namespace
 
 void ParticleSystem::Play(bool withChildren) {
     if (withChildren && gameObject()) {
-        for (ParticleSystem* p : gameObject()->GetComponentsInChildren<ParticleSystem>()) p->Play(false);
+        for (ParticleSystem* p : SystemsUnder(*gameObject(), false)) p->Play(false);
         return;
     }
     if (playing_ || !isActiveAndEnabled()) return;
@@ -28,7 +36,7 @@ void ParticleSystem::Play(bool withChildren) {
 
 void ParticleSystem::Stop(bool withChildren, StopBehavior behavior) {
     if (withChildren && gameObject()) {
-        for (ParticleSystem* p : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) p->Stop(false, behavior);
+        for (ParticleSystem* p : SystemsUnder(*gameObject(), true)) p->Stop(false, behavior);
         return;
     }
     bool wasRunning = playing_ || emitting_ || !particles_.empty();
@@ -39,7 +47,7 @@ void ParticleSystem::Stop(bool withChildren, StopBehavior behavior) {
 
 void ParticleSystem::Clear(bool withChildren) {
     if (withChildren && gameObject()) {
-        for (ParticleSystem* p : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) p->Clear(false);
+        for (ParticleSystem* p : SystemsUnder(*gameObject(), true)) p->Clear(false);
         return;
     }
     particles_.clear();

@@ -16,6 +16,8 @@
 #include <exception>
 #include <functional>
 
+#include "engine/BlockPool.h"
+
 namespace engine {
 
 enum class WaitKind { None, NextFrame, GameTime, RealTime, FixedStep, EndOfFrame, Condition, Child };
@@ -30,6 +32,10 @@ public:
         bool conditionWhile = false;  // WaitWhile: resume when the condition turns false
         uint64_t child = 0;
         std::exception_ptr error;
+
+        // Frames from the block pool: routines are started every frame (effects, attacks).
+        static void* operator new(std::size_t bytes) { return BlockPool::Allocate(bytes); }
+        static void operator delete(void* frame, std::size_t bytes) noexcept { BlockPool::Release(frame, bytes); }
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

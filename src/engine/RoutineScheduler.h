@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/BlockPool.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
@@ -55,8 +56,12 @@ private:
     void Tick(WaitKind phase);
 
     std::vector<Task> tasks_;  // in the order they were started
-    std::unordered_map<uint64_t, size_t> index_;  // task id -> position in tasks_
-    std::unordered_map<const Behaviour*, std::vector<uint64_t>> byOwner_;  // ids not yet purged, in order
+    // Routines start and end every frame: the index nodes and id lists come from the block pool.
+    using IdList = std::vector<uint64_t, PoolAllocator<uint64_t>>;
+    template <class K, class V>
+    using PooledMap = std::unordered_map<K, V, std::hash<K>, std::equal_to<K>, PoolAllocator<std::pair<const K, V>>>;
+    PooledMap<uint64_t, size_t> index_;  // task id -> position in tasks_
+    PooledMap<const Behaviour*, IdList> byOwner_;  // ids not yet purged, in order
     std::vector<uint64_t> tickIds_;  // kept between ticks so a tick does not allocate
     uint64_t nextId_ = 1;
     uint64_t runningId_ = 0;

@@ -4,6 +4,7 @@
 #include <string>
 #include <variant>
 
+#include "engine/BlockPool.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -11,7 +12,8 @@ namespace engine {
 // A start value handed to From(value), converted by the driver to its own type.
 using TweenValue = std::variant<float, int, Vector2, Vector3, Color, std::string>;
 
-class TweenDriver {
+// Drivers come from the block pool: hit numbers and button bounces make and drop them every frame.
+class TweenDriver : public PooledNew {
 public:
     virtual ~TweenDriver() = default;
     // Reads the start from the property; with `relative` the end value is an offset from it.

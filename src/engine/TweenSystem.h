@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/BlockPool.h"
 #include "engine/SceneSystem.h"
 #include "engine/TweenTarget.h"
 
@@ -38,7 +39,11 @@ private:
     void Sweep();
 
     std::vector<std::shared_ptr<TweenCore>> tweens_;  // in creation order
-    std::unordered_map<const void*, std::vector<std::shared_ptr<TweenCore>>> byTarget_;  // by target key, in creation order
+    // By target key, in creation order; nodes and lists from the block pool (targets come and go).
+    using TweenList = std::vector<std::shared_ptr<TweenCore>, PoolAllocator<std::shared_ptr<TweenCore>>>;
+    std::unordered_map<const void*, TweenList, std::hash<const void*>, std::equal_to<const void*>,
+                       PoolAllocator<std::pair<const void* const, TweenList>>>
+        byTarget_;
     bool updating_ = false;  // the list is being walked: removals wait for the end of the walk
 };
 

@@ -76,11 +76,24 @@ bool Convert(const TweenValue& in, T& out) {
 }
 }  // namespace tween_values
 
+// Reads and writes a property through a getter and a setter.
 template <class T>
+struct FunctionAccess {
+    std::function<T()> get;
+    std::function<void(T)> set;
+    T Read() const { return get ? get() : T{}; }
+    void Write(T v) const {
+        if (set) set(v);
+    }
+};
+
+template <class T, class Access = FunctionAccess<T>>
 class TweenValueDriver : public TweenDriver {
 public:
     TweenValueDriver(std::function<T()> getter, std::function<void(T)> setter, T end)
-        : get_(std::move(getter)), set_(std::move(setter)), given_(end), end_(end) {}
+        requires std::is_same_v<Access, FunctionAccess<T>>
+        : access_{std::move(getter), std::move(setter)}, given_(end), end_(end) {}
+    TweenValueDriver(Access access, T end) : access_(std::move(access)), given_(end), end_(end) {}
 
     void Capture(bool relative) override {
         start_ = Read();
@@ -112,13 +125,10 @@ protected:
     virtual T ResolveEnd(T /*start*/, T end) { return end; }
 
 private:
-    T Read() { return get_ ? get_() : T{}; }
-    void Write(T v) {
-        if (set_) set_(v);
-    }
+    T Read() { return access_.Read(); }
+    void Write(T v) { access_.Write(v); }
 
-    std::function<T()> get_;
-    std::function<void(T)> set_;
+    Access access_;
     T given_;
     T start_{};
     T end_;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/BlockPool.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -51,7 +52,9 @@ Tween Run(TweenTarget target, std::unique_ptr<TweenDriver> driver, float duratio
     }
     // A destroyed target has nothing left to animate.
     if (target.Expired() || !driver) return {};
-    auto core = std::make_shared<TweenCore>(std::move(target), std::move(driver), duration, Time::frameCount());
+    // From the block pool: many tweens live for a fraction of a second.
+    auto core = std::allocate_shared<TweenCore>(PoolAllocator<TweenCore>{}, std::move(target), std::move(driver), duration,
+                                                Time::frameCount());
     system->Add(core);
     return Tween(std::move(core));
 }

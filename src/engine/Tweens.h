@@ -20,10 +20,7 @@
 #include "engine/Object.h"
 #include "engine/Tween.h"
 #include "engine/TweenTarget.h"
-
-namespace engine {
-class TweenDriver;
-}
+#include "engine/TweenValueDriver.h"
 
 namespace engine::Tweens {
 
@@ -37,6 +34,15 @@ Tween Make(TweenTarget target, std::function<int()> get, std::function<void(int)
 Tween Make(TweenTarget target, std::function<Vector2()> get, std::function<void(Vector2)> set, Vector2 end, float duration);
 Tween Make(TweenTarget target, std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 end, float duration);
 Tween Make(TweenTarget target, std::function<Color()> get, std::function<void(Color)> set, Color end, float duration);
+// A member getter and setter of one object, held as they are (no function wrappers to allocate).
+template <class Obj, class T, class Get, class Set>
+struct MemberAccess {
+    Obj* target;
+    Get getter;
+    Set setter;
+    T Read() const { return std::invoke(getter, *target); }
+    void Write(T v) const { std::invoke(setter, *target, v); }
+};
 template <class T>
 inline constexpr bool kSupported = std::is_same_v<T, float> || std::is_same_v<T, int> || std::is_same_v<T, Vector2> ||
                                    std::is_same_v<T, Vector3> || std::is_same_v<T, Color>;
@@ -62,10 +68,12 @@ template <class Obj, class Get, class Set, class V>
 Tween ToMember(Obj* target, Get getter, Set setter, V endValue, float duration) {
     static_assert(std::is_base_of_v<Object, Obj>, "the target must be a scene object");
     using T = std::remove_cvref_t<std::invoke_result_t<Get&, Obj&>>;
+    static_assert(detail::kSupported<T>, "tweens animate float, int, Vector2, Vector3 or Color values");
     if (!target) return {};
-    return To(
-        TweenTarget(target), [target, getter]() -> T { return std::invoke(getter, *target); },
-        [target, setter](T v) { std::invoke(setter, *target, v); }, endValue, duration);
+    using Access = detail::MemberAccess<Obj, T, Get, Set>;
+    return Run(TweenTarget(target),
+               std::make_unique<TweenValueDriver<T, Access>>(Access{target, getter, setter}, static_cast<T>(endValue)),
+               duration);
 }
 
 // Tweens only the alpha of a colour property to `endAlpha`; the other channels stay as they are.

@@ -25,10 +25,15 @@ std::shared_ptr<Data_Color> Data_Color::LoadShipped() {
 }
 
 Color32 Data_Color::GetColor(std::string_view key) const {
-    std::string lower(key);
-    for (char& c : lower) c = engine::AsciiLower(c);
+    // Compared letter by letter, ignoring case, with no lowered copy: effects ask every frame.
+    auto same = [key](std::string_view entryKey) {
+        if (entryKey.size() != key.size()) return false;
+        for (size_t i = 0; i < key.size(); ++i)
+            if (engine::AsciiLower(entryKey[i]) != engine::AsciiLower(key[i])) return false;
+        return true;
+    };
     for (const BaseColor& entry : data)
-        if (entry.IsCheck(lower)) return entry.Color;
+        if (same(entry.key)) return entry.Color;
     return {};
 }
 

@@ -16,7 +16,9 @@ void EffectLight::Init(game::EffectType kind) {
 
 void EffectLight::FixColor() {
     if (!colorCtrl) colorCtrl = ColorCtrl::Instance;
-    Color32 c = colorCtrl ? colorCtrl->GetColor("EffectLight_" + EnumText::Name(EffectType)) : Color32{};
+    colorKey_.assign("EffectLight_");
+    colorKey_ += EnumText::Name(EffectType);
+    Color32 c = colorCtrl ? colorCtrl->GetColor(colorKey_) : Color32{};
     if (engine::SpriteRenderer* r = Background.get()) r->SetColor(c.ToColor());
 }
 

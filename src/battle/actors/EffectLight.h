@@ -1,6 +1,8 @@
 #pragma once
 // The chain-lightning flash each enemy carries: shown by a lightning hit in the colour of the
 // kind that fired ("EffectLight_<kind>" of the theme colours), with a small twist and pop.
+#include <string>
+
 #include "battle/actors/Effect.h"
 #include "engine/Object.h"
 
@@ -30,6 +32,9 @@ public:
     engine::Ref<engine::SpriteRenderer> Background;
     // Taken from the scene's instance on first use.
     engine::Ref<ColorCtrl> colorCtrl;
+
+private:
+    std::string colorKey_;  // "EffectLight_<kind>", kept between flashes
 };
 
 }  // namespace game

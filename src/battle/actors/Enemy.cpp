@@ -25,6 +25,19 @@
 namespace game {
 
 namespace {
+// Takes the list out and walks what it held (a call may add to the list or walk it again), then
+// hands the emptied storage back for the enemy's next life unless the walk filled the list anew:
+// pooled enemies die and come back all match long.
+template <class T, class F>
+void Drain(std::vector<T>& list, F&& fn) {
+    std::vector<T> taken;
+    taken.swap(list);
+    for (const T& item : taken) fn(item);
+    if (!list.empty()) return;
+    taken.clear();
+    list.swap(taken);
+}
+
 constexpr float kTextAbove = 0.4f;
 
 void Show(const engine::Ref<engine::GameObject>& o, bool on) {
@@ -296,16 +309,14 @@ void Enemy::Dead(bool isKill) {
         if (waveCTRL) waveCTRL->AddEnemyToQueue(!IsPlayer);
     }
     StopLifeRoutines();
-    std::vector<engine::Ref<Bullet>> flying;
-    flying.swap(bullets);
-    for (const auto& b : flying)
+    Drain(bullets, [](const engine::Ref<Bullet>& b) {
         if (Bullet* bullet = b.get())
             if (bullet->gameObject() && bullet->gameObject()->activeSelf()) bullet->Faild();
+    });
     ResetUnitAttack();
-    std::vector<Listener> dead;
-    dead.swap(DeadCallback);
-    for (const Listener& l : dead)
+    Drain(DeadCallback, [](const Listener& l) {
         if (l.call) l.call();
+    });
     canMove = false;
     LeavePoison();
     EndVenom();
@@ -313,10 +324,9 @@ void Enemy::Dead(bool isKill) {
 }
 
 void Enemy::ResetUnitAttack() {
-    std::vector<Listener> before;
-    before.swap(ForBeforDead);
-    for (const Listener& l : before)
+    Drain(ForBeforDead, [](const Listener& l) {
         if (l.call) l.call();
+    });
 }
 
 void Enemy::LeavePoison() {

@@ -61,21 +61,29 @@ void EnemyAttackCtrl::InitEnemy() {
     }
 }
 
+bool EnemyAttackCtrl::EnsurePool(EnemyType type) {
+    Link();
+    ObjectPooler* pooler = objectPooler.get();
+    if (!pooler) return false;
+    const std::string name = std::string(prefixNameEnemy) + EnumText::Name(type);
+    if (pooler->IsHasKey(name)) return true;
+    const engine::Prefab* t = _enemyData ? _enemyData->GetTemplate(type) : nullptr;
+    if (!t) {
+        engine::Log::Error("EnemyAttackCtrl: the enemy table has no template of kind " + EnumText::Name(type));
+        return false;
+    }
+    ObjectPooler::CreateObjectPool(name, *t, kPoolSize);
+    return true;
+}
+
 // ---- Placing enemies on the player's route -----------------------------------------------------------
 
 Enemy* EnemyAttackCtrl::TakeFromPool(EnemyType type, engine::GameObject* at) {
     Link();
     ObjectPooler* pooler = objectPooler.get();
     if (!pooler) return nullptr;
+    if (!EnsurePool(type)) return nullptr;
     const std::string name = std::string(prefixNameEnemy) + EnumText::Name(type);
-    if (!pooler->IsHasKey(name)) {
-        const engine::Prefab* t = _enemyData ? _enemyData->GetTemplate(type) : nullptr;
-        if (!t) {
-            engine::Log::Error("EnemyAttackCtrl: the enemy table has no template of kind " + EnumText::Name(type));
-            return nullptr;
-        }
-        ObjectPooler::CreateObjectPool(name, *t, kPoolSize);
-    }
     engine::GameObject* object = pooler->SpawnFromPool(name, PositionOf(at));
     return object ? object->GetComponent<Enemy>() : nullptr;
 }

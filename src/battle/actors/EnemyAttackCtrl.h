@@ -42,6 +42,9 @@ public:
     NodeEnemyData* GetEnemyData();
     // Makes the pool "Playercommon" and, once per scene, the ghost pool.
     void InitEnemy();
+    // The pool of one kind, made unless it exists (the match fills the waves' kinds while it
+    // loads); false, with an error line, when the enemy table has no template of the kind.
+    bool EnsurePool(EnemyType type);
 
     // ---- Placing enemies on the player's route --------------------------------------------------
     // From pool "Player" + kind (made when missing) at the spawn point; health 0 means the record's.

@@ -350,7 +350,12 @@ void UnitAttack::PlayFireSound() {
 }
 
 void UnitAttack::PlayAnim(const std::string& key) {
-    if (engine::Animator* a = Animator.get()) a->Play("Base Layer." + key, 0);
+    engine::Animator* a = Animator.get();
+    if (!a) return;
+    // Built in a kept string: a unit plays a state at every attack.
+    stateName_.assign("Base Layer.");
+    stateName_ += key;
+    a->Play(stateName_, 0);
 }
 
 void UnitAttack::SetAnimBool(const std::string& name, bool value) {

@@ -122,6 +122,7 @@ public:
     engine::Ref<engine::GameObject> Gun;   // muzzle
     engine::Ref<engine::GameObject> Gun2;  // second muzzle (look only)
     bool isChangeGun = false;
+    std::string stateName_;  // the full name of the state PlayAnim plays, kept between attacks
     std::string keyAttack = "attack";
     std::string keyAttackSecond = "attackSecond";
     std::string keyAttackIsActive = "attackIsActive";
