@@ -108,7 +108,7 @@ void BindProgress(ScreenTemplate& t, const std::string& path) {
 // The special-prize panel: the prize item, its title and the next-special button.
 WidgetDecl Special(WidgetDecl panel) {
     return panel.Color(Look::premium).Add<SeasonPassSpecial>().Children({
-        Box(w::Rect("pivot"), {0.72f, 0}, {0.98f, 1}),
+        Box(w::Rect("pivot"), {0.72f, 0}, {0.98f, 1}).Scale(0.5f),
         Text("txtTitle", {0.25f, 0}, {0.72f, 1}, "", 32),
         Action("btnNextSpecial", {0.02f, 0.1f}, {0.22f, 0.9f}, ">", Look::row),
     });
@@ -122,7 +122,8 @@ void BindSpecial(ScreenTemplate& t, const std::string& path) {
 // templates, and the templates themselves.
 void PrizeServices(Scene& scene) {
     if (!DataController::instance) scene.CreateObject("DataController")->AddComponent<DataController>();
-    if (DataController* hub = DataController::instance; hub && !hub->CoreDataUi) hub->CoreDataUi = DSOUi::LoadShipped();
+    if (DataController* hub = DataController::instance; hub && (!hub->CoreDataUi || hub->CoreDataUi->Ref_ItemPrize.empty()))
+        hub->CoreDataUi = DSOUi::LoadShipped();
     if (!Prefab::Find(PrizeTemplates::kItemPrize)) PrizeTemplates::Register();
 }
 
@@ -148,7 +149,7 @@ WidgetDecl Cell(const std::string& name, Vector2 min, Vector2 max, bool premium)
     WidgetDecl cell = Box(w::Image(name), min, max, 8).Color(premium ? Look::premium : Look::free).Children({
         Shade("Partical", {0, 0}, {1, 1}, Look::glow).Hidden(),
         // The prize tile goes here; a tap on it previews a chest.
-        Box(w::Button("RootPrize"), {0.2f, 0.05f}, {0.8f, 0.95f}).Color(Color(0, 0, 0, 0)),
+        Box(w::Button("RootPrize"), {0.2f, 0.05f}, {0.8f, 0.95f}).Color(Color(0, 0, 0, 0)).Scale(0.6f),
         Box(w::Image("imgLockOrChecked"), {0.68f, 0.62f}, {0.96f, 0.96f}).Raycast(false),
     });
     if (premium) cell.Children({Text("imgDoubeX2", {0.02f, 0.66f}, {0.3f, 0.96f}, "x2", 36, Look::gold).Hidden()});
