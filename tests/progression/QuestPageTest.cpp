@@ -20,7 +20,9 @@
 #include "shell/ButtonTab.h"
 #include "shell/ClockController.h"
 #include "shell/OrvexMultiLanguage.h"
+#include "shell/MainCtrl.h"
 #include "shell/TabHandler.h"
+#include "shell/UiCtrl.h"
 #include "shop/ItemCard.h"
 #include "shop/OpenChest.h"
 #include "support/FakeHttp.h"
@@ -172,6 +174,24 @@ TEST_F(QuestPageTest, TheDailyTabShowsTheGoldRowFirstThenThePacksWithClaimedRows
     Open();
     EXPECT_EQ(daily->itemCollection.size(), made);
     EXPECT_EQ(Rows().size(), 6u);
+}
+
+TEST_F(QuestPageTest, TheMenusQuestButtonOpensThePageAndTheCloseButtonClosesIt) {
+    Quests(R"([{"id":1,"questVar":"PlayCount","targetMax":2}])");
+    ButtonQuest* menuButton = ui->mainCtrl->buttonQuest.get();
+    ASSERT_NE(menuButton, nullptr);
+    EXPECT_EQ(quests->ButtonQuest.get(), button) << "the fixture's own badge";
+    ASSERT_FALSE(quests->gameObject()->activeSelf());
+    // The main page is not on screen in this scene: its button's listeners run as a click would.
+    menuButton->gameObject()->GetComponent<engine::ui::Button>()->onClick.Invoke();
+    Pump();
+    EXPECT_TRUE(quests->gameObject()->activeSelf());
+    EXPECT_EQ(Rows().size(), 1u);
+    engine::Transform* close = quests->gameObject()->transform().Find("Sheet/btnClose");
+    ASSERT_NE(close, nullptr);
+    close->gameObject()->GetComponent<engine::ui::Button>()->Press();
+    Pump();
+    EXPECT_FALSE(quests->gameObject()->activeSelf());
 }
 
 TEST_F(QuestPageTest, SeasonPointPrizesShowOnlyOnceTheSeasonPassHasStarted) {
