@@ -195,12 +195,16 @@ void BindStep(ScreenTemplate& t, const std::string& path) {
     t.BindAt(path, &SeasonStepUI::parentfree, At(path, "Free"))
         .BindAt(path, &SeasonStepUI::parentpremium, At(path, "Premium"))
         .BindAt(path, &SeasonStepUI::MidNavar, At(path, "MidNavar"))
+        .BindAt(path, &SeasonStepUI::ImgBackIndex, At(path, "ImgBackIndex"))
         .BindAt(path, &SeasonStepUI::txtStepCount, At(path, "txtStepCount"))
         .BindAt(path, &SeasonStepUI::txtNeedPriceGoNextStep, At(path, "BottomNavar/txtNeedPriceGoNextStep"))
         .BindAt(path, &SeasonStepUI::BottomNavar, At(path, "BottomNavar"));
     BindCell(t, At(path, "Free"), false);
     BindCell(t, At(path, "Premium"), true);
     t.OnBuilt([path](GameObject& root) {
+        Transform* at = path.empty() ? &root.transform() : root.transform().Find(path);
+        if (auto* row = at ? at->gameObject()->GetComponent<SeasonStepUI>() : nullptr)
+            row->spriteBlue = SpriteLibrary::Resolve("SeasonPass/Marks[IndexBlue]");
         OnClick(root, At(path, "BottomNavar/btnNextStep"), path, &SeasonStepUI::GoToNextStep);
     });
 }

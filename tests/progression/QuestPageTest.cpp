@@ -259,6 +259,19 @@ TEST_F(QuestPageTest, TheDailyCountdownEndsAtThreeAndStopsWhileItsTabIsHidden) {
     EXPECT_FALSE(http->Requests("QuestSetCurrent").empty());
 }
 
+TEST_F(QuestPageTest, TheDailyTabAddsToTheFirstDailyQuestOfAGoalUpToItsTarget) {
+    Quests(R"([{"id":20,"type":"Seasonal","questVar":"WinGame","targetMax":9},
+               {"id":2,"questVar":"WinGame","targetMax":3,"value":1},
+               {"id":4,"questVar":"WinGame","targetMax":5}])");
+    EXPECT_TRUE(daily->AddValue(QuestVar::WinGame, 5));
+    EXPECT_EQ(user()._myQuest.GetQuest(2)->value, 3) << "clamped to the target";
+    EXPECT_EQ(user()._myQuest.GetQuest(4)->value, 0) << "only the first daily quest of the goal";
+    EXPECT_EQ(user()._myQuest.GetQuest(20)->value, 0) << "seasonal quests are not the daily tab's";
+    EXPECT_TRUE(badge->activeSelf()) << "the quest button is refreshed";
+    EXPECT_FALSE(daily->AddValue(QuestVar::WinGame)) << "already complete";
+    EXPECT_FALSE(daily->AddValue(QuestVar::UseHero)) << "no daily quest of that goal";
+}
+
 TEST_F(QuestPageTest, TheSeasonalTabShowsItsQuestsAndHidesSpareRows) {
     Quests(R"([{"id":1,"questVar":"PlayCount","targetMax":2},
                {"id":20,"type":"Seasonal","questVar":"KillBossEnemy","targetMax":9,"value":4},

@@ -151,6 +151,9 @@ TEST_F(SeasonPassItemsTest, TheLastStepNeverShowsTheOpenNextStepBarAndTheProgres
     Open();
     EXPECT_TRUE(Shown(Row(5)->BottomNavar.get()));
     EXPECT_EQ(Row(5)->txtNeedPriceGoNextStep->text(), "30 <size=70%><sprite=2>");
+    ASSERT_TRUE(Row(5)->spriteBlue);
+    EXPECT_EQ(Row(5)->ImgBackIndex->sprite(), Row(5)->spriteBlue) << "a reached step's number turns blue";
+    EXPECT_NE(Row(6)->ImgBackIndex->sprite(), Row(6)->spriteBlue);
     EXPECT_TRUE(Shown(screen->SeasonProgressCTRL->gameObject()));
     EXPECT_EQ(screen->SeasonProgressCTRL->txtValue->text(), "10 / 80");
     EXPECT_FLOAT_EQ(screen->SeasonProgressCTRL->imgProgress->fillAmount(), 0.125f);
