@@ -47,7 +47,7 @@ int64_t DayNumber(int64_t unix) { return unix >= 0 ? unix / 86400 : (unix - 8639
 // Monday 1 ... Sunday 7; day 0 (1970-01-01) was a Thursday.
 int64_t Weekday(int64_t day) { return ((day + 3) % 7 + 7) % 7 + 1; }
 
-QuestController* Page() { return UiCtrl::ins ? UiCtrl::ins->questController.get() : nullptr; }
+QuestController* QuestPage() { return UiCtrl::ins ? UiCtrl::ins->questController.get() : nullptr; }
 
 }  // namespace
 
@@ -182,7 +182,7 @@ void profile::SendQuestSetCurrent(engine::Json body, int attempt, std::function<
         if (answer && (*answer)["quest"].IsObject()) {
             _myQuest = myQuest(JsonNode((*answer)["quest"]));
             engine::Log::Debug("QuestSetCurrent: " + r.body);
-            if (QuestController* page = Page()) {
+            if (QuestController* page = QuestPage()) {
                 page->Init();
                 page->Close();
                 page->Refresh();
@@ -232,7 +232,7 @@ void profile::QuestTakenPrize(const Quest& quest, std::function<void()> action) 
 
 void profile::QuestTakenPrize(QuestType type, int32_t id, std::function<void()> action) {
     Loading(true);
-    QuestController* page = Page();
+    QuestController* page = QuestPage();
     std::optional<std::vector<Prize>> rolled =
         ChestCTRL::CalcPrize(page ? page->GetPrize(id) : std::vector<Prize>{}, ChestType::None);
     if (!rolled) {
@@ -270,7 +270,7 @@ void profile::QuestTakenPrize(QuestType type, int32_t id, std::function<void()> 
         } else if (UiCtrl::ins && UiCtrl::ins->roadTrophy) {
             UiCtrl::ins->roadTrophy->SetBattlePassPoint(JsonNode(*pass));
         }
-        if (QuestController* quests = Page()) quests->TakedPrize(id);
+        if (QuestController* quests = QuestPage()) quests->TakedPrize(id);
         if (UiCtrl::ins && UiCtrl::ins->AnimOpenChestController)
             UiCtrl::ins->AnimOpenChestController->Init(ChestType::None, finalPrize);
         else

@@ -6,6 +6,7 @@
 #include "data/ExtensionMethods.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "shell/Authorization.h"
 
@@ -25,6 +26,15 @@ void ButtonQuest::Init() {
     }
     const bool seen = ExtensionMethods::ParseBool(engine::PlayerPrefs::GetString("TakedNewQuest", "true"));
     if (seen && badge && badge->activeSelf()) badge->SetActive(false);
+}
+
+void ButtonQuest::SetNofite(bool isFirstShow) {
+    if (engine::GameObject* badge = parentNotife.get(); badge && isFirstShow && badge->activeSelf()) badge->SetActive(false);
+}
+
+void ButtonQuest::ChangeColor(bool isNew) {
+    if (engine::ui::Image* image = imgOnNotif.get())
+        image->SetColor(isNew ? engine::Color(1, 0, 0, 1) : engine::Color(0, 1, 0, 1));
 }
 
 }  // namespace game

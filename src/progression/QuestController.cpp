@@ -7,8 +7,10 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/ui/Label.h"
 #include "progression/ButtonQuest.h"
+#include "progression/ItemQuest.h"
 #include "progression/NodeQuestData.h"
 #include "shell/Authorization.h"
+#include "shell/TabHandler.h"
 
 namespace game {
 namespace {
@@ -31,18 +33,17 @@ std::shared_ptr<QuestDesing> NewcomerDesign(int32_t id) {
 // ---- The page --------------------------------------------------------------------------------
 
 void QuestController::Init() {
-    if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
+    Page::Init();
     ChangeData(true);
-    if (engine::ui::Label* title = txtTitle.get())
-        title->SetText(IsFirstQuest() ? "ماموریت تازه وارد ها" : "ماموریت ها");
+    if (game::TabHandler* tabs = TabHandler.get(); tabs && defultTab) tabs->ChangeTab(defultTab.get());
+    if (engine::ui::Label* title = txtTitle.get()) title->SetText(IsFirstQuest() ? kTitleNewcomer : kTitle);
 }
 
-void QuestController::Close() {
-    if (gameObject()->activeSelf()) gameObject()->SetActive(false);
-}
+void QuestController::Close() { Page::Close(); }
 
-// The page holds no tab strip yet, so there is no open tab to refresh.
-void QuestController::Refresh() {}
+void QuestController::Refresh() {
+    if (game::TabHandler* tabs = TabHandler.get()) tabs->Refresh();
+}
 
 // ---- Queries ---------------------------------------------------------------------------------
 
@@ -105,6 +106,12 @@ void QuestController::TakedPrize(int32_t id) {
     Quest* quest = quests ? quests->GetQuest(id) : nullptr;
     if (!quest) return;
     quest->Taked();
+    for (const auto& row : itemCollection)
+        if (ItemQuest* r = row.get(); r && r->quest.id == id) {
+            r->quest.Taked();
+            r->CheckFull();
+            break;
+        }
     RefreshButton();
 }
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "data/Prize.h"
-#include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "progression/Quest.h"
 #include "progression/QuestVar.h"
+#include "shell/Page.h"
 
 namespace engine::ui {
 class Label;
@@ -19,15 +19,18 @@ class Label;
 namespace game {
 
 class ButtonQuest;
+class ButtonTab;
+class ItemQuest;
 class QuestDailyContent;
+class TabHandler;
 
-class QuestController : public engine::Behaviour {
+class QuestController : public Page {
 public:
     // ---- The page ----------------------------------------------------------------------------
-    // Opens the page, marks the new quests as seen (ChangeData(true)) and sets the title, the
-    // newcomers' one in newcomer mode.
-    void Init();
-    void Close();
+    // Opens the page, marks the new quests as seen (ChangeData(true)), selects the default tab
+    // (which builds it) and sets the title, the newcomers' one in newcomer mode.
+    void Init() override;
+    void Close() override;
     // Refreshes the open tab.
     void Refresh();
 
@@ -51,17 +54,24 @@ public:
     // Adds to every current quest with that goal below its target, clamped to the target, then
     // refreshes the quest button.
     void AddValue(QuestVar goal, int32_t amount);
-    // Marks the first current quest with that id claimed and refreshes the quest button; nothing
-    // when no current quest has the id.
+    // Marks the first current quest with that id claimed, and the first row of the page's own
+    // list showing it, then refreshes the quest button; nothing when no current quest has the id.
     void TakedPrize(int32_t id);
     // Stores the new-quests marker ("TakedNewQuest", "True"/"False") and refreshes the quest
     // button when it differs from the stored one.
     void ChangeData(bool isFirstShow);
 
+    static constexpr const char* kTitleNewcomer = "ماموریت تازه وارد ها";
+    static constexpr const char* kTitle = "ماموریت ها";
+
     engine::Ref<engine::ui::Label> txtTitle;
+    engine::Ref<game::TabHandler> TabHandler;
+    engine::Ref<ButtonTab> defultTab;
     engine::Ref<game::ButtonQuest> ButtonQuest;
     // The daily tab.
     engine::Ref<QuestDailyContent> questDailyContent;
+    // The page's own rows; the tabs hold the rows shown, so it stays empty.
+    std::vector<engine::Ref<ItemQuest>> itemCollection;
 
 private:
     void RefreshButton();

@@ -2,7 +2,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
-#include "shop/ItemReward.h"
 
 namespace game {
 
@@ -10,7 +9,9 @@ void SeasonPassSpecial::Init(const Prize& _prize, const std::string& title) {
     if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
     if (prize && prize->ToJson().Dump() == _prize.ToJson().Dump()) return;
     prize = _prize;
-    if (ItemReward* item = pivot.get()) item->Init(_prize);
+    engine::Transform* at = pivot ? &pivot->transform() : &gameObject()->transform();
+    PrizeHandler.InitPrize({_prize}, at, ItemPrizeType::PrizeHasBackAndName, 0);
+    PrizeHandler.SetTitleText(false);
     if (txtTitle) txtTitle->SetText(title);
 }
 

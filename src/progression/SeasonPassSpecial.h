@@ -7,24 +7,28 @@
 #include "data/Prize.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "shop/PrizeHandler.h"
 
+namespace engine {
+class GameObject;
+}
 namespace engine::ui {
 class Label;
 }
 
 namespace game {
 
-class ItemReward;
-
 class SeasonPassSpecial : public engine::Behaviour {
 public:
-    // Shows the panel; a prize other than the one shown replaces the item and sets the title.
+    // Shows the panel; a prize other than the one shown replaces the item (a tile with background,
+    // its name hidden) and sets the title.
     void Init(const Prize& _prize, const std::string& title);
     void GotoNextSpecial() {}
 
     engine::Ref<engine::ui::Label> txtTitle;
-    // The prize item inside the panel's pivot.
-    engine::Ref<ItemReward> pivot;
+    // The container of the prize item.
+    engine::Ref<engine::GameObject> pivot;
+    game::PrizeHandler PrizeHandler;
     // The prize shown; none before the first Init.
     std::optional<Prize> prize;
 };

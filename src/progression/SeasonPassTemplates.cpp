@@ -1,5 +1,7 @@
 #include "progression/SeasonPassTemplates.h"
 
+#include <functional>
+
 #include "data/DSOUi.h"
 #include "data/DataController.h"
 #include "engine/GameObject.h"
@@ -25,7 +27,8 @@
 #include "progression/SeasonStepUI.h"
 #include "shell/ClockController.h"
 #include "shell/UiCtrl.h"
-#include "shop/ItemReward.h"
+#include "shop/ItemPrizeType.h"
+#include "shop/PrizeTemplates.h"
 
 namespace game {
 namespace {
@@ -54,6 +57,9 @@ constexpr const char* kScreen = "SeasonPassCTRL";
 constexpr const char* kTile = "PreviewSeasonPassController";
 constexpr const char* kDay = "SeasonDayUI";
 constexpr const char* kStep = "SeasonStepUI";
+constexpr const char* kCell = "SeasonPrizeUI";
+constexpr const char* kProgress = "SeasonPassProgress";
+constexpr const char* kSpecial = "SeasonPassSpecial";
 
 WidgetDecl Shade(const std::string& name, Vector2 min, Vector2 max, Color color) {
     return Box(w::Image(name), min, max).Color(color).Raycast(false);
@@ -84,17 +90,6 @@ void BindClock(ScreenTemplate& t, const std::string& path) {
     });
 }
 
-WidgetDecl PrizeTile(Vector2 min, Vector2 max) {
-    return Box(w::Rect("Prize"), min, max).Add<ItemReward>().Children({
-        Box(w::Image("imgIcon"), {0.1f, 0.3f}, {0.9f, 0.95f}).PreserveAspect().Raycast(false),
-        Text("txtValue", {0, 0}, {1, 0.3f}, "0", 32),
-    });
-}
-
-void BindPrizeTile(ScreenTemplate& t, const std::string& path) {
-    t.BindAt(path, &ItemReward::imgIcon, At(path, "imgIcon")).BindAt(path, &ItemReward::txtValue, At(path, "txtValue"));
-}
-
 WidgetDecl Progress(Vector2 min, Vector2 max) {
     return Box(w::Rect("SeasonPassProgress"), min, max).Add<SeasonPassProgress>().Children({
         Shade("Back", {0.2f, 0.25f}, {1, 0.75f}, Look::bar),
@@ -110,12 +105,51 @@ void BindProgress(ScreenTemplate& t, const std::string& path) {
         .BindAt(path, &SeasonPassProgress::txtDay, At(path, "txtDay"));
 }
 
+// The special-prize panel: the prize item, its title and the next-special button.
+WidgetDecl Special(WidgetDecl panel) {
+    return panel.Color(Look::premium).Add<SeasonPassSpecial>().Children({
+        Box(w::Rect("pivot"), {0.72f, 0}, {0.98f, 1}).Scale(0.5f),
+        Text("txtTitle", {0.25f, 0}, {0.72f, 1}, "", 32),
+        Action("btnNextSpecial", {0.02f, 0.1f}, {0.22f, 0.9f}, ">", Look::row),
+    });
+}
+
+void BindSpecial(ScreenTemplate& t, const std::string& path) {
+    t.BindAt(path, &SeasonPassSpecial::pivot, At(path, "pivot")).BindAt(path, &SeasonPassSpecial::txtTitle, At(path, "txtTitle"));
+}
+
+// What a prize tile needs to build alone: the designer's interface records naming the tile
+// templates, and the templates themselves.
+void PrizeServices(Scene& scene) {
+    if (!DataController::instance) scene.CreateObject("DataController")->AddComponent<DataController>();
+    if (DataController* hub = DataController::instance; hub && (!hub->CoreDataUi || hub->CoreDataUi->Ref_ItemPrize.empty()))
+        hub->CoreDataUi = DSOUi::LoadShipped();
+    if (!Prefab::Find(PrizeTemplates::kItemPrize)) PrizeTemplates::Register();
+}
+
+// Alone, the row is filled at the end of the first frame (it is found in its preview canvas).
+template <class C>
+ScreenTemplate::StageFn Sample(const char* name, std::function<void(C&)> fill) {
+    return [name, fill](Scene& scene) {
+        PrizeServices(scene);
+        scene.PostEndOfFrame([name, fill, at = &scene] {
+            GameObject* root = at->Find(std::string("Preview/") + name);
+            if constexpr (std::is_same_v<C, GameObject>) {
+                if (root) fill(*root);
+            } else if (C* c = root ? root->GetComponent<C>() : nullptr) {
+                fill(*c);
+            }
+        });
+    };
+}
+
 // ---- Rows -----------------------------------------------------------------------------------------
 
 WidgetDecl Cell(const std::string& name, Vector2 min, Vector2 max, bool premium) {
     WidgetDecl cell = Box(w::Image(name), min, max, 8).Color(premium ? Look::premium : Look::free).Children({
         Shade("Partical", {0, 0}, {1, 1}, Look::glow).Hidden(),
-        PrizeTile({0.2f, 0.05f}, {0.8f, 0.95f}),
+        // The prize tile goes here; a tap on it previews a chest.
+        Box(w::Button("RootPrize"), {0.2f, 0.05f}, {0.8f, 0.95f}).Color(Color(0, 0, 0, 0)).Scale(0.6f),
         Box(w::Image("imgLockOrChecked"), {0.68f, 0.62f}, {0.96f, 0.96f}).Raycast(false),
     });
     if (premium) cell.Children({Text("imgDoubeX2", {0.02f, 0.66f}, {0.3f, 0.96f}, "x2", 36, Look::gold).Hidden()});
@@ -125,18 +159,19 @@ WidgetDecl Cell(const std::string& name, Vector2 min, Vector2 max, bool premium)
 
 void BindCell(ScreenTemplate& t, const std::string& path, bool premium) {
     t.BindAt(path, &SeasonPrizeUI::particalPlayObject, At(path, "Partical"))
-        .BindAt(path, &SeasonPrizeUI::prizeController, At(path, "Prize"))
+        .BindAt(path, &SeasonPrizeUI::RootPrize, At(path, "RootPrize"))
         .BindAt(path, &SeasonPrizeUI::imgLockOrChecked, At(path, "imgLockOrChecked"))
         .BindAt(path, &SeasonPrizeUI::btnSelf, At(path, "btnSelf"));
     if (premium) t.BindAt(path, &SeasonPrizeUI::imgDoubeX2, At(path, "imgDoubeX2"));
-    BindPrizeTile(t, At(path, "Prize"));
     t.OnBuilt([path](GameObject& root) {
         Transform* at = root.transform().Find(path);
         auto* cell = at ? at->gameObject()->GetComponent<SeasonPrizeUI>() : nullptr;
         if (!cell) return;
         cell->sprLock = SpriteLibrary::Resolve("SeasonPass/Marks[Lock]");
         cell->sprChecked = SpriteLibrary::Resolve("SeasonPass/Marks[Checked]");
+        cell->ItemPrizeType = ItemPrizeType::PrizeHasNotBackAndName;
         OnClick(root, At(path, "btnSelf"), path, &SeasonPrizeUI::Take);
+        OnClick(root, At(path, "RootPrize"), path, &SeasonPrizeUI::OnClick_ShowPrize);
     });
 }
 
@@ -160,12 +195,16 @@ void BindStep(ScreenTemplate& t, const std::string& path) {
     t.BindAt(path, &SeasonStepUI::parentfree, At(path, "Free"))
         .BindAt(path, &SeasonStepUI::parentpremium, At(path, "Premium"))
         .BindAt(path, &SeasonStepUI::MidNavar, At(path, "MidNavar"))
+        .BindAt(path, &SeasonStepUI::ImgBackIndex, At(path, "ImgBackIndex"))
         .BindAt(path, &SeasonStepUI::txtStepCount, At(path, "txtStepCount"))
         .BindAt(path, &SeasonStepUI::txtNeedPriceGoNextStep, At(path, "BottomNavar/txtNeedPriceGoNextStep"))
         .BindAt(path, &SeasonStepUI::BottomNavar, At(path, "BottomNavar"));
     BindCell(t, At(path, "Free"), false);
     BindCell(t, At(path, "Premium"), true);
     t.OnBuilt([path](GameObject& root) {
+        Transform* at = path.empty() ? &root.transform() : root.transform().Find(path);
+        if (auto* row = at ? at->gameObject()->GetComponent<SeasonStepUI>() : nullptr)
+            row->spriteBlue = SpriteLibrary::Resolve("SeasonPass/Marks[IndexBlue]");
         OnClick(root, At(path, "BottomNavar/btnNextStep"), path, &SeasonStepUI::GoToNextStep);
     });
 }
@@ -219,12 +258,7 @@ ScreenTemplate MainScreen() {
             }),
         Clock("clockNextStep", {0.25f, 0.075f}, {0.75f, 0.1f}, 32).Hidden(),
         Progress({0.05f, 0.01f}, {0.45f, 0.07f}),
-        Box(w::Image("SeasonPassSpecial"), {0.5f, 0.005f}, {0.98f, 0.075f}).Color(Look::premium).Hidden()
-            .Add<SeasonPassSpecial>().Children({
-                PrizeTile({0.72f, 0}, {0.98f, 1}),
-                Text("txtTitle", {0.25f, 0}, {0.72f, 1}, "", 32),
-                Action("btnNextSpecial", {0.02f, 0.1f}, {0.22f, 0.9f}, ">", Look::row),
-            }),
+        Special(Box(w::Image("SeasonPassSpecial"), {0.5f, 0.005f}, {0.98f, 0.075f})).Hidden(),
     });
     ScreenTemplate t = ScreenTemplate(kScreen, ScreenTemplate::Kind::Screen, std::move(tree))
         .Add<SeasonPassCTRL>()
@@ -239,12 +273,11 @@ ScreenTemplate MainScreen() {
         .Bind(&SeasonPassCTRL::clockNextStep, "clockNextStep")
         .Bind(&SeasonPassCTRL::SeasonProgressCTRL, "SeasonPassProgress")
         .Bind(&SeasonPassCTRL::specialCTRL, "SeasonPassSpecial")
-        .BindAt("SeasonPassSpecial", &SeasonPassSpecial::pivot, "SeasonPassSpecial/Prize")
-        .BindAt("SeasonPassSpecial", &SeasonPassSpecial::txtTitle, "SeasonPassSpecial/txtTitle");
+;
+    BindSpecial(t, "SeasonPassSpecial");
     BindClock(t, "clockController");
     BindClock(t, "clockNextStep");
     BindProgress(t, "SeasonPassProgress");
-    BindPrizeTile(t, "SeasonPassSpecial/Prize");
     BindStep(t, start);
     return t.OnBuilt([](GameObject& root) {
         auto* screen = root.GetComponent<SeasonPassCTRL>();
@@ -288,7 +321,41 @@ ScreenTemplate TileScreen() {
     });
 }
 
+// The pieces alone: a premium prize cell, the progress widget and the special-prize panel.
+ScreenTemplate CellScreen() {
+    WidgetDecl tree = w::Rect(kCell).Size(420, 200).Children({Cell("Cell", {0, 0}, {1, 1}, true)});
+    ScreenTemplate t(kCell, ScreenTemplate::Kind::Row, std::move(tree));
+    BindCell(t, "Cell", true);
+    return t.Stage(Sample<GameObject>(kCell, [](GameObject& root) {
+        Transform* at = root.transform().Find("Cell");
+        auto* cell = at ? at->gameObject()->GetComponent<SeasonPrizeUI>() : nullptr;
+        if (!cell) return;
+        SeasonPrizeUIData data;
+        data.prizeType = SeasonPassPrizeType::Premium;
+        data.prize = Prize(0, PrizeType::gem, 20);
+        data.prizeX2 = Prize(0, PrizeType::gem, 40);
+        cell->Init(data, nullptr);
+    }));
+}
+
+ScreenTemplate ProgressScreen() {
+    ScreenTemplate t(kProgress, ScreenTemplate::Kind::Row, Progress({0, 0}, {1, 1}).Size(600, 90));
+    BindProgress(t, "");
+    return t;
+}
+
+ScreenTemplate SpecialScreen() {
+    ScreenTemplate t(kSpecial, ScreenTemplate::Kind::Row, Special(w::Image(kSpecial).Size(700, 150)));
+    BindSpecial(t, "");
+    return t.Stage(Sample<SeasonPassSpecial>(kSpecial, [](SeasonPassSpecial& panel) {
+        panel.Init(Prize(0, PrizeType::Crystal, 12), "کریستال ویژه");
+    }));
+}
+
 void RegisterScreens() {
+    ScreenRegistry::Register(CellScreen());
+    ScreenRegistry::Register(ProgressScreen());
+    ScreenRegistry::Register(SpecialScreen());
     ScreenRegistry::Register(StepScreen());
     ScreenRegistry::Register(DayScreen());
     ScreenRegistry::Register(TileScreen());

@@ -8,7 +8,11 @@
 #include "progression/SeasonPassCTRL.h"
 #include "progression/SeasonPassDataCTRL.h"
 #include "progression/SeasonStepUI.h"
-#include "shop/ItemReward.h"
+#include "cards/UnitCard.h"
+#include "shell/UiClickScaleAnimation.h"
+#include "shell/UiCtrl.h"
+#include "shell/UiScaleStartByIndex.h"
+#include "shop/ItemPrizeController.h"
 
 namespace game {
 namespace {
@@ -22,13 +26,36 @@ void Show(engine::GameObject* object, bool shown) {
 void SeasonPrizeUI::Init(const SeasonPrizeUIData& _data, SeasonStepUI* _parent) {
     data = _data;
     parentStep = _parent;
-    if (ItemReward* tile = prizeController.get()) {
-        tile->Init(data.prize);
-        // Cards of the season pass are not opened from here.
-        if (tile->btnSelf) tile->btnSelf->SetInteractable(false);
-    }
+    engine::Transform* root = RootPrize ? &RootPrize->transform() : &gameObject()->transform();
+    prizeHandler.InitPrize({data.prize}, root, ItemPrizeType, 0);
+    prizeHandler.FixedBattlePrize();
+    prizeController = gameObject()->GetComponentInChildren<ItemPrizeController>(true);
     RefreshPartical();
+    CardClickableOff();
     Refresh();
+}
+
+void SeasonPrizeUI::CardClickableOff() {
+    ItemPrizeController* tile = prizeController.get();
+    UnitCard* card = tile ? tile->unitCard.get() : nullptr;
+    if (!card) return;
+    engine::GameObject* object = card->gameObject();
+    if (auto* press = object->GetComponentInChildren<UiClickScaleAnimation>(true)) press->isActive = false;
+    if (auto* pop = object->GetComponentInChildren<UiScaleStartByIndex>(true)) pop->isActive = false;
+    if (engine::ui::Button* button = card->btnSelect.get()) button->SetInteractable(false);
+    if (auto* own = object->GetComponent<engine::ui::Button>()) own->SetInteractable(false);
+}
+
+void SeasonPrizeUI::PlayPartical(bool play) { Show(particalPlayObject.get(), play); }
+
+void SeasonPrizeUI::OnClick_ShowPrize() {
+    if (AUDGanerate::ins) AUDGanerate::ins->ButtonClick();
+    if (data.prize.Type() != PrizeType::Chest) return;
+    // The chest detail popup of the hub; it previews the chest named by the prize.
+    if (engine::GameObject* popup = UiCtrl::ins ? UiCtrl::ins->DetailPrize.get() : nullptr) {
+        popup->transform().SetAsLastSibling();
+        Show(popup, true);
+    }
 }
 
 void SeasonPrizeUI::RefreshPartical() {
@@ -37,7 +64,7 @@ void SeasonPrizeUI::RefreshPartical() {
     const bool glow = (p.Type() == PrizeType::Chest && kind == "Gold") || kind == "Legend" ||
                       kind == "BattlePassLegendery" || p.Type() == PrizeType::Crystal ||
                       p.Type() == PrizeType::Sticker || data.havePartical;
-    Show(particalPlayObject.get(), glow);
+    PlayPartical(glow);
 }
 
 void SeasonPrizeUI::Clear() {
@@ -47,16 +74,40 @@ void SeasonPrizeUI::Clear() {
 
 void SeasonPrizeUI::Refresh() {
     Clear();
+    if (data.prizeType == SeasonPassPrizeType::Premium) RefreshPremium();
+    else RefreshFree();
+}
+
+void SeasonPrizeUI::Mark(const engine::SpritePtr& sprite, bool resize) {
     engine::ui::Image* mark = imgLockOrChecked.get();
-    if (isTaked()) {
-        if (mark) mark->SetSprite(sprChecked);
+    if (!mark) return;
+    const bool changes = mark->sprite() != sprite;
+    mark->SetSprite(sprite);
+    if (resize && changes) mark->SetNativeSize();
+}
+
+void SeasonPrizeUI::RefreshFree() {
+    if (CheckTakenIt(false)) {
+        Mark(sprChecked, true);
     } else if (IsInStep()) {
-        if (mark) mark->setEnabled(false);
+        if (imgLockOrChecked) imgLockOrChecked->setEnabled(false);
         if (btnSelf) Show(btnSelf->gameObject(), CanTakeIt());
-    } else if (mark) {
-        mark->SetSprite(sprLock);
+    } else {
+        Mark(sprLock, true);
     }
-    if (data.prizeType == SeasonPassPrizeType::Premium) Show(imgDoubeX2.get(), IsUserDoubeX2() && !isTaked());
+}
+
+void SeasonPrizeUI::RefreshPremium() {
+    const bool taken = CheckTakenIt(true);
+    if (taken) {
+        Mark(sprChecked, false);
+    } else if (IsInStep()) {
+        if (imgLockOrChecked) imgLockOrChecked->setEnabled(false);
+        if (btnSelf) Show(btnSelf->gameObject(), CanTakeIt());
+    } else {
+        Mark(sprLock, false);
+    }
+    Show(imgDoubeX2.get(), IsUserDoubeX2() && !taken);
 }
 
 void SeasonPrizeUI::Take() {

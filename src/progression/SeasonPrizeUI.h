@@ -8,6 +8,8 @@
 #include "engine/Object.h"
 #include "engine/Sprite.h"
 #include "progression/SeasonPrizeUIData.h"
+#include "shop/ItemPrizeType.h"
+#include "shop/PrizeHandler.h"
 
 namespace engine {
 class GameObject;
@@ -19,25 +21,35 @@ class Image;
 
 namespace game {
 
-class ItemReward;
+class ItemPrizeController;
 class SeasonStepUI;
 
 class SeasonPrizeUI : public engine::Behaviour {
 public:
-    // Shows the cell's prize (never the doubled one) with a card left untouchable, the glow, then
-    // Refresh.
+    // Shows the cell's prize (never the doubled one) as one tile in RootPrize, with a card left
+    // untouchable, then the glow and Refresh.
     void Init(const SeasonPrizeUIData& _data, SeasonStepUI* _parent);
-    // Claimed: the claimed mark; reached: no mark, the claim button on the track's turn; else the
-    // lock. A premium cell shows the doubled badge while the record doubles and it is unclaimed.
+    // Clear, then the state of the cell's track (RefreshFree or RefreshPremium).
     void Refresh();
     // The claim button hidden and the mark enabled.
     void Clear();
+    // Claimed: the claimed mark; reached: no mark, the claim button on the track's turn; else the
+    // lock. The free cell sizes the mark to its sprite whenever it changes the sprite.
+    void RefreshFree();
+    // The same without resizing; the doubled badge shows while the record doubles and the premium
+    // prize is unclaimed.
+    void RefreshPremium();
+    // The glow: gold and legendary chests, crystals, stickers and special cells.
+    void RefreshPartical();
+    void PlayPartical(bool play);
+    // A unit card prize loses its press and pop-in animations and its button.
+    void CardClickableOff();
     // The claim button: the doubled prize for a premium cell of a doubling record, else the
     // prize, sent through SeasonPassCTRL::RequestTakedPrize; a success records the claim and
     // rebuilds the screen.
     void Take();
-    // The glow: gold and legendary chests, crystals, stickers and special cells.
-    void RefreshPartical();
+    // A tap on the prize: the click, and for a chest its detail popup.
+    void OnClick_ShowPrize();
 
     // The step number of the cell's row; 0 without a row.
     int32_t Step() const;
@@ -49,6 +61,7 @@ public:
     bool IsTurnToCollect(SeasonPassPrizeType type) const;
     bool CheckTakenIt(bool premium) const;
     bool IsUserDoubeX2() const;
+    bool isHeroChest() const { return data.prize.Type() == PrizeType::Hero; }
 
     SeasonPrizeUIData data;
     engine::Ref<SeasonStepUI> parentStep;
@@ -56,9 +69,16 @@ public:
     engine::Ref<engine::ui::Image> imgLockOrChecked;
     engine::Ref<engine::GameObject> imgDoubeX2;
     engine::Ref<engine::ui::Button> btnSelf;
+    engine::Ref<engine::GameObject> RootPrize;
     engine::Ref<engine::GameObject> particalPlayObject;
-    // The prize tile.
-    engine::Ref<ItemReward> prizeController;
+    game::ItemPrizeType ItemPrizeType = game::ItemPrizeType::PrizeHasNotBackAndName;
+    PrizeHandler prizeHandler;
+    // The prize tile among the cell's children.
+    engine::Ref<ItemPrizeController> prizeController;
+
+private:
+    // The mark shows `sprite`, resized to it when `resize`.
+    void Mark(const engine::SpritePtr& sprite, bool resize);
 };
 
 }  // namespace game

@@ -69,6 +69,7 @@ void SeasonStepUI::Init(const SeasonStepUIData* _data, SeasonDayUI* _parent) {
 
 void SeasonStepUI::SetMidNavbar(bool _isShow) {
     if (MidNavar) MidNavar->SetFillAmount(_isShow ? 1.0f : 0.0f);
+    if (_isShow && ImgBackIndex) ImgBackIndex->SetSprite(spriteBlue);
 }
 
 void SeasonStepUI::SetBottomNavbar(bool _isActive) {

@@ -6,6 +6,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/Sprite.h"
 #include "progression/SeasonStepUIData.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ public:
     // Draws the row: with a step its two cells, number and list position; then the bar segment
     // and the open-next-step bar from the season phase and the record's step.
     void Init(const SeasonStepUIData* _data, SeasonDayUI* _parent);
-    // The bar segment full or empty.
+    // The bar segment full (the number's back turning blue) or empty.
     void SetMidNavbar(bool _isShow);
     // Shows (with the price written first) or hides the open-next-step bar; a step row without
     // the bar, or the season's last step, is left as it is.
@@ -52,6 +53,9 @@ public:
     float verticalNormalize = 0;
     engine::Ref<engine::ui::Label> txtStepCount, txtNeedPriceGoNextStep;
     engine::Ref<engine::ui::Image> MidNavar;
+    // The picture behind the step number, blue once the step is reached; optional.
+    engine::Ref<engine::ui::Image> ImgBackIndex;
+    engine::SpritePtr spriteBlue;
     engine::Ref<engine::GameObject> BottomNavar;
 
 private:

@@ -23,6 +23,8 @@
 #include "data/UnitName.h"
 #include "engine/SpriteLibrary.h"
 #include "progression/ButtonQuest.h"
+#include "progression/QuestController.h"
+#include "progression/QuestTemplates.h"
 #include "shop/IconOffer.h"
 #include "shop/PlaneChest.h"
 #include "shop/ShopSKU.h"
@@ -289,6 +291,7 @@ ScreenTemplate MainScreen() {
         .BindAt("MenuDeck", &MenuDeckCTRL::txtMorale, "txtMorale")
         .BindAt("btnQuest", &ButtonQuest::txtCountEndQuest, "btnQuest/Notife/txtCountEndQuest")
         .BindAt("btnQuest", &ButtonQuest::parentNotife, "btnQuest/Notife")
+        .BindAt("btnQuest", &ButtonQuest::imgOnNotif, "btnQuest/Notife")
         .BindAt("iconStarterPack", &IconOffer::back, "iconStarterPack")
         .BindAt("iconStarterPack", &IconOffer::txtOff, "iconStarterPack/txtOff")
         .OnBuilt([](GameObject& root) {
@@ -580,7 +583,8 @@ const std::vector<std::string>& HubScreens::FrontWindows() {
         "OfferDaryad", "OfferStarter", "InfoOffer", "DetailOffer", "DetailPrize", "GetPrizeDaily",
         "PopUpConfirmingPurchase", "CheckBuyLose", kProfilePage, kInvitePage, "TopYesterday", "DescriptionCTRL",
         "DetailsChest", "SetUserName", "ShowCardWithRarity", "TabCardDetail", "RateUs", "WelcomeLeague",
-        "FactionBlessingWindow", FreeRewardTemplates::kGiftCode, FreeRewardTemplates::kFreeCoin};
+        "FactionBlessingWindow", FreeRewardTemplates::kGiftCode, FreeRewardTemplates::kFreeCoin,
+        QuestTemplates::kPage};
     return windows;
 }
 
@@ -593,6 +597,7 @@ void HubScreens::Register() {
     LeaderboardTemplates::Register();
     LeagueTemplates::Register();
     PrizeTemplates::Register();
+    QuestTemplates::Register();
     RoadTrophyTemplates::Register();
     SeasonPassTemplates::Register();
     TopYesterdayTemplates::Register();
@@ -636,6 +641,7 @@ void HubScreens::Register() {
         Owned("FactionBlessingWindow", "برکت", &UiCtrl::FactionBlessingWindowController),
         Owned(FreeRewardTemplates::kGiftCode, "کد هدیه", &UiCtrl::applayGiftCode),
         Owned(FreeRewardTemplates::kFreeCoin, "سکه رایگان", &UiCtrl::FreeCoinController),
+        Owned(QuestTemplates::kPage, "ماموریت ها", &UiCtrl::questController),
     };
     for (const ScreenTemplate& s : screens) ScreenRegistry::Register(s);
     // The splash, the account and name forms, the forced update, the old guest panel, settings.

@@ -14,10 +14,13 @@
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "progression/EndLeague.h"
+#include "progression/ButtonQuest.h"
 #include "progression/QuestController.h"
+#include "progression/QuestDailyContent.h"
 #include "progression/RoadTrophy.h"
 #include "shell/Authorization.h"
 #include "engine/ui/RectTransform.h"
@@ -27,6 +30,7 @@
 #include "data/DSOUi.h"
 #include "shell/MessageTemplates.h"
 #include "shell/MsgCTRL.h"
+#include "shell/MainCtrl.h"
 #include "shell/MsgInfoController.h"
 #include "shell/RegisterCTRL.h"
 #include "shell/Splash.h"
@@ -168,9 +172,22 @@ MenuObjects MenuScene::Build(engine::Scene& scene, const MenuSetup& setup) {
     ui->roadTrophy = road;
     m.road = road;
     m.details = ui ? ui->detailsCardCtrl : engine::Ref<DetailsCardCtrl>();
-    QuestController* quests = make("QuestController")->AddComponent<QuestController>();
-    ui->questController = quests;
+    // The quest page the hub built, linked to the main page's quest button, which opens it.
+    QuestController* quests = ui->questController.get();
+    if (!quests) {
+        engine::Log::Error("MenuScene: the hub holds no quest page; a bare one keeps the quest queries");
+        quests = make("QuestController")->AddComponent<QuestController>();
+        ui->questController = quests;
+    }
     m.quests = quests;
+    if (ButtonQuest* button = ui->mainCtrl ? ui->mainCtrl->buttonQuest.get() : nullptr) {
+        quests->ButtonQuest = button;
+        if (QuestDailyContent* daily = quests->questDailyContent.get()) daily->ButtonQuest = button;
+        if (auto* click = button->gameObject()->GetComponent<engine::ui::Button>())
+            click->onClick.AddListener([page = engine::Ref<QuestController>(quests)] {
+                if (QuestController* p = page.get()) p->Init();
+            });
+    }
 
     // The splash and the account form it opens; the splash starts the chain when asked to.
     if (ui) {

@@ -11,6 +11,9 @@
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/ui/Label.h"
+#include "progression/ItemQuest.h"
+#include "progression/QuestController.h"
+#include "progression/QuestDailyContent.h"
 #include "progression/QuestDetaController.h"
 #include "progression/RoadTrophy.h"
 #include "shell/MsgCTRL.h"
@@ -23,6 +26,7 @@
 #include "shop/PrizeTemplates.h"
 #include "data/DataController.h"
 #include "data/DSOUi.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -189,6 +193,38 @@ TEST_F(QuestClientTest, AClaimIsGrantedOnceAndTheSecondIsAnsweredTaken) {
     EXPECT_EQ(actions, 2);
     summary->Click();
     EXPECT_EQ(Cards(Server()), Cards(after) + 4);
+    EXPECT_EQ(log->Count(engine::Log::Level::Error), 0u) << log->Text();
+}
+
+TEST_F(QuestClientTest, ARowsCollectButtonOnTheQuestPageClaimsAndTheRowTurnsClaimed) {
+    Login();
+    Load();
+    user().QuestAddValue(game::QuestVar::PlayCount, 2);  // newcomer quest 1, target 2
+    Settle();
+    game::QuestController* page = game::UiCtrl::ins->questController.get();
+    ASSERT_NE(page, nullptr) << "the hub builds the quest page";
+    page->AddValue(game::QuestVar::PlayCount, 2);  // the client's mirror of the accepted progress
+    page->Init();
+    Settle();
+    game::QuestDailyContent* daily = page->questDailyContent.get();
+    ASSERT_NE(daily, nullptr);
+    game::ItemQuest* row = nullptr;
+    for (const auto& r : daily->itemCollection)
+        if (r && r->gameObject()->activeSelf() && r->quest.id == 1) row = r.get();
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->objCollect->activeSelf());
+    EXPECT_EQ(row->rtlValue->text(), game::ItemQuest::kComplete);
+
+    row->objCollect->GetComponent<engine::ui::Button>()->Press();
+    Settle();
+    EXPECT_EQ(Server()["quest"]["current"][0]["taken"], true);
+    EXPECT_TRUE(summary->gameObject()->activeSelf());
+    // The tab was rebuilt from the claimed quest: the row (reused) shows it claimed, last.
+    EXPECT_EQ(row->rtlValue->text(), game::ItemQuest::kClaimed);
+    EXPECT_TRUE(row->taked->activeSelf());
+    EXPECT_FALSE(row->objCollect->activeSelf());
+    engine::Transform& list = daily->root->transform();
+    EXPECT_EQ(list.GetChild(list.childCount() - 1), &row->gameObject()->transform());
     EXPECT_EQ(log->Count(engine::Log::Level::Error), 0u) << log->Text();
 }
 

@@ -12,7 +12,9 @@
 #include "data/JsonNode.h"
 #include "data/Prize.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
@@ -23,6 +25,7 @@
 #include "progression/SeasonPassCTRL.h"
 #include "progression/SeasonPassDataCTRL.h"
 #include "progression/SeasonPassTemplates.h"
+#include "progression/SeasonPrizeUI.h"
 #include "progression/SeasonStepUI.h"
 #include "shell/MsgCTRL.h"
 #include "shell/MsgInfoController.h"
@@ -31,6 +34,7 @@
 #include "shop/AnimOpenChestController.h"
 #include "shop/ChestCTRL.h"
 #include "shop/OpenChest.h"
+#include "shop/PrizeTemplates.h"
 
 namespace standin_test {
 namespace {
@@ -129,6 +133,25 @@ TEST_F(SeasonPassClientTest, AFreeStepIsGrantedOnceAndAStepCanBeOpenedForGems) {
     EXPECT_EQ(&Record(), held);
     EXPECT_EQ(held->currentStep, 2);
     EXPECT_EQ(*held->userTakenFree, (std::vector<int32_t>{1}));
+}
+
+TEST_F(SeasonPassClientTest, ACellsClaimButtonClaimsItsStepAndTheRebuiltCellShowsItClaimed) {
+    game::SeasonPrizeUI* cell = nullptr;
+    for (const auto& day : screen->SeasonDayUIList)
+        for (const auto& r : day->stepUIList)
+            if (r->data && r->data->Index == 1) cell = r->parentfree.get();
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(cell->btnSelf && cell->btnSelf->gameObject()->activeSelf()) << "step 1 is the free track's turn";
+    summary->itemPrize = game::PrizeTemplates::ItemPrize();
+    const int64_t coins = ProfileOf(Token())["coin"].get<int64_t>();
+    cell->btnSelf->Press();
+    Settle();
+    EXPECT_EQ(ProfileOf(Token())["coin"], coins + Step(1).freePrize.prize.Count());
+    EXPECT_EQ(*Record().userTakenFree, (std::vector<int32_t>{1}));
+    EXPECT_FALSE(cell->btnSelf->gameObject()->activeSelf());
+    EXPECT_TRUE(cell->imgLockOrChecked->enabled());
+    EXPECT_EQ(cell->imgLockOrChecked->sprite(), cell->sprChecked);
+    EXPECT_EQ(log->Count(engine::Log::Level::Error), 0u) << log->Text();
 }
 
 TEST_F(SeasonPassClientTest, AClaimOutOfOrderOrAskingForMoreThanTheStepGivesIsRefused) {
