@@ -119,24 +119,24 @@ WidgetDecl SwordPanel() {
 }
 
 WidgetDecl UpgradeTree() {
-    auto burst = [](const char* name, Vector2 at) { return w::Rect(name).Anchor({0.5f, 0.5f}).At(at.x, at.y).Size(10, 10); };
-    return w::Panel(UpgradeScreens::kUpgrade).Color(Look::screen).Add<Button>().Children({
+    auto burst = [](const char* name, Vector2 at) { return w::Rect(name).Anchor({0.5f, 1}).At(at.x, at.y).Size(10, 10); };
+    return w::Panel(UpgradeScreens::kUpgrade).OwnCanvas(UpgradeScreens::kUpgradeOrder).Color(Look::screen).Add<Button>().Children({
         Caption("Title", {0.1f, 0.9f}, {0.9f, 0.96f}, "ارتقای کارت", 60, Look::gold).Bold(),
-        w::Rect("CardHolder").Anchor({0.5f, 1}).At(0, -620).Size(420, 600).Children({
+        w::Rect("CardHolder").Anchor({0.5f, 1}).At(0, -230).Size(360, 520).Children({
             w::Image("imgPowerupEffect").Stretch(-60).Color(Look::glow).Raycast(false),
             w::Image("imgFrame").Stretch(-12).Color(Look::gold).Raycast(false),
             w::Rect("CardSlot").Stretch(),
         }),
-        w::Rect("Counter").Anchor({0.5f, 1}).At(0, -980).Size(600, 90).Children({
+        w::Rect("Counter").Anchor({0.5f, 1}).At(0, -790).Size(600, 90).Children({
             Caption("txtCurrentCard", {0, 0}, {0.45f, 1}, "0", 64, Look::text).Align(TextAnchor::MiddleRight),
             Caption("Slash", {0.45f, 0}, {0.55f, 1}, "/", 64, Look::dim),
             Caption("txtNeedCard", {0.55f, 0}, {1, 1}, "0", 64, Look::text).Align(TextAnchor::MiddleLeft),
         }),
-        burst("CardParticleLeft", {-260, 330}),
-        burst("CardParticleRight", {260, 330}),
-        burst("MagicalCardPartical", {0, 330}),
-        burst("powerupPartical", {0, 330}),
-        w::Rect("RootAbility").Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).At(0, -1060).Size(880, 760)
+        burst("CardParticleLeft", {-230, -490}),
+        burst("CardParticleRight", {230, -490}),
+        burst("MagicalCardPartical", {0, -490}),
+        burst("powerupPartical", {0, -490}),
+        w::Rect("RootAbility").Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).At(0, -900).Size(880, 900)
             .Column(10).ChildAlign(TextAnchor::UpperCenter).ControlChildren(false, false).ExpandChildren(false, false)
             .Children({CriticalRow()}),
         Caption("txtTap", {0.05f, 0.02f}, {0.95f, 0.06f}, "برای ادامه ضربه بزنید", 36, Look::dim),
@@ -175,7 +175,7 @@ void WireUpgrade(GameObject& root) {
         if (GameObject* made = CardScreens::UnitCardRow().Instantiate(slot)) {
             screen->UnitCard = made->GetComponent<UnitCard>();
             RectTransform::Of(made)->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-            made->transform().SetLocalScale({2, 2, 1});
+            made->transform().SetLocalScale({1.7f, 1.7f, 1});
         }
     screen->AbilityNode = UpgradeScreens::UpgradeRow();
     for (const char* name : {"CardParticleLeft", "CardParticleRight", "MagicalCardPartical", "powerupPartical"})
@@ -211,7 +211,7 @@ ScreenTemplate UpgradeTemplate() {
 // ---- The level-up notice ---------------------------------------------------------------------------
 
 ScreenTemplate LevelUpTemplate() {
-    WidgetDecl tree = w::Panel(UpgradeScreens::kLevelUp).Color(Look::cover).Hidden().Children({
+    WidgetDecl tree = w::Panel(UpgradeScreens::kLevelUp).OwnCanvas(UpgradeScreens::kLevelUpOrder).Color(Look::cover).Hidden().Children({
         w::Image("Sheet").Color(Look::sheet).Anchor({0.5f, 0.5f}).Size(860, 900).Children({
             Caption("Title", {0.05f, 0.82f}, {0.95f, 0.96f}, "سطح جدید!", 60, Look::gold).Bold(),
             Box(w::Image("Badge"), {0.3f, 0.42f}, {0.7f, 0.8f}).Color(Look::panel).Children({

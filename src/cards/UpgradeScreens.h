@@ -14,6 +14,10 @@ public:
     static constexpr const char* kDescription = "DescriptionCTRL";
     // The critical-damage panel, inside the level-up screen.
     static constexpr const char* kSwordPanelPath = "DetailSwordPopup";
+    // Canvas orders: over the front popup layer and the card detail popup, under the message box
+    // (a failed level-up's message shows over the screen).
+    static constexpr int kUpgradeOrder = 60;
+    static constexpr int kLevelUpOrder = 70;
 
     // Registers the templates above (an earlier one of the same name is replaced).
     static void Register();
