@@ -6,6 +6,7 @@
 #include "battle/BattleScreens.h"
 #include "cards/CardScreens.h"
 #include "cards/StickerTemplates.h"
+#include "cards/UpgradeScreens.h"
 #include "shell/HubScreens.h"
 #include "shell/KitSampleScreens.h"
 #include "shell/MessageTemplates.h"
@@ -48,6 +49,7 @@ void ClientScreens::RegisterAll() {
     TournamentTemplates::Register();
     UiSamplePages::Register();
     UiSampleScreen::Register();
+    UpgradeScreens::Register();
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "TournamentSamplePages.h"
 #include "UiSampleAnimationPages.h"
 #include "UiSampleWidgetPages.h"
+#include "UpgradeSamplePages.h"
 #include "engine/ui/ScreenRegistry.h"
 #include "engine/ui/WidgetDecl.h"
 
@@ -78,6 +79,13 @@ constexpr Page kPages[] = {
     {"card-detail-mana", &CardSamplePages::BuildDetailMana},
     {"card-detail-trapper", &CardSamplePages::BuildDetailTrapper},
     {"card-detail-hero", &CardSamplePages::BuildDetailHero},
+    {"card-upgrade-counter", &UpgradeSamplePages::BuildCounter},
+    {"card-upgrade-rows", &UpgradeSamplePages::BuildRows},
+    {"card-upgrade-ended", &UpgradeSamplePages::BuildEnded},
+    {"card-upgrade-critical-panel", &UpgradeSamplePages::BuildCriticalPanel},
+    {"level-up-notice", &UpgradeSamplePages::BuildNotice},
+    {"description-unit", &UpgradeSamplePages::BuildDescriptionUnit},
+    {"description-hero", &UpgradeSamplePages::BuildDescriptionHero},
 };
 
 }  // namespace

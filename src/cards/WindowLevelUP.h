@@ -1,9 +1,10 @@
 #pragma once
-// The player level-up notice: the new level and the coins it paid.
+// The player level-up notice: the new level and the coins it paid, over a hidden safe area.
+// Closing it brings the card detail popup back on its card (now at its new level).
 #include <cstdint>
 
-#include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "shell/Page.h"
 
 namespace engine::ui {
 class Label;
@@ -11,12 +12,22 @@ class Label;
 
 namespace game {
 
-class WindowLevelUP : public engine::Behaviour {
+class UiCtrl;
+
+class WindowLevelUP : public Page {
 public:
-    // Shows the notice with the level as plain digits and the coin prize as a short number.
+    // The page's own opening: level 1 and 100 coins.
+    void Init() override;
+    // The safe area hidden, the level as plain digits, the prize as a short number, then opened.
     void Init(int32_t lvl, int32_t coin);
+    // The card detail popup re-opened on its unit, the page closed, the safe area shown.
+    void Close() override;
 
     engine::Ref<engine::ui::Label> txtLvl, txtPrize;
+
+private:
+    game::UiCtrl* Hub();
+    engine::Ref<game::UiCtrl> UiCtrl;  // fetched on first use
 };
 
 }  // namespace game

@@ -32,6 +32,7 @@
 #include "social/ProfileController.h"
 #include "cards/CardCtrl.h"
 #include "cards/DescriptionCTRL.h"
+#include "cards/UpgradeScreens.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
@@ -601,6 +602,7 @@ void HubScreens::Register() {
     RoadTrophyTemplates::Register();
     SeasonPassTemplates::Register();
     TopYesterdayTemplates::Register();
+    UpgradeScreens::Register();
     const ScreenTemplate screens[] = {
         FrameScreen(),
         LayerScreen(kFrontLayer, kFrontLayerOrder, &UiCtrl::canvasWindow, kInvitePage),
@@ -631,7 +633,7 @@ void HubScreens::Register() {
         Owned(kProfilePage, "پروفایل", &UiCtrl::Profile),
         Owned(kInvitePage, "کد دعوت", &UiCtrl::InvaiteController),
         Owned("TopYesterday", "برترین‌های دیروز", &UiCtrl::topYesterday),
-        Popup("DescriptionCTRL", "توضیحات", &UiCtrl::descriptionCTRL),
+        Owned(UpgradeScreens::kDescription, "توضیحات", &UiCtrl::descriptionCTRL),
         Popup("DetailsChest", "صندوق", &UiCtrl::detailsChest),
         Owned(PrizeTemplates::kShowcase, "کارت", &UiCtrl::ShowCardWithRarity),
         Popup("TabCardDetail", "کارت", &UiCtrl::TabCardDetail),

@@ -6,6 +6,7 @@
 #include "cards/DetailsCardCtrl.h"
 #include "cards/GaveNewCardUntilFirstClick.h"
 #include "cards/UpgradeController.h"
+#include "cards/UpgradeScreens.h"
 #include "cards/WindowLevelUP.h"
 #include "data/DataController.h"
 #include "data/JsonNode.h"
@@ -96,6 +97,12 @@ UiCtrl* BuildFrame() {
     Build(HubScreens::kRewardWin, hub->uiGamePlay.get());
     // The card detail popup stays open over the windows when a prompt clears them.
     Build(CardScreens::kDetailsCard, frame);
+    // The card level-up screen and the player level-up notice cover the whole frame, over the popup.
+    hub->upgradeController = BuildPage<UpgradeController>(UpgradeScreens::kUpgrade, frame);
+    hub->windowLevelUP = BuildPage<WindowLevelUP>(UpgradeScreens::kLevelUp, frame);
+    for (engine::GameObject* screen : {hub->upgradeController ? hub->upgradeController->gameObject() : nullptr,
+                               hub->windowLevelUP ? hub->windowLevelUP->gameObject() : nullptr})
+        if (screen) screen->SetActive(false);
     Build(HubScreens::kLoading, frame);
     hub->msgCTRL = BuildPage<MsgCTRL>(MessageTemplates::kMessageBox, frame);
     hub->MsgInfoController = BuildPage<MsgInfoController>(MessageTemplates::kToast, frame);
@@ -147,19 +154,8 @@ MenuObjects MenuScene::Build(engine::Scene& scene, const MenuSetup& setup) {
     if (ui) ui->collectionController = flyIn;
     m.flyIn = flyIn;
 
-    engine::GameObject* upgradeObject = make("UpgradeController");
-    UpgradeController* upgrade = upgradeObject->AddComponent<UpgradeController>();
-    upgradeObject->SetActive(false);
-    ui->upgradeController = upgrade;
-    m.upgrade = upgrade;
-
-    engine::GameObject* levelUpObject = make("WindowLevelUP");
-    WindowLevelUP* levelUp = levelUpObject->AddComponent<WindowLevelUP>();
-    levelUp->txtLvl = LabelUnder(scene, "txtLvl", levelUpObject);
-    levelUp->txtPrize = LabelUnder(scene, "txtPrize", levelUpObject);
-    levelUpObject->SetActive(false);
-    ui->windowLevelUP = levelUp;
-    m.levelUp = levelUp;
+    m.upgrade = ui ? ui->upgradeController : engine::Ref<UpgradeController>();
+    m.levelUp = ui ? ui->windowLevelUP : engine::Ref<WindowLevelUP>();
 
     engine::GameObject* endObject = make("EndLeague");
     EndLeague* endLeague = endObject->AddComponent<EndLeague>();

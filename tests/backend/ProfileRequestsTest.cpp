@@ -10,6 +10,7 @@
 #include "backend/profile.h"
 #include "cards/DetailsCardCtrl.h"
 #include "cards/GaveNewCardUntilFirstClick.h"
+#include "cards/UnitCard.h"
 #include "cards/UpgradeController.h"
 #include "cards/WindowLevelUP.h"
 #include "engine/GameObject.h"
@@ -151,7 +152,8 @@ TEST_F(ProfileRequestsTest, UpgradePageOpensFirstAndThePlayerLevelNoticeWaitsFor
     std::vector<bool> outcomes;
     user().DataLvlUpUnit(nullptr, UnitName::archer, 4, 100, Record(outcomes));
     EXPECT_TRUE(upgrade->gameObject()->activeSelf());  // before any answer
-    EXPECT_EQ(upgrade->unit, UnitName::archer);
+    ASSERT_TRUE(upgrade->UnitCard);
+    EXPECT_EQ(upgrade->UnitCard->UnitName, UnitName::archer);
     http->Release();
     Pump();
     EXPECT_EQ(outcomes, (std::vector<bool>{true}));
