@@ -8,6 +8,7 @@
 #include "MainMenuSamplePages.h"
 #include "MessageSamplePages.h"
 #include "SeasonPassSamplePages.h"
+#include "ChestSamplePages.h"
 #include "PrizeSamplePages.h"
 #include "TournamentSamplePages.h"
 #include "UiSampleAnimationPages.h"
@@ -78,6 +79,10 @@ constexpr Page kPages[] = {
     {"card-detail-mana", &CardSamplePages::BuildDetailMana},
     {"card-detail-trapper", &CardSamplePages::BuildDetailTrapper},
     {"card-detail-hero", &CardSamplePages::BuildDetailHero},
+    {"chest-slots", &ChestSamplePages::BuildSlots},
+    {"chest-details-start", &ChestSamplePages::BuildDetailsStart},
+    {"chest-details-gems", &ChestSamplePages::BuildDetailsGems},
+    {"chest-prize-row", &ChestSamplePages::BuildPrizeRow},
 };
 
 }  // namespace

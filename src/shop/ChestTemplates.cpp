@@ -67,7 +67,15 @@ ScreenTemplate AmountLineScreen() {
     return ScreenTemplate(ChestTemplates::kItemDetailChest, ScreenTemplate::Kind::Row, std::move(tree))
         .Add<game::ItemDetailChest>()
         .Bind(&game::ItemDetailChest::txtCount, "txtCount")
-        .Bind(&game::ItemDetailChest::icon, "icon");
+        .Bind(&game::ItemDetailChest::icon, "icon")
+        // Alone, the line shows an amount of coins once it is built.
+        .Stage([](Scene& scene) {
+            scene.PostEndOfFrame([at = &scene] {
+                GameObject* root = at->Find(std::string("Preview/") + ChestTemplates::kItemDetailChest);
+                if (auto* line = root ? root->GetComponent<game::ItemDetailChest>() : nullptr)
+                    line->init(Prize(0, PrizeType::coin, 850));
+            });
+        });
 }
 
 // The card tiles and amount lines of a popup, made from their templates under their holders.

@@ -34,8 +34,10 @@ public:
     // button gets the colour-tint transition and, when the profile holds a chest in that slot,
     // the slot keeps a copy of it; without one the button gets no transition and the slot is empty.
     void Init(const std::optional<Chest>& _chest);
-    // Draws the slot for its chest at the server clock's now.
+    // Draws the slot for its chest at the server clock's now (also each time it is shown, so an
+    // unlocking chest's countdown runs again).
     void Refresh();
+    void OnEnable() override { Refresh(); }
     State CurrentState() const;
     // The button: the detail popup of the slot's chest; nothing on an empty slot.
     void Click();
