@@ -100,6 +100,8 @@ void DetailsChest::SetPrize(std::vector<Prize> prizes) {
 
 void DetailsChest::ShowLines(const std::vector<Prize>& rolled, const std::vector<engine::Ref<ItemCard>>& cards,
                              const std::vector<engine::Ref<ItemDetailChest>>& details, bool heroesAsCards) {
+    // A view without tiles (the claim window of the past ranking's gifts) shows no preview.
+    if (cards.empty() && details.empty()) return;
     size_t k = 0;
     size_t leftOut = 0;
     for (const Prize& line : rolled) {

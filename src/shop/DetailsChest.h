@@ -62,7 +62,7 @@ public:
     // Puts rolled lines on the tiles: card lines (and hero lines with heroesAsCards) on the card
     // tiles in order, coin, gem and crystal lines on the first hidden amount lines; other lines
     // are not shown and card tiles left over are hidden. Lines beyond the tiles are left out,
-    // logged.
+    // logged; a view with no tiles at all shows nothing and logs nothing.
     static void ShowLines(const std::vector<Prize>& rolled, const std::vector<engine::Ref<ItemCard>>& cards,
                           const std::vector<engine::Ref<ItemDetailChest>>& details, bool heroesAsCards);
 
