@@ -8,6 +8,7 @@
 #include "MainMenuSamplePages.h"
 #include "MessageSamplePages.h"
 #include "SeasonPassSamplePages.h"
+#include "ChestSamplePages.h"
 #include "PrizeSamplePages.h"
 #include "TournamentSamplePages.h"
 #include "UiSampleAnimationPages.h"
@@ -86,6 +87,10 @@ constexpr Page kPages[] = {
     {"level-up-notice", &UpgradeSamplePages::BuildNotice},
     {"description-unit", &UpgradeSamplePages::BuildDescriptionUnit},
     {"description-hero", &UpgradeSamplePages::BuildDescriptionHero},
+    {"chest-slots", &ChestSamplePages::BuildSlots},
+    {"chest-details-start", &ChestSamplePages::BuildDetailsStart},
+    {"chest-details-gems", &ChestSamplePages::BuildDetailsGems},
+    {"chest-prize-row", &ChestSamplePages::BuildPrizeRow},
 };
 
 }  // namespace

@@ -67,6 +67,8 @@
 #include "shell/UiCtrl.h"
 #include "shell/clanCtrl.h"
 #include "shop/AnimOpenChestController.h"
+#include "shop/ChestTemplates.h"
+#include "shop/DetailPrize.h"
 #include "shop/DetailsChest.h"
 #include "shop/FreeCoinController.h"
 #include "shop/FreeRewardTemplates.h"
@@ -242,11 +244,7 @@ WidgetDecl DeckCard(int slot) {
     });
 }
 
-WidgetDecl ChestSlot(int slot) {
-    return w::Image("Chest" + std::to_string(slot)).Color(Look::sheet).Size(230, 180).Add<PlaneChest>().Children({
-        Text("txtSlot", {0, 0}, {1, 1}, "خالی", 32, Look::dim),
-    });
-}
+WidgetDecl ChestSlot(int slot) { return ChestTemplates::PlaneChestTree("Chest" + std::to_string(slot), {230, 180}); }
 
 ScreenTemplate MainScreen() {
     std::vector<WidgetDecl> cards, chests;
@@ -333,8 +331,11 @@ ScreenTemplate MainScreen() {
                 view->imgUnit = card->Find("imgUnit")->gameObject()->GetComponent<Image>();
                 deck->_unitCard.emplace_back(view);
             }
-            for (int i = 0; i < 4; ++i)
-                page->planeChests.emplace_back(t.Find("Chests/Chest" + std::to_string(i))->gameObject()->GetComponent<PlaneChest>());
+            for (int i = 0; i < 4; ++i) {
+                GameObject* slot = t.Find("Chests/Chest" + std::to_string(i))->gameObject();
+                ChestTemplates::WirePlaneChest(*slot);
+                page->planeChests.emplace_back(slot->GetComponent<PlaneChest>());
+            }
             OnClick(root, "BattelBtn", [ref = Ref<MainCtrl>(page)] {
                 if (MainCtrl* main = ref.get()) main->BattelBtn();
             });
@@ -592,6 +593,7 @@ const std::vector<std::string>& HubScreens::FrontWindows() {
 void HubScreens::Register() {
     // The windows other subsystems declare come first, so the hub builds theirs.
     CardScreens::Register();
+    ChestTemplates::Register();
     FactionBoosterTemplates::Register();
     FreeRewardTemplates::Register();
     InvitedTemplates::Register();
@@ -626,7 +628,7 @@ void HubScreens::Register() {
         Popup("OfferStarter", "بسته شروع", &UiCtrl::OfferStarter),
         Popup("InfoOffer", "پیشنهاد", &UiCtrl::InfoOffer),
         Popup("DetailOffer", "جزئیات پیشنهاد", &UiCtrl::DetailOffer),
-        Popup("DetailPrize", "جایزه", &UiCtrl::DetailPrize),
+        Owned(ChestTemplates::kDetailPrize, "جایزه", &UiCtrl::DetailPrize),
         Owned("GetPrizeDaily", "جایزه برترین‌ها", &UiCtrl::GetPrizeDaily),
         Popup("PopUpConfirmingPurchase", "تایید خرید", &UiCtrl::PopUpConfirmingPurchase),
         Popup("CheckBuyLose", "خرید", &UiCtrl::CheckBuyLose),
@@ -634,7 +636,7 @@ void HubScreens::Register() {
         Owned(kInvitePage, "کد دعوت", &UiCtrl::InvaiteController),
         Owned("TopYesterday", "برترین‌های دیروز", &UiCtrl::topYesterday),
         Owned(UpgradeScreens::kDescription, "توضیحات", &UiCtrl::descriptionCTRL),
-        Popup("DetailsChest", "صندوق", &UiCtrl::detailsChest),
+        Owned(ChestTemplates::kDetailsChest, "صندوق", &UiCtrl::detailsChest),
         Owned(PrizeTemplates::kShowcase, "کارت", &UiCtrl::ShowCardWithRarity),
         Popup("TabCardDetail", "کارت", &UiCtrl::TabCardDetail),
         Owned(CardScreens::kDetailsCard, "کارت", &UiCtrl::detailsCardCtrl),

@@ -76,6 +76,7 @@ void MainCtrl::Init() {
     }
 
     RefreshOffer();
+    SetChests();
     if (GameCTRL::ins) GameCTRL::ins->SetRefrenceInInitMain();
 }
 
@@ -165,8 +166,19 @@ void MainCtrl::SetOpenChest(const Chest& chest) {
     for (const engine::Ref<PlaneChest>& slot : planeChests) {
         if (PlaneChest* widget = slot.get(); widget && widget->Shows(chest)) {
             widget->IsOpening = true;
+            widget->Refresh();
             return;
         }
+    }
+}
+
+void MainCtrl::SetChests() {
+    profile* user = User();
+    for (size_t i = 0; i < planeChests.size(); ++i) {
+        PlaneChest* widget = planeChests[i].get();
+        if (!widget) continue;
+        const Chest* held = user ? user->GetChest(static_cast<int32_t>(i)) : nullptr;
+        widget->Init(held ? std::optional<Chest>(*held) : std::nullopt);
     }
 }
 

@@ -52,6 +52,8 @@ public:
     engine::Transform* GetPosChestIsOpen() const;
     // Marks the first chest slot that shows this chest as opening; nothing when none does.
     void SetOpenChest(const Chest& chest);
+    // Binds the chest slots to the profile's chests by slot index (Init runs it too).
+    void SetChests();
     // Hides the page.
     void InitClose();
 

@@ -38,6 +38,7 @@
 #include "shell/StartupScreens.h"
 #include "shell/TopMenu.h"
 #include "shell/UiCtrl.h"
+#include "shop/ChestCTRL.h"
 #include "shell/UnixTimeCtrl.h"
 #include "shop/CollectionController.h"
 
@@ -149,6 +150,11 @@ MenuObjects MenuScene::Build(engine::Scene& scene, const MenuSetup& setup) {
     m.msg = ui ? ui->msgCTRL : engine::Ref<MsgCTRL>();
     m.msgPanel = m.msg ? m.msg->bg : engine::Ref<engine::GameObject>();
     m.loading = ui ? ui->loading : engine::Ref<engine::GameObject>();
+
+    // The chest service with its debug bag of chest kinds.
+    ChestCTRL* chests = make("ChestCTRL")->AddComponent<ChestCTRL>();
+    chests->chestTypeSelection.lsChest = {ChestType::Wood, ChestType::Wood, ChestType::Steel, ChestType::Steel,
+                                          ChestType::Gold};
 
     CollectionController* flyIn = make("CollectionController")->AddComponent<CollectionController>();
     if (ui) ui->collectionController = flyIn;

@@ -43,6 +43,7 @@ class CollectionController;
 class DebugCTRL;
 class DescriptionCTRL;
 class DetailsCardCtrl;
+class DetailPrize;
 class DetailsChest;
 class DownBtns;
 class EndLeague;
@@ -264,7 +265,8 @@ public:
     engine::Ref<CollectionController> collectionController;
     // The claim window of the previous period's gifts.
     engine::Ref<game::GetPrizeDaily> GetPrizeDaily;
-    engine::Ref<engine::GameObject> DetailPrize;
+    // The chest preview of a prize row.
+    engine::Ref<game::DetailPrize> DetailPrize;
     engine::Ref<engine::GameObject> InfoOffer;
     engine::Ref<engine::GameObject> DetailOffer;
     // The offer pack popups: a card offer, and the starter pack.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "shop/DetailPrize.h"
 #include "shop/IAPData.h"
 #include "backend/MetaData.h"
 #include "backend/ProfileTestSupport.h"
@@ -369,7 +370,7 @@ TEST_F(UiCtrlTest, TheBackKeyAsksBeforeQuittingInTheMenuAndIsIgnoredInAMatch) {
 }
 
 TEST_F(UiCtrlTest, AnObjectIsShownAfterTheGivenGameTime) {
-    engine::GameObject* target = ui->DetailPrize.get();
+    engine::GameObject* target = ui->DetailPrize->gameObject();
     ui->SetActiveAnyObject(0.5f, true, target);
     Pump(20);
     EXPECT_FALSE(Shown(target));

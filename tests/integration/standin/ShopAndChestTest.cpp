@@ -1,5 +1,7 @@
 // The shop and the chest slots on the stand-in: prices and contents from the configuration, the
 // wallet checked, refusals answered with their words, and what was bought kept.
+#include <fstream>
+
 #include "StandInFixture.h"
 
 namespace standin_test {
@@ -167,6 +169,21 @@ TEST_F(ShopAndChestTest, ChestsUnlockOneAtATimeAndOpenFreeWhenDueOrForGemsBefore
     EXPECT_EQ(profile["coin"], 1000 + 60 + 90);
     EXPECT_EQ(Cards(profile, "archer"), 4);
     EXPECT_EQ(profile["meta"]["takedChest"], 2);
+}
+
+TEST_F(ShopAndChestTest, WithoutARateOfSecondsPerGemAnEarlyOpeningCostsOneGemAsTheClientPricesIt) {
+    Json config = Json::parse(std::ifstream(FixturePath("RemoteConfig.json")));
+    config.erase("finishNowSPG");
+    configPath = dir.File("config-without-rate.json");
+    std::ofstream(configPath) << config.dump();
+    RestartServer();
+
+    ASSERT_EQ(Call("AddChest", Json{{"index", 2}, {"type", "Steel"}, {"lvl", 1}}).status, 200);
+    Json body = {{"index", 2}, {"prize", Prizes({Line("coin", 90)})}, {"openGem", 0}, {"isInstant", false}};
+    EXPECT_EQ(Call("OpenChest", body).json()["res"], "notYet") << "a waiting chest is not free";
+    body["openGem"] = 1;
+    EXPECT_EQ(Call("OpenChest", body).json()["res"], "ok");
+    EXPECT_EQ(Profile()["gem"], 50 - 1);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@ namespace standin::functions {
 namespace {
 
 constexpr int64_t kSlots = 4;
-constexpr int64_t kDefaultSecondsPerGem = 60;  // when "finishNowSPG" is absent or negative
 
 Json& Slots(Player me) {
     Json& chests = me.server()["chests"];
@@ -25,9 +24,10 @@ Json* FindChest(Player me, int64_t index) {
     return nullptr;
 }
 
-// The gems an early opening costs at `now`, as the client prices it.
+// The gems an early opening costs at `now`, as the client prices it (an absent or negative
+// "finishNowSPG" counts as 0: one gem).
 int64_t GemPrice(const Json& chest, int64_t now, int64_t secondsPerGem) {
-    if (secondsPerGem < 0) secondsPerGem = kDefaultSecondsPerGem;
+    if (secondsPerGem < 0) secondsPerGem = 0;
     auto q = [secondsPerGem](int64_t x) { return secondsPerGem == 0 ? 0 : x / secondsPerGem; };
     int64_t len = Int(chest, "len", 1), end = Int(chest, "endUnix");
     if (end != 0) {
