@@ -59,6 +59,7 @@
 #include "shell/RateUs.h"
 #include "shell/RewardWin.h"
 #include "shell/SetUserName.h"
+#include "shell/SettingScreens.h"
 #include "shell/StartupScreens.h"
 #include "shell/TopMenu.h"
 #include "shell/UiCtrl.h"
@@ -595,6 +596,7 @@ void HubScreens::Register() {
     PrizeTemplates::Register();
     RoadTrophyTemplates::Register();
     SeasonPassTemplates::Register();
+    SettingScreens::Register();
     TopYesterdayTemplates::Register();
     const ScreenTemplate screens[] = {
         FrameScreen(),
@@ -631,7 +633,7 @@ void HubScreens::Register() {
         Owned(PrizeTemplates::kShowcase, "کارت", &UiCtrl::ShowCardWithRarity),
         Popup("TabCardDetail", "کارت", &UiCtrl::TabCardDetail),
         Owned(CardScreens::kDetailsCard, "کارت", &UiCtrl::detailsCardCtrl),
-        Popup("RateUs", "امتیاز", &UiCtrl::rateUs),
+        Owned(SettingScreens::kRateUs, "امتیاز", &UiCtrl::rateUs),
         Owned("WelcomeLeague", "لیگ", &UiCtrl::welcomeLeague),
         Owned("FactionBlessingWindow", "برکت", &UiCtrl::FactionBlessingWindowController),
         Owned(FreeRewardTemplates::kGiftCode, "کد هدیه", &UiCtrl::applayGiftCode),
