@@ -7,6 +7,7 @@
 #include "LayoutSamplePages.h"
 #include "MainMenuSamplePages.h"
 #include "MessageSamplePages.h"
+#include "SettingsSamplePages.h"
 #include "SeasonPassSamplePages.h"
 #include "PrizeSamplePages.h"
 #include "TournamentSamplePages.h"
@@ -78,6 +79,13 @@ constexpr Page kPages[] = {
     {"card-detail-mana", &CardSamplePages::BuildDetailMana},
     {"card-detail-trapper", &CardSamplePages::BuildDetailTrapper},
     {"card-detail-hero", &CardSamplePages::BuildDetailHero},
+    {"settings-guest", &SettingsSamplePages::BuildGuest},
+    {"settings-registered", &SettingsSamplePages::BuildRegistered},
+    {"logout-question-guest", &SettingsSamplePages::BuildLogOutGuest},
+    {"logout-question-registered", &SettingsSamplePages::BuildLogOutRegistered},
+    {"rate-us", &SettingsSamplePages::BuildRateUs},
+    {"rate-us-custom", &SettingsSamplePages::BuildRateUsCustom},
+    {"season-banner-cached", &SettingsSamplePages::BuildCachedBanner},
 };
 
 }  // namespace
