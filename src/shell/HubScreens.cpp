@@ -59,6 +59,7 @@
 #include "shell/RateUs.h"
 #include "shell/RewardWin.h"
 #include "shell/SetUserName.h"
+#include "shell/Setting.h"
 #include "shell/SettingScreens.h"
 #include "shell/StartupScreens.h"
 #include "shell/TopMenu.h"
@@ -278,6 +279,8 @@ ScreenTemplate MainScreen() {
             }),
         Box(w::Button("BattelBtn"), {0.3f, 0.03f}, {0.95f, 0.18f}).Text("نبرد").Color(Look::xp).TextColor(Look::text)
             .FontSize(72).Bold(),
+        Box(w::Button("btnSetting"), {0.9f, 0.87f}, {0.99f, 0.93f}).Text("تنظیمات").Color(Look::slot)
+            .TextColor(Look::text).FontSize(24),
     });
     return ScreenTemplate("MainCtrl", ScreenTemplate::Kind::Screen, std::move(tree))
         .Add<MainCtrl>()
@@ -311,6 +314,11 @@ ScreenTemplate MainScreen() {
             rect->SetSizeDelta({0, 0});
             tile->setName("Tile");
 
+            // The settings page opens over the menu.
+            OnClick(root, "btnSetting", [] {
+                if (Setting* settings = UiCtrl::ins && UiCtrl::ins->setting ? UiCtrl::ins->setting->GetComponent<Setting>() : nullptr)
+                    settings->Init();
+            });
             auto* page = root.GetComponent<MainCtrl>();
             page->roadTrophyPreview = t.Find("RoadTrophyPreview/Bar")->gameObject()->GetComponent<RoadTrophyPreview>();
             page->PreviewSeasonPassController = tile->GetComponent<PreviewSeasonPassController>();

@@ -27,6 +27,7 @@ bool IntentCtrl::Like(std::string* error) {
         return false;
     }
     engine::PlayerPrefs::SetInt(kTakeRate, 1);
+    engine::PlayerPrefs::Save();
     return true;
 }
 

@@ -92,12 +92,16 @@ TEST_F(SettingTest, TheCreateAccountButtonIsOffOnlyForARegisteredAccountWithAnEm
 
 TEST_F(SettingTest, OpeningShowsTheUserIdAndTheButtonOpensTheAccountFormToRegister) {
     Account(true, "");
-    Open();
+    ui->GoMain();
+    Pump(2);
+    engine::ui::UiTester tester(*scene);
+    ASSERT_TRUE(tester.Click("MainCtrl/btnSetting")) << "the main page opens the settings";
+    Pump(2);
+    ASSERT_TRUE(page->IsOpen());
     const std::string text = page->rtlUserID->text();
     EXPECT_EQ(text.substr(text.size() - 4), "u-77");
     EXPECT_NE(text, "u-77") << "the caption comes first";
 
-    engine::ui::UiTester tester(*scene);
     ASSERT_TRUE(tester.Click("Setting/Sheet/btnCreateAccount"));
     Pump(2);
     RegisterCTRL* form = page->registerCTRL.get();
