@@ -63,7 +63,7 @@ const char* AppOptions::Help() {
            "  --press NAME[,NAME]    headless: press each named button once it is shown, in order\n"
            "  --seed N               seed of the random source\n"
            "  --serverHost URL       the backend (scheme, host and port); --server URL: its whole base\n"
-           "  --imageHost URL        the picture host\n"
+           "  --imageHost URL        the picture host (pictures are fetched from URL/kzd/NAME)\n"
            "  --socketServer, --chatServer, --matchServer URL   the socket servers\n"
            "  --match [--difficulty noob|easy|normal|hard]   headless: one seeded match against the bot\n"
            "  --demo                 the sprite and sound demo scene\n"

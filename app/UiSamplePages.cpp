@@ -7,6 +7,7 @@
 #include "LayoutSamplePages.h"
 #include "MainMenuSamplePages.h"
 #include "MessageSamplePages.h"
+#include "SettingsSamplePages.h"
 #include "SeasonPassSamplePages.h"
 #include "ChestSamplePages.h"
 #include "PrizeSamplePages.h"
@@ -91,6 +92,13 @@ constexpr Page kPages[] = {
     {"chest-details-start", &ChestSamplePages::BuildDetailsStart},
     {"chest-details-gems", &ChestSamplePages::BuildDetailsGems},
     {"chest-prize-row", &ChestSamplePages::BuildPrizeRow},
+    {"settings-guest", &SettingsSamplePages::BuildGuest},
+    {"settings-registered", &SettingsSamplePages::BuildRegistered},
+    {"logout-question-guest", &SettingsSamplePages::BuildLogOutGuest},
+    {"logout-question-registered", &SettingsSamplePages::BuildLogOutRegistered},
+    {"rate-us", &SettingsSamplePages::BuildRateUs},
+    {"rate-us-custom", &SettingsSamplePages::BuildRateUsCustom},
+    {"season-banner-cached", &SettingsSamplePages::BuildCachedBanner},
 };
 
 }  // namespace

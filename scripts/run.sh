@@ -76,5 +76,5 @@ else
 fi
 
 status=0
-"$CLIENT" --assets "$ROOT/assets" --serverHost "$URL" --imageHost "$URL/kzd/" "${SOCKET_ARGS[@]}" "$@" || status=$?
+"$CLIENT" --assets "$ROOT/assets" --serverHost "$URL" --imageHost "$URL" "${SOCKET_ARGS[@]}" "$@" || status=$?
 exit "$status"

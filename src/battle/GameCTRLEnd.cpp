@@ -39,7 +39,7 @@
 #include "progression/TournamentClassicPageStep.h"
 #include "progression/WindowTournamentClassic.h"
 #include "shell/Authorization.h"
-#include "shell/LikeSystem.h"
+#include "shell/RateUs.h"
 #include "shell/MsgCTRL.h"
 #include "shell/TopMenu.h"
 #include "shell/UiCtrl.h"
@@ -269,7 +269,7 @@ void GameCTRL::OnEndMatch(int32_t hearts, std::optional<std::vector<QuestDataAdd
     if (user) user->myMetaData.SetPlayCount(user->myMetaData.PlayCount() + 1);
     SendMatchResultEvent(isWin);
     if (isWin) {
-        LikeSystem::AddLevel(1);
+        RateUs::AddWin(1);
         if (user) user->myMetaData.SetWinCount(user->myMetaData.WinCount() + 1);
     }
     const bool isKillGame = TakeKillGameFlag();
@@ -338,7 +338,7 @@ void GameCTRL::OnEndMatchTournament(int32_t hearts, std::optional<std::vector<Qu
     if (user) user->myMetaData.SetPlayCount(user->myMetaData.PlayCount() + 1);
     SendMatchResultEvent(isWin);
     if (isWin) {
-        LikeSystem::AddLevel(1);
+        RateUs::AddWin(1);
         if (user) user->myMetaData.SetWinCount(user->myMetaData.WinCount() + 1);
     }
     const bool isKillGame = TakeKillGameFlag();

@@ -37,6 +37,16 @@ std::optional<PngHeader> PngHeader::Parse(std::string_view bytes, std::string* e
     return out;
 }
 
+bool PngHeader::IsComplete(std::string_view bytes) {
+    // Length 0, "IEND", and the chunk's fixed CRC.
+    static constexpr unsigned char kEnd[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+    if (!Parse(bytes) || bytes.size() < kHeaderBytes + 4 + sizeof(kEnd)) return false;
+    const std::string_view tail = bytes.substr(bytes.size() - sizeof(kEnd));
+    for (size_t i = 0; i < sizeof(kEnd); ++i)
+        if (static_cast<unsigned char>(tail[i]) != kEnd[i]) return false;
+    return true;
+}
+
 std::optional<PngHeader> PngHeader::ReadFile(const std::string& path, std::string* error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return Fail(error, "cannot open the file");

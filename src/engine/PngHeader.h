@@ -17,6 +17,9 @@ public:
 
     // Parses the first bytes of a PNG file; nullopt (with `error`) when they are not a PNG header.
     static std::optional<PngHeader> Parse(std::string_view bytes, std::string* error = nullptr);
+    // True when `bytes` hold a whole PNG file: a valid header and, last, the IEND chunk (a file cut
+    // short by a torn write fails). The pixels are not decoded.
+    static bool IsComplete(std::string_view bytes);
     // Reads the header of the file at `path`.
     static std::optional<PngHeader> ReadFile(const std::string& path, std::string* error = nullptr);
 };

@@ -1,7 +1,8 @@
 #pragma once
 // A picture the renderers can show: its size in pixels, how many pixels make one world unit, its
-// pivot, and where its pixels come from: a region of a PNG file under the assets folder, or, where
-// we have no art, a generated placeholder (a coloured shape with a short label).
+// pivot, and where its pixels come from: a region of a PNG file under the assets folder, a whole
+// PNG held in memory (a downloaded picture), or, where we have no art, a generated placeholder (a
+// coloured shape with a short label).
 #include <memory>
 #include <string>
 
@@ -17,6 +18,9 @@ struct Sprite {
     float pixelsPerUnit = 100;
     Vector2 pivot{0.5f, 0.5f};  // 0..1 from the bottom left
     std::string texturePath;    // the PNG file; empty for a placeholder
+    // The whole PNG file's bytes when the picture lives in memory (texturePath empty); the window
+    // decodes them like a file.
+    std::shared_ptr<const std::string> pngBytes;
     std::string textureKey;     // identifies the texture the window makes for it
     bool placeholder = false;
     Color placeholderColor = Color::grey();

@@ -36,6 +36,7 @@
 #include "shell/ClockController.h"
 #include "shell/MsgCTRL.h"
 #include "shell/MsgInfoController.h"
+#include "shell/RecurceDownloadController.h"
 #include "shell/UiCtrl.h"
 #include "shell/UnixTimeCtrl.h"
 #include "shop/AnimOpenChestController.h"
@@ -205,6 +206,12 @@ SeasonStepUI* SeasonPassCTRL::SetStepUI(engine::Transform* parent) {
 // ---- Clocks and banner ----------------------------------------------------------------------------
 
 void SeasonPassCTRL::SetPicture(engine::ui::Image* image, const std::string& name) {
+    // From the image host through the picture cache; without one, the shipped picture or its
+    // placeholder.
+    if (RecurceDownloadController* cache = RecurceDownloadController::instance; cache && image && !name.empty()) {
+        cache->SetSprite(name, image);
+        return;
+    }
     engine::PictureLoader* loader = engine::PictureLoader::Current();
     if (!image || !loader || name.empty()) {
         engine::Log::Debug("Not Find");

@@ -62,6 +62,8 @@
 #include "shell/RateUs.h"
 #include "shell/RewardWin.h"
 #include "shell/SetUserName.h"
+#include "shell/Setting.h"
+#include "shell/SettingScreens.h"
 #include "shell/StartupScreens.h"
 #include "shell/TopMenu.h"
 #include "shell/UiCtrl.h"
@@ -278,6 +280,8 @@ ScreenTemplate MainScreen() {
             }),
         Box(w::Button("BattelBtn"), {0.3f, 0.03f}, {0.95f, 0.18f}).Text("نبرد").Color(Look::xp).TextColor(Look::text)
             .FontSize(72).Bold(),
+        Box(w::Button("btnSetting"), {0.9f, 0.87f}, {0.99f, 0.93f}).Text("تنظیمات").Color(Look::slot)
+            .TextColor(Look::text).FontSize(24),
     });
     return ScreenTemplate("MainCtrl", ScreenTemplate::Kind::Screen, std::move(tree))
         .Add<MainCtrl>()
@@ -312,6 +316,11 @@ ScreenTemplate MainScreen() {
             rect->SetSizeDelta({0, 0});
             tile->setName("Tile");
 
+            // The settings page opens over the menu.
+            OnClick(root, "btnSetting", [] {
+                if (Setting* settings = UiCtrl::ins && UiCtrl::ins->setting ? UiCtrl::ins->setting->GetComponent<Setting>() : nullptr)
+                    settings->Init();
+            });
             auto* page = root.GetComponent<MainCtrl>();
             page->roadTrophyPreview = t.Find("RoadTrophyPreview/Bar")->gameObject()->GetComponent<RoadTrophyPreview>();
             page->PreviewSeasonPassController = tile->GetComponent<PreviewSeasonPassController>();
@@ -603,6 +612,7 @@ void HubScreens::Register() {
     QuestTemplates::Register();
     RoadTrophyTemplates::Register();
     SeasonPassTemplates::Register();
+    SettingScreens::Register();
     TopYesterdayTemplates::Register();
     UpgradeScreens::Register();
     const ScreenTemplate screens[] = {
@@ -640,7 +650,7 @@ void HubScreens::Register() {
         Owned(PrizeTemplates::kShowcase, "کارت", &UiCtrl::ShowCardWithRarity),
         Popup("TabCardDetail", "کارت", &UiCtrl::TabCardDetail),
         Owned(CardScreens::kDetailsCard, "کارت", &UiCtrl::detailsCardCtrl),
-        Popup("RateUs", "امتیاز", &UiCtrl::rateUs),
+        Owned(SettingScreens::kRateUs, "امتیاز", &UiCtrl::rateUs),
         Owned("WelcomeLeague", "لیگ", &UiCtrl::welcomeLeague),
         Owned("FactionBlessingWindow", "برکت", &UiCtrl::FactionBlessingWindowController),
         Owned(FreeRewardTemplates::kGiftCode, "کد هدیه", &UiCtrl::applayGiftCode),

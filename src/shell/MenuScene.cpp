@@ -34,6 +34,9 @@
 #include "shell/MainCtrl.h"
 #include "shell/MsgInfoController.h"
 #include "shell/RegisterCTRL.h"
+#include "shell/IntentCtrl.h"
+#include "shell/NotificationHndlr.h"
+#include "shell/RecurceDownloadController.h"
 #include "shell/Splash.h"
 #include "shell/StartupScreens.h"
 #include "shell/TopMenu.h"
@@ -142,6 +145,10 @@ MenuObjects MenuScene::Build(engine::Scene& scene, const MenuSetup& setup) {
     m.auth = make("Authorization")->AddComponent<Authorization>();
     GaveNewCardUntilFirstClick* newCards = make("GaveNewCardUntilFirstClick")->AddComponent<GaveNewCardUntilFirstClick>();
     m.newCards = newCards;
+    // The store links, the local notifications and the picture cache.
+    make("IntentCtrl")->AddComponent<IntentCtrl>();
+    make("NotificationHndlr")->AddComponent<NotificationHndlr>();
+    make("RecurceDownloadController")->AddComponent<RecurceDownloadController>();
 
     // The screen hub's frame and what it shows, built from the registered screens.
     UiCtrl* ui = BuildFrame();

@@ -12,9 +12,11 @@
 #include "engine/ui/ScreenTemplate.h"
 #include "engine/ui/WidgetDecl.h"
 #include "shell/ForceUpdate.h"
+#include "shell/LanguageSwitcher.h"
 #include "shell/LoginCtrl.h"
 #include "shell/RegisterCTRL.h"
 #include "shell/SetUserName.h"
+#include "shell/SlideBtnController.h"
 #include "shell/Setting.h"
 #include "shell/Splash.h"
 #include "shell/UiCtrl.h"
@@ -192,14 +194,50 @@ ScreenTemplate LoginScreen() {
         .OnBuilt(UiCtrl::Publish(&UiCtrl::loginCtrl));
 }
 
+// An on/off switch row of the settings page: its caption and the slide switch (a button whose
+// track carries the switch and whose first child is the knob).
+WidgetDecl SwitchRow(const char* row, const char* caption, Vector2 min, Vector2 max) {
+    return Box(w::Rect(row), min, max).Children({
+        Text("Caption", {0.45f, 0}, {1, 1}, caption, 40),
+        w::Button("Switch").Color(Look::field).Anchor({0.2f, 0.5f}).Size(240, 110).Add<SlideBtnController>().Children({
+            w::Image("Knob").Color(Look::text).Anchor({0.5f, 0.5f}).Size(96, 96),
+        }),
+    });
+}
+
 ScreenTemplate SettingScreen() {
     WidgetDecl tree = w::Panel(StartupScreens::kSetting).Color(Look::screen).Hidden().Children({
-        Text("Title", {0.1f, 0.8f}, {0.9f, 0.88f}, "تنظیمات", 60).Bold(),
-        Box(Action("btnSupport", "پشتیبانی", Look::field), {0.2f, 0.5f}, {0.8f, 0.58f}),
+        w::Rect("Sheet").Stretch().Children({
+            Text("Title", {0.1f, 0.88f}, {0.9f, 0.95f}, "تنظیمات", 60).Bold(),
+            w::Button("btnClose").Text("X").Color(Look::close).TextColor(Look::text).Bold().Anchors({0, 1}, {0, 1})
+                .Size(96, 96).At(40, -40),
+            Text("rtlUserID", {0.05f, 0.8f}, {0.95f, 0.86f}, "", 40, Look::dim),
+            Box(w::Dropdown("Language").Color(Look::field).TextColor(Look::text).FontSize(40).Add<LanguageSwitcher>(),
+                {0.2f, 0.7f}, {0.8f, 0.76f}),
+            SwitchRow("MusicRow", "موسیقی", {0.15f, 0.6f}, {0.85f, 0.67f}),
+            SwitchRow("SoundRow", "صدا", {0.15f, 0.52f}, {0.85f, 0.59f}),
+            Box(Action("btnCreateAccount", "ساخت حساب کاربری", Look::go), {0.2f, 0.41f}, {0.8f, 0.48f}),
+            Box(Action("btnSupport", "پشتیبانی", Look::field), {0.2f, 0.32f}, {0.8f, 0.39f}),
+            Box(Action("btnOrtherGames", "بازی‌های دیگر", Look::field), {0.2f, 0.23f}, {0.8f, 0.30f}),
+            Box(Action("btnLogOut", "خروج از حساب", Look::close), {0.2f, 0.14f}, {0.8f, 0.21f}),
+        }),
     });
     return ScreenTemplate(StartupScreens::kSetting, ScreenTemplate::Kind::Screen, std::move(tree))
         .Add<Setting>()
-        .OnBuilt([](GameObject& root) { OnClick(root, "btnSupport", &Setting::Support); })
+        .Bind(&Setting::background, "Sheet")
+        .Bind(&Setting::rtlUserID, "Sheet/rtlUserID")
+        .Bind(&Setting::btnCreateAccount, "Sheet/btnCreateAccount")
+        .Bind(&Setting::slideMusic, "Sheet/MusicRow/Switch")
+        .Bind(&Setting::slideSound, "Sheet/SoundRow/Switch")
+        .OnBuilt([](GameObject& root) {
+            OnClick(root, "Sheet/btnClose", &Setting::Close);
+            OnClick(root, "Sheet/btnCreateAccount", &Setting::CreateAccount);
+            OnClick(root, "Sheet/btnSupport", &Setting::Support);
+            OnClick(root, "Sheet/btnOrtherGames", &Setting::OrtherGames);
+            OnClick(root, "Sheet/btnLogOut", &Setting::LogOutAccount);
+            OnClick(root, "Sheet/MusicRow/Switch", &Setting::SwitchMusic);
+            OnClick(root, "Sheet/SoundRow/Switch", &Setting::SwitchSound);
+        })
         .OnBuilt(UiCtrl::Publish(&UiCtrl::setting));
 }
 

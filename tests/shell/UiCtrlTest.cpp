@@ -209,7 +209,7 @@ TEST_F(UiCtrlTest, StartUpOfAPlayerWhoHasPlayedOpensTheMenuAndOneSecondLaterTheO
     EXPECT_FALSE(Shown(ui->OfferStarter)) << "not before a second";
     Pump(40);
     EXPECT_FALSE(Shown(ui->splash));
-    EXPECT_TRUE(ui->rateUs->inited);
+    EXPECT_NE(ui->rateUs->likeSystem, nullptr) << "the rating prompt prepared";
     EXPECT_TRUE(Shown(ui->OfferStarter)) << "the starter pack, never bought";
     EXPECT_EQ(engine::PlayerPrefs::GetInt(UiCtrl::kIndexShowOffer), 1);
 }
@@ -236,6 +236,8 @@ TEST_F(UiCtrlTest, BackFromAMatchKeepsTheTopBarAndChecksTheRatingPrompt) {
     ui->GoGame();
     EXPECT_TRUE(ui->IsGamePlay);
     ui->topMenu->txtCoin->SetText("stale");
+    engine::PlayerPrefs::SetInt("LikeSystem", 4);  // the rating prompt is due
+    ui->rateUs->init();
     http->Clear();
     ui->GoMenu(true);
     EXPECT_FALSE(ui->IsGamePlay);
@@ -243,7 +245,7 @@ TEST_F(UiCtrlTest, BackFromAMatchKeepsTheTopBarAndChecksTheRatingPrompt) {
     EXPECT_FALSE(Shown(ui->uiGamePlay.get()));
     EXPECT_TRUE(Shown(ui->ui.get()));
     EXPECT_EQ(ui->topMenu->txtCoin->text(), "stale") << "the bar is not re-initialised";
-    EXPECT_EQ(ui->rateUs->checks, 1);
+    EXPECT_TRUE(ui->rateUs->IsOpen());
     EXPECT_EQ(http->Requests("topPastLeaderboard").size(), 2u);
     EXPECT_TRUE(http->Requests("leaderboard").empty());
 }
@@ -256,13 +258,15 @@ TEST_F(UiCtrlTest, BackFromATournamentMatchOnlyHidesTheBattleLayers) {
     ui->GoGameTournament(Difficulty::easy, {});
     ui->DeActiveDownUp();
     ui->ActiveUi(false);
+    engine::PlayerPrefs::SetInt("LikeSystem", 4);
+    ui->rateUs->init();
     http->Clear();
     ui->GoMenu(true);
     EXPECT_FALSE(ui->IsGamePlay);
     EXPECT_FALSE(Shown(ui->mapGamePlay.get()));
     EXPECT_FALSE(Shown(ui->uiGamePlay.get()));
     EXPECT_FALSE(Shown(ui->ui.get())) << "the tournament view stays";
-    EXPECT_EQ(ui->rateUs->checks, 0);
+    EXPECT_FALSE(ui->rateUs->IsOpen());
     EXPECT_TRUE(http->All().empty());
 }
 

@@ -150,6 +150,17 @@ SDL_Surface* SdlTextureCache::DrawPlaceholder(const Sprite& sprite) {
 }
 
 SDL_Surface* SdlTextureCache::LoadSurface(const Sprite& sprite) {
+    if (!sprite.placeholder && sprite.texturePath.empty() && sprite.pngBytes && !sprite.pngBytes->empty()) {
+        const std::string& png = *sprite.pngBytes;
+        SDL_Surface* raw = IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);
+        if (!raw) {
+            Log::Warning("cannot decode the picture \"" + sprite.name + "\": " + IMG_GetError() + "; showing a placeholder");
+            return DrawPlaceholder(sprite);
+        }
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(raw);
+        return rgba ? rgba : DrawPlaceholder(sprite);
+    }
     if (sprite.placeholder || sprite.texturePath.empty()) return DrawPlaceholder(sprite);
     SDL_Surface* raw = IMG_Load(sprite.texturePath.c_str());
     if (!raw) {
