@@ -1,5 +1,7 @@
 #include "progression/SeasonPrizeUI.h"
 
+#include "shop/DetailPrize.h"
+
 #include "battle/actors/AUDGanerate.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -12,6 +14,7 @@
 #include "shell/UiClickScaleAnimation.h"
 #include "shell/UiCtrl.h"
 #include "shell/UiScaleStartByIndex.h"
+#include "shop/DetailPrize.h"
 #include "shop/ItemPrizeController.h"
 
 namespace game {
@@ -51,11 +54,9 @@ void SeasonPrizeUI::PlayPartical(bool play) { Show(particalPlayObject.get(), pla
 void SeasonPrizeUI::OnClick_ShowPrize() {
     if (AUDGanerate::ins) AUDGanerate::ins->ButtonClick();
     if (data.prize.Type() != PrizeType::Chest) return;
-    // The chest detail popup of the hub; it previews the chest named by the prize.
-    if (engine::GameObject* popup = UiCtrl::ins ? UiCtrl::ins->DetailPrize.get() : nullptr) {
-        popup->transform().SetAsLastSibling();
-        Show(popup, true);
-    }
+    // The chest detail popup of the hub previews the chest named by the prize, in the cell's look.
+    if (DetailPrize* popup = UiCtrl::ins ? UiCtrl::ins->DetailPrize.get() : nullptr)
+        popup->Init(data.prizeType == SeasonPassPrizeType::Premium, data.prize);
 }
 
 void SeasonPrizeUI::RefreshPartical() {

@@ -124,8 +124,8 @@ TEST_F(SeasonPassItemsTest, AUnitCardPrizeCannotBeOpenedAndAChestPrizeOpensItsPr
     EXPECT_FALSE(tap->interactable());
     EXPECT_EQ(cell->prizeHandler.itemPrizeCollection.size(), 1u) << "the cell's one tile is reused";
 
-    engine::GameObject* popup = ui->DetailPrize.get();
-    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(ui->DetailPrize);
+    engine::GameObject* popup = ui->DetailPrize->gameObject();
     popup->SetActive(false);
     cell->OnClick_ShowPrize();
     EXPECT_FALSE(popup->activeSelf()) << "only a chest is previewed";
