@@ -18,6 +18,7 @@
 #include "progression/SeasonStepUI.h"
 #include "shell/UiClickScaleAnimation.h"
 #include "shell/UiCtrl.h"
+#include "shop/DetailPrize.h"
 #include "shell/UiScaleStartByIndex.h"
 #include "shop/ItemPrizeController.h"
 
