@@ -97,7 +97,7 @@ ScreenTemplate UnitRow() {
 ScreenTemplate TestPageScreen() {
     std::vector<WidgetDecl> deck;
     for (int i = 1; i <= 5; ++i) deck.push_back(w::Dropdown("Dropdown" + std::to_string(i)).FontSize(26).FlexWidth(1));
-    WidgetDecl tree = w::Image(DebugScreens::kTestPage).Color(Look::sheet).Anchor({0.5f, 0.5f}).Size(1000, 1700)
+    WidgetDecl tree = w::Image(DebugScreens::kTestPage).OwnCanvas(DebugScreens::kMenuOrder - 1).Color(Look::sheet).Anchor({0.5f, 0.5f}).Size(1000, 1700)
         .Column(14).Padding(20, 20, 20, 20).ExpandChildren(true, false).Children({
             w::Label("Title").Text("Test Page").Color(Look::text).FontSize(44).Bold().Align(TextAnchor::MiddleCenter).PreferHeight(70),
             w::Label("CaptionDeck").Text("Bot deck").Color(Look::text).FontSize(30).PreferHeight(44),
@@ -193,7 +193,8 @@ WidgetDecl DebugScreens::Menu() {
     std::vector<WidgetDecl> lines;
     for (int i = 0; i < kLogLines; ++i)
         lines.push_back(w::Label("Line" + std::to_string(i)).Color(Look::text).FontSize(24).PreferHeight(32).Raycast(false));
-    return w::Rect(kMenu).Stretch().Children({
+    // Its own canvas: the menu stands over every page and popup, under the loading overlay.
+    return w::Rect(kMenu).Stretch().OwnCanvas(kMenuOrder).Children({
         w::Button("myBtn").Text("D").Anchors({0, 0.5f}, {0, 0.5f}).Size(80, 80).At(50, 0).Hidden(),
         w::Image("Menu").Color(Look::sheet).Anchor({0, 0.5f}).Size(560, 600).At(100, 0).Hidden().FitHeight()
             .Column(10).Padding(16, 16, 16, 16).ExpandChildren(true, false).Children({

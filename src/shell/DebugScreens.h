@@ -22,6 +22,7 @@ public:
     static constexpr const char* kUnitRow = "UnitSelectTest";
     static constexpr const char* kLogAI = "LogAI";
     static constexpr int kLogLines = 8;
+    static constexpr int kMenuOrder = 140;  // over the popups and messages, under the loading overlay
 
     static void Register();
     // The menu's tree, for the frame that carries it.
