@@ -151,7 +151,7 @@ ScreenTemplate LogAIPanel() {
     std::vector<WidgetDecl> lines;
     for (const char* n : names) {
         const bool tall = std::string(n) == "txtSpawnFuz" || std::string(n) == "txtPowerupFuz";
-        lines.push_back(w::Label(n).Text(n).Color(Look::text).FontSize(24).PreferHeight(tall ? 150 : 34));
+        lines.push_back(w::Label(n).Color(Look::text).FontSize(24).PreferHeight(tall ? 130 : 34));
     }
     WidgetDecl tree = w::Image(DebugScreens::kLogAI).Color(Look::log).Raycast(false).Anchors({0.62f, 0.55f}, {1, 0.95f})
         .Offsets({0, 0}, {0, 0}).Column(4).Padding(10, 10, 10, 10).ExpandChildren(true, false).Children(std::move(lines));
@@ -167,19 +167,22 @@ ScreenTemplate LogAIPanel() {
 
 // ---- The menu alone ---------------------------------------------------------------------------
 
-ScreenTemplate MenuPreview() {
-    WidgetDecl tree = w::Canvas("DebugMenu", 90).Children({DebugScreens::Menu()});
-    return ScreenTemplate("DebugMenu", ScreenTemplate::Kind::Screen, std::move(tree))
+// `menus`: the menu-side view (else the battle's), with its panel switched on.
+ScreenTemplate MenuPreview(const char* name, bool menus) {
+    WidgetDecl tree = w::Canvas(name, 90).Children({DebugScreens::Menu()});
+    return ScreenTemplate(name, ScreenTemplate::Kind::Screen, std::move(tree))
         .Covers(false)
-        .OnBuilt([](GameObject& root) {
+        .OnBuilt([menus](GameObject& root) {
             GameObject* menu = Part(root, DebugScreens::kMenu);
             if (!menu) return;
             DebugScreens::Wire(*menu);
             // Shown as a tester sees it: debug mode, the menu open over the menus, the log on.
             DebugCTRL* debug = menu->GetComponent<DebugCTRL>();
             debug->SetActive(true);
-            debug->ChangeMode(true);
+            debug->ChangeMode(menus);
             debug->ShowMenu();
+            if (menus) PartOf<DebugUI>(*menu, "Menu/btnUI")->ChangeDebugMode();
+            else PartOf<DebugGamePlay>(*menu, "Menu/btnGamePlay")->ChangeDebugMode();
             if (LogCTRL* log = debug->Logger.get()) {
                 log->ChangeDebugMode();
                 for (const char* line : {"Tutorial - Current Step: 3", "isEnd True", "ABTest => onboarding"}) log->Log(line);
@@ -195,6 +198,11 @@ WidgetDecl DebugScreens::Menu() {
         lines.push_back(w::Label("Line" + std::to_string(i)).Color(Look::text).FontSize(24).PreferHeight(32).Raycast(false));
     // Its own canvas: the menu stands over every page and popup, under the loading overlay.
     return w::Rect(kMenu).Stretch().OwnCanvas(kMenuOrder).Children({
+        // The log first: the menu draws over it.
+        w::Rect("Logger").Anchors({0.3f, 0.02f}, {0.98f, 0.3f}).Offsets({0, 0}, {0, 0}).Children({
+            w::Image("option").Stretch().Color(Look::log).Raycast(false).Hidden().Column(2).Padding(10, 10, 8, 8)
+                .ExpandChildren(true, false).Children(std::move(lines)),
+        }),
         w::Button("myBtn").Text("D").Anchors({0, 0.5f}, {0, 0.5f}).Size(80, 80).At(50, 0).Hidden(),
         w::Image("Menu").Color(Look::sheet).Anchor({0, 0.5f}).Size(560, 600).At(100, 0).Hidden().FitHeight()
             .Column(10).Padding(16, 16, 16, 16).ExpandChildren(true, false).Children({
@@ -221,10 +229,6 @@ WidgetDecl DebugScreens::Menu() {
                     }),
                 }),
             }),
-        w::Rect("Logger").Anchors({0.3f, 0.02f}, {0.98f, 0.3f}).Offsets({0, 0}, {0, 0}).Children({
-            w::Image("option").Stretch().Color(Look::log).Raycast(false).Hidden().Column(2).Padding(10, 10, 8, 8)
-                .ExpandChildren(true, false).Children(std::move(lines)),
-        }),
     });
 }
 
@@ -278,6 +282,7 @@ void DebugScreens::Wire(GameObject& menu) {
 }
 
 LogAI* DebugScreens::AttachLogAI(AICTRL& bot, RectTransform* parent) {
+    if (!ScreenRegistry::Find(kLogAI)) Register();
     ScreenInstance panel = ScreenRegistry::Build(kLogAI, parent);
     LogAI* log = panel.Get<LogAI>();
     if (!log) return nullptr;
@@ -287,7 +292,8 @@ LogAI* DebugScreens::AttachLogAI(AICTRL& bot, RectTransform* parent) {
 }
 
 void DebugScreens::Register() {
-    ScreenRegistry::Register(MenuPreview());
+    ScreenRegistry::Register(MenuPreview("DebugMenu", true));
+    ScreenRegistry::Register(MenuPreview("DebugMenuGamePlay", false));
     ScreenRegistry::Register(TestPageScreen());
     ScreenRegistry::Register(UnitRow());
     ScreenRegistry::Register(LogAIPanel());
