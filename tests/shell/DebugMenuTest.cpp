@@ -22,6 +22,7 @@
 #include "shell/UnixTimeCtrl.h"
 #include "social/LeaderBordCtrl.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 #include "support/UiFixture.h"
 
 using namespace game;
@@ -51,6 +52,7 @@ protected:
     }
     std::string Text(const std::string& path) const { return ui.GetText("DebugCTRL/" + path); }
 
+    test::TempDir folder;  // the preferences of this test alone
     test::LogCapture log;
     DebugCTRL* debug = nullptr;
     UnixTimeCtrl* clock = nullptr;
