@@ -39,6 +39,8 @@ namespace {
 using namespace engine;
 using namespace engine::ui;
 
+const Color kText{0.95f, 0.95f, 0.85f, 1};
+
 // Shows a text made every frame (only written when it changes).
 class Watch : public Behaviour {
 public:
@@ -103,7 +105,7 @@ void AddWatch(Scene& scene, const std::string& name, Vector3 at, std::function<s
 RectTransform* AddCanvas() {
     Canvas* canvas = UiFactory::CreateCanvas("Canvas", 10);
     RectTransform* root = canvas->rectTransform();
-    Label* log = UiFactory::CreateLabel("LogTest", root, "", 30);
+    Label* log = UiFactory::CreateLabel("LogTest", root, "", 30, kText);
     RectTransform* at = log->rectTransform();
     at->SetAnchorMin({0.05f, 0.7f});
     at->SetAnchorMax({0.95f, 0.97f});
@@ -170,7 +172,7 @@ void ExplosionScene(Scene& scene) {
     ring->transform().SetLocalScale({0.5f, 0.5f, 1});
     explosion->sprite = ring;
     explosion->targetEnemy = enemy;
-    AddText(scene, "Hint", "red while the enemy is within 0.5", {0, -2.5f, 0}, 0.3f);
+    AddText(scene, "Hint", "red while the enemy is within 0.5", {0, -2.5f, 0}, 0.2f);
 }
 
 void ManaScene(Scene& scene) {
@@ -227,7 +229,7 @@ void MapScene(Scene& scene) {
 void CounterScene(Scene& scene) {
     AddCamera(scene, 6);
     RectTransform* root = AddCanvas();
-    Label* coin = UiFactory::CreateLabel("txtCoin", root, "0", 96);
+    Label* coin = UiFactory::CreateLabel("txtCoin", root, "0", 96, kText);
     auto* test = coin->gameObject()->AddComponent<Test_AnimationText>();
     test->txtCoin = coin;
     test->IncCoin = 250;
