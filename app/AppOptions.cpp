@@ -68,6 +68,8 @@ const char* AppOptions::Help() {
            "  --match [--difficulty noob|easy|normal|hard]   headless: one seeded match against the bot\n"
            "  --demo                 the sprite and sound demo scene\n"
            "  --board                the board demo\n"
+           "  --test-scene NAME      a developer test scene: attack, explosion, mana, image, zoom,\n"
+           "                         chance, map, counter\n"
            "  --ui-sample            the UI kit sample\n"
            "  --screen NAME          one registered screen alone\n"
            "  --help                 this text\n"
@@ -79,6 +81,7 @@ const char* AppOptions::Help() {
            "  --storePageBazaar URL --storePageMyket URL --storePageZarinpal URL   the game's store pages\n"
            "  --storePageLink URL --shareWebLink URL   the links in invitations\n"
            "  --supportMail ADDRESS  the support mail address\n"
+           "  --debug                debug mode: the developer menu, the bot's panel, the tester page\n"
            "  --abTestDebug G --abTestDebugOnboarding G   fixed A/B-test groups\n"
            "  --attributionAppId ID --eventLogApiKey KEY   the attribution and event-log services\n";
 }

@@ -1,5 +1,7 @@
 #include "MatchWindow.h"
 
+#include "shell/DebugScreens.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -71,6 +73,8 @@ void MatchWindow::Build(Scene& scene) {
     MatchObjects m = MatchScene::Build(scene, setup);
     if (!m.ok) return;
     hud->Connect(m);
+    // The bot's decision panel over the boards; the bot shows it in debug mode only.
+    if (AICTRL* bot = m.bot.get()) DebugScreens::AttachLogAI(*bot, RectTransform::Of(widgets.root.get()));
     // The bot plays the opponent's side: the demo's own buttons stay hidden.
     Hide(hud->moreMana);
     Hide(hud->oppSpawn);

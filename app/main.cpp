@@ -2,6 +2,7 @@
 // runs it in the window, or headless for a number of frames (optionally rendering the last one to
 // a PNG). --screen NAME shows one registered screen alone (with --screenshot, written to a PNG);
 // --help lists every flag.
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "AppOptions.h"
 #include "BoardDemo.h"
 #include "ClientScreens.h"
+#include "TestScenes.h"
 #include "TopPage.h"
 #include "DemoScene.h"
 #include "MatchWindow.h"
@@ -183,6 +185,16 @@ int main(int argc, char** argv) {
         builder = &game::MatchWindow::Build;
     } else if (engine::Settings::GetBool("board")) {
         builder = &game::BoardDemo::Build;
+    } else if (engine::Settings::Has("test-scene")) {
+        const std::string name = engine::Settings::GetString("test-scene");
+        const std::vector<std::string> known = game::TestScenes::Names();
+        if (std::find(known.begin(), known.end(), name) == known.end()) {
+            std::string names;
+            for (const std::string& n : known) names += " " + n;
+            std::fprintf(stderr, "mergedefence: no test scene \"%s\"; test scenes:%s\n", name.c_str(), names.c_str());
+            return 2;
+        }
+        builder = [name](engine::Scene& scene) { game::TestScenes::Build(scene, name); };
     } else if (engine::Settings::GetBool("ui-sample")) {
         builder = &game::UiSampleScreen::Build;
     }

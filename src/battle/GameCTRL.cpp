@@ -32,6 +32,7 @@
 #include "data/UnitDataCTRL.h"
 #include "engine/Instance.h"
 #include "engine/Log.h"
+#include "engine/Settings.h"
 
 namespace game {
 
@@ -40,7 +41,10 @@ GameCTRL::GameCTRL()
       EnemyCollectionHandler(std::make_unique<game::EnemyCollectionHandler>(true)) {}
 GameCTRL::~GameCTRL() = default;
 
-void GameCTRL::Awake() { engine::RegisterInstance(ins, this); }
+void GameCTRL::Awake() {
+    engine::RegisterInstance(ins, this);
+    _isDebugMode = engine::Settings::GetBool("debug", false);
+}
 
 void GameCTRL::Start() {
     if (!_OppCTRL) _OppCTRL = OppCTRL::ins;

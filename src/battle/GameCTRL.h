@@ -235,7 +235,7 @@ public:
     // handling ends there).
     bool SendTutorialEvents();
 
-    // Debug mode may be switched off, never on.
+    // Debug mode may be switched off, never on. It starts as the setting "debug" (off by default).
     bool isDebugMode() const { return _isDebugMode; }
     void setDebugMode(bool on) {
         if (_isDebugMode) _isDebugMode = on;
@@ -270,8 +270,6 @@ public:
     std::function<void(bool)> resEndGame;
     float cacheTimer = 0;
     std::vector<UnitData> unitNotFind;
-    // The debug end switch: in debug mode a match ends only while it is on.
-    bool isActiveEndMatch = false;
 
     // The designer battle data; units and deck buttons read it through the controller.
     std::shared_ptr<game::NodeBaseGamePlay> CoreGamePlayData;

@@ -39,6 +39,7 @@
 #include "progression/TournamentClassicPageStep.h"
 #include "progression/WindowTournamentClassic.h"
 #include "shell/Authorization.h"
+#include "shell/DebugCTRL.h"
 #include "shell/RateUs.h"
 #include "shell/MsgCTRL.h"
 #include "shell/TopMenu.h"
@@ -110,7 +111,8 @@ void GameCTRL::OnApplicationPause(bool paused) {
 
 void GameCTRL::EndGame(int32_t hearts) {
     if (!isEnd) return;
-    if (isDebugMode() && !isActiveEndMatch) return;
+    // The debug menu's end-of-match switch (on without a menu).
+    if (isDebugMode() && DebugCTRL::instance && !DebugCTRL::instance->isActiveEndMatch) return;
     ChangeActiveHitScreen(false);
     if (AUDGanerate* audio = AUDGanerate::ins) {
         audio->StopMenuMusic();
@@ -133,7 +135,7 @@ void GameCTRL::EndGame(int32_t hearts) {
 void GameCTRL::EndGameAsUi(bool isWin) {
     isEnd = true;
     engine::Log::Debug("isEnd " + std::string(isEnd ? "True" : "False"));
-    isActiveEndMatch = true;
+    if (DebugCTRL* debug = DebugCTRL::instance) debug->isActiveEndMatch = true;
     resEndGame = [this](bool) {
         if (RoadTrophy* road = Road()) road->Refresh();
         resEndGame = nullptr;

@@ -33,7 +33,13 @@
 #include "engine/Random.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Image.h"
+#include "data/ExtensionMethods.h"
+#include "engine/Scene.h"
+#include "engine/ui/InputField.h"
 #include "shell/Authorization.h"
+#include "shell/DebugCTRL.h"
+#include "shell/TestPage.h"
+#include "shell/UnitSelectTest.h"
 
 namespace game {
 
@@ -165,7 +171,11 @@ void OppCTRL::SetData(std::vector<myUnit> units, Deck deck, bool isTournamentMir
     SetDeck(std::move(deck));
 }
 
-void OppCTRL::SetDeck(Deck deck) { myDeck.allDeck = std::move(deck.allDeck); }
+void OppCTRL::SetDeck(Deck deck) {
+    if (DebugCTRL* debug = DebugCTRL::instance; debug && debug->isDebugMode && debug->isCopyDeck && Authorization::Instance)
+        if (std::shared_ptr<Deck> active = Authorization::Instance->user.GetActiveDeck()) deck = *active;
+    myDeck.allDeck = std::move(deck.allDeck);
+}
 
 void OppCTRL::SetTournament() {
     if (!_GameCTRL) _GameCTRL = GameCTRL::ins;
@@ -197,6 +207,26 @@ void OppCTRL::Init(bool isTournament) {
             engine::Log::Error(std::string("OppCTRL: no morale for the deck: ") + e.what());
         }
         hero->Init(false, morale);
+    }
+    if (_GameCTRL && _GameCTRL->isDebugMode()) DebugStart();
+}
+
+void OppCTRL::DebugStart() {
+    if (!TestPage)
+        if (engine::Scene* scene = engine::Scene::Current()) TestPage = scene->FindObjectOfType<game::TestPage>(true);
+    game::TestPage* page = TestPage.get();
+    engine::ui::InputField* field = page ? page->inputMana.get() : nullptr;
+    const int32_t mana = ExtensionMethods::ParseInt(field ? field->text() : std::string()).value_or(100);
+    if (_EnergyCTRL) _EnergyCTRL->Set(mana);
+    if (!page) return;
+    for (UnitSelectTest* row : page->GetUnitSelectTests()) {
+        const int32_t cell = row->CellNum();
+        if (cell == -1 || FindUnit(cell)) break;
+        RunFromText(NetworkData.GetData(TaskNwtworkType::UnitSpawn, EnumText::Name(row->UnitName()), std::to_string(cell)));
+        if (Unit* unit = FindUnit(cell)) {
+            unit->SetLvlMerge(row->LvlMerge() - 1);
+            unit->SetData();
+        }
     }
 }
 

@@ -38,6 +38,7 @@ class Boss;
 class Cell;
 class Enemy;
 class EnemyAttackCtrl;
+class TestPage;
 class HitScren;
 class EnemyCollectionHandler;
 class NodeEnemyData;
@@ -76,7 +77,8 @@ public:
     // that 3); in the player's first six matches, unless a tournament mirror, the starter deck of
     // the play count is played instead. Nothing while a debug test deck is set.
     void SetData(std::vector<myUnit> units, Deck deck, bool isTournamentMirror);
-    // The opponent's slots become a copy of the deck's.
+    // The opponent's slots become a copy of the deck's; with the debug menu's deck copy on in
+    // debug mode, a copy of the player's active deck instead.
     void SetDeck(Deck deck);
     // Every slot at the tournament's card level, but the first two on hard difficulty.
     void SetTournament();
@@ -84,7 +86,8 @@ public:
     // Prepares the side for a match: the aggregate bound to its board, mana, spawner and deck bar
     // with the opponent's cards and deck, the board bound to the side's unit list, mana 100, the
     // record counter at 0, the slots at the opponent's card levels (unless a tournament), and the
-    // side's hero started with the deck's morale.
+    // side's hero started with the deck's morale. In the match controller's debug mode the mana
+    // and the units standing at the start come from the tester page.
     void Init(bool isTournament);
     // Starts the bot for the match.
     void StartGamePlay() { RunAI(true); }
@@ -202,6 +205,8 @@ public:
     std::vector<Deck> deckStarter = StarterDecks();
     // Set by the debug test page: its deck stays and SetData sets nothing.
     bool isTestDeck = false;
+    // The tester page, looked up in the scene when not linked.
+    engine::Ref<game::TestPage> TestPage;
     // The builder of the records the side makes itself; its id is the match's counter.
     game::NetworkData NetworkData;
     bool IsBossTime = false;
@@ -227,6 +232,9 @@ public:
     engine::Ref<game::WaveCTRL> WaveCTRL;
 
 private:
+    // The tester page's mana (100 when not an integer) and its rows placed in order, up to the
+    // first whose cell is -1 or taken.
+    void DebugStart();
     void EnsureSideObjects();
     void LinkEnemies();
     Enemy* TakeFromPool(EnemyType type, int32_t poolSize);

@@ -1,5 +1,9 @@
 #include "shell/GameScene.h"
 
+#include "ai/AICTRL.h"
+#include "engine/ui/RectTransform.h"
+#include "shell/DebugScreens.h"
+
 #include "backend/ABTestHndlr.h"
 #include "backend/MetrixHandler.h"
 #include "backend/metaDataHndlr.h"
@@ -48,6 +52,9 @@ GameScene::Built GameScene::Build(engine::Scene& scene, std::shared_ptr<engine::
             if (!o->transform().parent() && o->GetComponent<engine::ui::Canvas>()) canvases.push_back(o);
         }
         for (engine::GameObject* o : canvases) o->transform().SetParent(&ui->uiGamePlay->transform(), false);
+        // The bot's decision panel over the battle; the bot shows it in debug mode only.
+        if (AICTRL* bot = b.match.bot.get())
+            DebugScreens::AttachLogAI(*bot, ui->uiGamePlay->GetComponent<engine::ui::RectTransform>());
     }
     b.ok = b.menu.ok && b.match.ok;
     if (!b.ok) engine::Log::Error("GameScene: the game scene could not be built");

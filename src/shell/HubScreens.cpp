@@ -50,6 +50,7 @@
 #include "progression/LeagueTemplates.h"
 #include "progression/WelcomeLeague.h"
 #include "shell/DebugCTRL.h"
+#include "shell/DebugScreens.h"
 #include "shell/DownBtns.h"
 #include "shell/EventCtrl.h"
 #include "shell/MainCtrl.h"
@@ -489,11 +490,7 @@ ScreenTemplate FrameScreen() {
         w::Rect("OpeningChest").Stretch().Hidden(),
         w::Rect("AnimOpenChest").Stretch().Hidden(),
         w::Rect("OfferController"),
-        w::Rect("DebugCTRL").Children({
-            w::Button("myBtn").Text("D").Anchors({0, 0.5f}, {0, 0.5f}).Size(80, 80).At(50, 0).Hidden(),
-            w::Rect("btnUI").Hidden(),
-            w::Rect("btnGamePlay").Hidden(),
-        }),
+        DebugScreens::Menu(),
         Box(w::Label("txtFPS"), {0, 0.97f}, {0.2f, 1}).FontSize(24).Hidden(),
     });
     return ScreenTemplate(HubScreens::kFrame, ScreenTemplate::Kind::Screen, std::move(tree))
@@ -514,10 +511,8 @@ ScreenTemplate FrameScreen() {
             t.Find("OpeningChest")->gameObject()->AddComponent<OpenChest>();
             t.Find("AnimOpenChest")->gameObject()->AddComponent<AnimOpenChestController>();
             t.Find("OfferController")->gameObject()->AddComponent<OfferController>();
-            auto* debug = t.Find("DebugCTRL")->gameObject()->AddComponent<DebugCTRL>();
-            debug->myBtn = t.Find("DebugCTRL/myBtn")->gameObject();
-            debug->btnUI = t.Find("DebugCTRL/btnUI")->gameObject();
-            debug->btnGamePlay = t.Find("DebugCTRL/btnGamePlay")->gameObject();
+            DebugScreens::Wire(*t.Find(DebugScreens::kMenu)->gameObject());
+            auto* debug = t.Find(DebugScreens::kMenu)->gameObject()->GetComponent<DebugCTRL>();
             UiCtrl* hub = root.GetComponent<UiCtrl>();
             hub->OpeningChest = t.Find("OpeningChest")->gameObject()->GetComponent<OpenChest>();
             hub->AnimOpenChestController = t.Find("AnimOpenChest")->gameObject()->GetComponent<AnimOpenChestController>();
@@ -658,6 +653,8 @@ void HubScreens::Register() {
         Owned(QuestTemplates::kPage, "ماموریت ها", &UiCtrl::questController),
     };
     for (const ScreenTemplate& s : screens) ScreenRegistry::Register(s);
+    // The debug menu's pages (its tester page pushed from the frame's menu).
+    DebugScreens::Register();
     // The splash, the account and name forms, the forced update, the old guest panel, settings.
     StartupScreens::Register();
 }

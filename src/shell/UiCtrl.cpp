@@ -60,8 +60,8 @@ void ShowPage(const engine::Ref<T>& page, bool show) {
 // controller in this build has them; a build without one logs what was skipped.
 template <class G>
 bool MatchDebugMode(G* match) {
-    if constexpr (requires { match->isDebugMode; })
-        return match && static_cast<bool>(match->isDebugMode);
+    if constexpr (requires { match->isDebugMode(); })
+        return match && match->isDebugMode();
     else
         return false;
 }
