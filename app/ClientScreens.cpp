@@ -22,6 +22,7 @@
 #include "social/InvitedTemplates.h"
 #include "social/LeaderboardTemplates.h"
 #include "social/SocialTemplates.h"
+#include "tutorial/TutorialTemplates.h"
 
 namespace game {
 
@@ -46,6 +47,7 @@ void ClientScreens::RegisterAll() {
     SocialTemplates::Register();
     StickerTemplates::Register();
     TournamentTemplates::Register();
+    TutorialTemplates::Register();
     UiSamplePages::Register();
     UiSampleScreen::Register();
 }

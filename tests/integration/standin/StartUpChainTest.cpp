@@ -34,6 +34,9 @@
 #include "shell/Splash.h"
 #include "shell/UiCtrl.h"
 #include "social/InvaiteController.h"
+#include "tutorial/NodeTutorial.h"
+#include "tutorial/TutorialCTRL.h"
+#include "battle/GameCTRL.h"
 #include "support/CountingHttp.h"
 #include "support/LogCapture.h"
 
@@ -189,6 +192,27 @@ TEST_F(StartUpChainTest, ASecondStartWithTheSavedAccountGoesStraightToTheMenu) {
     EXPECT_EQ(AccountToken(), token);
     EXPECT_EQ(Count("LoginGuest"), 1) << "no second guest account";
     EXPECT_EQ(Count("getUserProfile"), 2);
+}
+
+// The stand-in's own default (no --skip-tutorial): a new account starts at play count 0. The
+// shipped configuration carries what a match needs (the bot's tuning).
+TEST_F(StartUpChainTest, AFreshAccountOnTheStandInsDefaultStartsTheTutorialMatchAtItsWelcome) {
+    newPlayerPlayCount = standin::BackendOptions().newPlayerPlayCount;
+    configPath = std::string(MD_SOURCE_DIR) + "/assets/config/RemoteConfig.json";
+    RestartServer();
+    ASSERT_TRUE(StepUntil([&] { return ButtonsShown(); }));
+    ASSERT_TRUE(tester->Click("Guest"));
+    ASSERT_TRUE(StepUntil([&] { return ui().isTutorial && game::TutorialCTRL::ins; })) << log->Text();
+    game::TutorialCTRL& script = *game::TutorialCTRL::ins;
+    EXPECT_TRUE(game::GameCTRL::ins->isTutorial);
+    EXPECT_FALSE(game::GameCTRL::ins->isEnd) << "the welcome keeps the end disarmed";
+    EXPECT_FALSE(MenuShown());
+    EXPECT_TRUE(ui().tutorial->activeInHierarchy());
+    EXPECT_EQ(script.currentStep, 0);
+    ASSERT_TRUE(script.objDialog->activeInHierarchy());
+    EXPECT_EQ(script.txtDialog->text(), script.tutorialData->GetTutorial(0)->dialog);
+    EXPECT_EQ(Count("findOpp"), 0) << "the tutorial match searches no opponent";
+    EXPECT_EQ(log->Count(engine::Log::Level::Error), 0u) << log->Text();
 }
 
 TEST_F(StartUpChainTest, AVersionBelowMinActiveVersionStopsAtTheForcedUpdate) {

@@ -1,0 +1,221 @@
+#pragma once
+// The scripted first match: 43 numbered steps (a welcome and four chapters, each opened by a
+// banner) that show a dialog, frame a part of the screen under a dark overlay with a pointing
+// hand, place the player's units, send enemy batches and hand over to the next step on a tap, at
+// the end of a batch or after a wait. This class holds the script's state and the machinery the
+// steps share: the step prologue and its analytics, the dialog, the overlay, the create-unit
+// button's pulse, scripted placing, the enemy batches, the banners and the merge hint.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/actors/EnemyType.h"
+#include "data/UnitName.h"
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "tutorial/Tutorial.h"
+
+namespace engine {
+class GameObject;
+}
+namespace engine::ui {
+class Image;
+class Label;
+class RectTransform;
+}  // namespace engine::ui
+
+namespace game {
+
+class ABTestHndlr;
+class DebugCTRL;
+class EnemyAttackCtrl;
+class GameCTRL;
+class Hero;
+class NodeTutorial;
+class OppCTRL;
+class StepCTRL;
+class TutorialNameStep;
+class Unit;
+class UnitCreator;
+class WaveCTRL;
+class initFlurry;
+
+class TutorialCTRL : public engine::Behaviour {
+public:
+    static inline TutorialCTRL* ins = nullptr;
+
+    // Analytics keys.
+    static constexpr const char* KEY_NAME_EVENT = "Onboarding";
+    static constexpr const char* KEY_NAME_NAME = "tutorialName";
+    static constexpr const char* KEY_NAME_NAMESTEP = "Step_Name";
+    static constexpr const char* KEY_NAME_NAMBERSTEP = "Step_Number";
+    static constexpr const char* KEY_NAME_ACTION = "Action";
+    static constexpr const char* KEY_NAME_COUNTCLICK = "Count_Click";
+    static constexpr const char* KEY_NAME_NUMBER = "tutorialNumber";
+    // The script's timings, seconds.
+    static constexpr float kBannerSeconds = 2.5f;
+    static constexpr float kArmSeconds = 0.2f;
+    static constexpr float kPulseDelay = 0.5f;
+    static constexpr float kPulseRest = 1.2f;
+    static constexpr float kPulseHalf = 0.3f;
+    static constexpr float kPulseScale = 0.85f;
+    static constexpr float kHintSeconds = 0.5f;
+    static constexpr int kLastStep = 42;
+
+    void Awake() override;
+    // UI input and the time scale are given back when the tutorial goes away.
+    void OnDestroy() override;
+
+    // ---- Entry points -------------------------------------------------------------------------------
+    // Once per tutorial match (from the match controller's start): sets up and runs step 0.
+    void init();
+    // A tap on the overlay's frame: the pending dialog action, then the step's tap handler.
+    void actiomClick();
+    // A tap on the dark background: only while a dialog action is pending; then as actiomClick.
+    // Either entry dispatches once per tap: what was pending when the tap came runs at most once,
+    // and a handler installed during the tap waits for the next tap.
+    void ClickOnDialog();
+    // The tutorial's create-unit button: a normal spawn while placing is allowed.
+    void ClickBtnCreateUnit();
+
+    // ---- The script ---------------------------------------------------------------------------------
+    void Step1_0();
+    void Step1_1();
+    void Step1_2();
+    engine::Routine Step1_3(float delay);
+    void Step1_4();
+    void Step1_5();
+    void Step1_6();
+    void Step1_7();
+    void Step1_8();
+    engine::Routine Step1_9(float delay);
+    void Step1_10();
+    engine::Routine Step2_11(float delay);
+    // Starts the routine of step 11 with no delay (what banner 2 runs).
+    void GoToNextStep();
+
+    // ---- Scene references ---------------------------------------------------------------------------
+    std::shared_ptr<NodeTutorial> tutorialData;
+    engine::Ref<StepCTRL> stepCTRL;
+    engine::Ref<engine::GameObject> objDialog;
+    engine::Ref<engine::ui::Label> txtDialog;
+    engine::Ref<engine::ui::Label> txtDescriptionDialog;
+    engine::Ref<engine::ui::Image> BGClick;
+    engine::Ref<engine::ui::Image> maskSelect;
+    engine::Ref<engine::ui::RectTransform> myHand;
+    engine::Ref<engine::ui::RectTransform> HandHelper;
+    engine::Ref<engine::GameObject> mrg1, mrg2, mrg3, mrg4, mrg5, mrg6, mrg7;
+    engine::Ref<engine::ui::RectTransform> btnCreateUnit;
+    engine::Ref<engine::GameObject> BtnCreateUnit;
+    engine::Ref<engine::ui::RectTransform> myUnitCreator;
+    engine::Ref<engine::GameObject> deam_BtnCreate;
+    engine::Ref<engine::ui::RectTransform> selectMapPlayer;
+    engine::Ref<engine::GameObject> selectBtnCreatorPlayer;
+    engine::Ref<engine::ui::RectTransform> energy;
+    engine::Ref<engine::GameObject> end;
+    engine::Ref<engine::ui::RectTransform> heartPlayer;
+
+    // ---- Cached services (filled by init when empty) --------------------------------------------
+    engine::Ref<GameCTRL> gameCTRL;
+    engine::Ref<UnitCreator> unitCreator;
+    engine::Ref<WaveCTRL> waveCTRL;
+    engine::Ref<OppCTRL> oppCTRL;
+    engine::Ref<EnemyAttackCtrl> enemyAttackCtrl;
+    engine::Ref<Hero> myHero;
+    engine::Ref<ABTestHndlr> abTestHndlr;
+    engine::Ref<game::initFlurry> initFlurry;
+    engine::Ref<DebugCTRL> debugger;
+    std::shared_ptr<game::TutorialNameStep> tutorialNameStep;
+
+    // ---- Script state -------------------------------------------------------------------------------
+    int32_t currentStep = 0;
+    std::string tmpStr;
+    bool isClick = false;
+    bool isClickOnDialog = false;
+    std::function<void()> method;
+    std::function<void(bool)> currentClick;
+    int32_t countClick = 0;
+    std::function<void()> tmpMethodCreator;
+    bool isEnd = false;
+    std::vector<engine::Ref<Unit>> myUnit;
+    engine::Vector2 p1{}, p2{};
+    bool isStop = false;
+    engine::Coroutine cAnim;
+    std::vector<float> waveEnemy;
+    std::vector<float> waveEnemyOpp;
+
+    // ---- Building blocks (public so the steps' tests can drive them) ---------------------------
+    // The step prologue: the step number, its analytics name and resClick (with the completed
+    // report only for the welcome step).
+    void Begin(int32_t step, bool conLogEvent = true);
+    void resClick(bool _conLogEvent = true);
+    void EventStart();
+    void EventCompleted();
+    // The record of the current step, or none.
+    std::optional<Tutorial> CurrentTutorial() const;
+    void SetTutorial(const std::optional<Tutorial>& t);
+    void SetTutorial(const std::optional<Tutorial>& t, bool _isClickOnDialog, std::function<void()> nStep);
+    void SetTutorial(const std::optional<Tutorial>& t, std::function<void(bool)> res);
+    void SetTutorial(const std::optional<Tutorial>& t, engine::GameObject* objTrans, float incWidth, float incHeight);
+    void SetDialog(const std::string& text);
+    void SetDiscription(const std::string& text);
+    void disableAll();
+    // Installs (or clears) the step's tap handler.
+    void SetClick(std::function<void(bool)> handler);
+
+    void ShowPointScreen(engine::ui::RectTransform* target, bool isShowBG, bool isShowHand, bool isSetPosHand,
+                         float incWith, float incHeight);
+    void ShowPointScreen(engine::GameObject* object, bool isShowBG, bool isShowHand, float incWidth, float incHeight);
+    static void MatchOther(engine::ui::RectTransform& target, engine::ui::RectTransform& frame, float incWith,
+                           float incHeight);
+    void ActiveBG(bool isShow, bool isShowMask);
+    void ActiveCreator(bool isActive);
+    void ActiveBackClick(bool isActive);
+    void ShowMap(bool isShowMap, bool isShowCreateUnit, bool isShowHand, bool isSetPosHand);
+    void ShowAnimCreateUnit(bool isShow);
+    void LoopButton();
+    void SetSizeUnitCrator();
+    void SetActiveUnitMana(bool isActive);
+    // The UI event dispatcher on or off (unit drags go on either way).
+    void SetEventSystem(bool on);
+    // The time scale of the paused steps (0) and of the others (1).
+    void SetPause(bool paused);
+
+    Unit* CreatorUnit(UnitName unitName, int numCell);
+    Unit* CreatorUnit();
+    Unit* FindUnit(int numCell) const;
+    void ResetListMyUnit();
+    void ClickChangePosUnit(int numCell, bool isChange);
+
+    void SetMergeHelper(engine::Vector2 start, engine::Vector2 finish);
+    engine::Routine AnimHand(float timeAnim);
+    engine::Routine CreateEnemy(EnemyType enemyType, int32_t health, int32_t mana, int32_t count, float delayForCreate);
+    engine::Routine checkEnemy(float delayForStart);
+    engine::Routine checkEnemy(float delayForStart, std::function<void()> _method);
+    engine::Routine NextStep(std::function<void()> _method, int32_t chapter);
+    // Arms (or disarms) the match's end, with its debug line.
+    void SetEndArmed(bool armed);
+    // No enemy of either side is left on the board.
+    bool NoEnemyLeft() const;
+
+    void Log(const std::string& text);
+    void Log();
+
+private:
+    // One dispatch of a tap (see ClickOnDialog).
+    void Dispatch(bool fromDialog);
+    void SendOnboarding(const std::string& design, std::map<std::string, std::string> parameters);
+    void Prologue(int32_t step);
+
+    // Counts every change of the tap handler, so a tap can tell whether the handler it found is
+    // still the one installed.
+    uint64_t clickGeneration_ = 0;
+    bool inputTaken_ = false;
+    bool timeTaken_ = false;
+};
+
+}  // namespace game
