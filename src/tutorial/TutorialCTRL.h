@@ -7,6 +7,8 @@
 // button's pulse, scripted placing, the enemy batches, the banners and the merge hint.
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -82,7 +84,7 @@ public:
     // The tutorial's create-unit button: a normal spawn while placing is allowed.
     void ClickBtnCreateUnit();
 
-    // ---- The script ---------------------------------------------------------------------------------
+    // ---- The script: the welcome, then chapters 1 to 4 ----------------------------------------------
     void Step1_0();
     void Step1_1();
     void Step1_2();
@@ -95,8 +97,45 @@ public:
     engine::Routine Step1_9(float delay);
     void Step1_10();
     engine::Routine Step2_11(float delay);
+    void Step2_12();
+    engine::Routine Step2_13();
+    void Step2_14();
+    void Step2_15();
+    void Step2_16();
+    engine::Routine Step2_17();
+    void Step2_18();
+    void Step2_19();
+    engine::Routine Step2_20(float delay);
+    engine::Routine Step2_21(float delay);
+    void Step2_22();
+    void Step2_23();
+    void Step2_24();
+    void Step2_25();
+    void Step3_26();
+    engine::Routine Step3_27(float delay);
+    void Step3_28();
+    void Step3_29();
+    engine::Routine Step3_30(float delay);
+    void Step3_31();
+    void Step3_32();
+    void Step4_33();
+    engine::Routine Step4_34(float delay);
+    void Step4_35();
+    void Step4_36();
+    engine::Routine Step4_37();
+    void Step4_38();
+    engine::Routine Step4_39(float delay);
+    engine::Routine Step4_40(float delay);
+    // Waits on real time.
+    engine::Routine Step4_41(float delay);
+    void Step4_42();
     // Starts the routine of step 11 with no delay (what banner 2 runs).
     void GoToNextStep();
+    // The final waves, one common enemy a second on each side with health rising by 115 every 20
+    // enemies, until the match has ended; the player's hides the controller then.
+    engine::Routine Wave();
+    engine::Routine WaveOpp();
+    static constexpr int32_t kWaveHealthStep = 115;
 
     // ---- Scene references ---------------------------------------------------------------------------
     std::shared_ptr<NodeTutorial> tutorialData;
@@ -204,6 +243,33 @@ public:
 
     void Log(const std::string& text);
     void Log();
+
+    // ---- What the steps share ---------------------------------------------------------------------
+    // One unit a tap places: kind, cell, drag lock, merge kind (None: the template's) and whether
+    // `myUnit` keeps it.
+    struct Placement {
+        UnitName kind;
+        int cell;
+        bool locked;
+        UnitName mergeKind;
+        bool kept;
+    };
+    // Frames the create-unit button (background on, the hand moved there and shown or not).
+    void PointCreateUnit(bool isShowHand = true);
+    // The step's tap handler placing `units` one a tap, pointing again between taps; `placed` hears
+    // the count after each, `after` runs after the last.
+    void PlaceByTaps(std::vector<Placement> units, bool closeDialog, std::function<void(int)> placed,
+                     std::function<void()> after);
+    Unit* PlayerUnit(int numCell) const;
+    void SetMergeKind(int numCell, UnitName kind);
+    // The object-form frame on the unit `myUnit` holds on the cell.
+    void FrameUnit(int numCell, float incWidth, float incHeight);
+    void FrameHero();
+    // The hint and the mark of one guided merge; ends when the dragged unit's cell is empty.
+    engine::Routine GuidedMerge(engine::GameObject* mark, int from, int onto, float every);
+    engine::Routine CallLater(float seconds, std::function<void()> action);
+    // Step 22's counter under the dialog.
+    static std::string CounterText(int placed);
 
 private:
     // One dispatch of a tap (see ClickOnDialog).

@@ -12,7 +12,7 @@
 
 #include "backend/ABTestHndlr.h"
 #include "backend/initFlurry.h"
-#include "battle/BoardFixture.h"
+#include "tutorial/TutorialFixture.h"
 #include "battle/EnemyCollectionHandler.h"
 #include "battle/DragController.h"
 #include "battle/UnitMana.h"
@@ -39,66 +39,9 @@ using namespace game;
 
 namespace {
 
-constexpr float kTick = 1.0f / 64;  // exact in binary, so waits end on a known tick
+using test::kTick;
 
-class TutorialCTRLTest : public test::BoardFixture {
-protected:
-    void SetUp() override {
-        setup.withEnemies = true;
-        BoardFixture::SetUp();
-        if (HasFatalFailure()) return;
-        events = std::make_shared<engine::DesktopEventLog>();
-        engine::Platform::SetEventLog(events);
-        analytics = std::make_shared<engine::DesktopGameAnalytics>();
-        engine::Platform::SetGameAnalytics(analytics);
-        scene.CreateObject("ABTestHndlr")->AddComponent<ABTestHndlr>();
-        scene.CreateObject("initFlurry")->AddComponent<initFlurry>();
-        canvas = engine::ui::UiFactory::CreateCanvas("TutorialLayer");
-        built = TutorialScene::Build(scene, canvas->rectTransform(), objects);
-        ASSERT_TRUE(built.ok) << log.Text();
-        script = built.script;
-        StartPlayer(kDeck);
-        scene.Step(0.02f);  // the data holder reads its texts
-        match->isTutorial = true;
-    }
-
-    // Steps the clock by `seconds` in small ticks.
-    void Run(float seconds) { Ticks(static_cast<int>(std::lround(seconds / kTick))); }
-    void Ticks(int n) {
-        for (int i = 0; i < n; ++i) scene.Step(kTick);
-    }
-    bool Shown(engine::GameObject* o) const { return o && o->activeInHierarchy(); }
-    template <class C>
-    bool Shown(const engine::Ref<C>& c) const {
-        if constexpr (std::is_same_v<C, engine::GameObject>) return Shown(c.get());
-        else return c && Shown(c->gameObject());
-    }
-    // The event log's entries from `from` on, each as "kind name {parameters}".
-    std::vector<std::string> Logged(size_t from = 0) const {
-        std::vector<std::string> out;
-        const std::vector<engine::Json>& all = events->events();
-        for (size_t i = from; i < all.size(); ++i) {
-            const engine::Json& e = all[i];
-            const std::string& type = e["type"].Text();
-            out.push_back(type + " " + (type == "predefined" ? e["kind"].Text() : e["name"].Text()) + " " +
-                          e["parameters"].Dump());
-        }
-        return out;
-    }
-    // A handler that counts its runs and, when asked, installs `next` while it runs.
-    std::function<void(bool)> Counting(int& runs, std::function<void(bool)> next = nullptr) {
-        return [this, &runs, next](bool) {
-            ++runs;
-            if (next) script->SetClick(next);
-        };
-    }
-
-    std::shared_ptr<engine::DesktopEventLog> events;
-    std::shared_ptr<engine::DesktopGameAnalytics> analytics;
-    engine::ui::Canvas* canvas = nullptr;
-    TutorialScene::Built built;
-    TutorialCTRL* script = nullptr;
-};
+class TutorialCTRLTest : public test::TutorialFixture {};
 
 TEST_F(TutorialCTRLTest, StartDisarmsTheEndLocksTheDeckAndSendsTheWelcomeEventsInOrder) {
     match->isEnd = true;
