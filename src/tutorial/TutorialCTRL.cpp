@@ -77,8 +77,13 @@ void TutorialCTRL::Awake() { engine::RegisterInstance(ins, this); }
 
 void TutorialCTRL::OnDestroy() {
     engine::ClearInstance(ins, this);
+    GiveBack();
+}
+
+void TutorialCTRL::GiveBack() {
     if (inputTaken_) engine::Input::SetUiEnabled(true);
     if (timeTaken_) engine::Time::SetTimeScale(1);
+    inputTaken_ = timeTaken_ = false;
 }
 
 // ---- Start ----------------------------------------------------------------------------------------

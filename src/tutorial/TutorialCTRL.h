@@ -69,7 +69,9 @@ public:
     static constexpr int kLastStep = 42;
 
     void Awake() override;
-    // UI input and the time scale are given back when the tutorial goes away.
+    // UI input and the time scale are given back when the tutorial is hidden (the end of the
+    // match) or goes away.
+    void OnDisable() override { GiveBack(); }
     void OnDestroy() override;
 
     // ---- Entry points -------------------------------------------------------------------------------
@@ -272,6 +274,7 @@ public:
     static std::string CounterText(int placed);
 
 private:
+    void GiveBack();
     // One dispatch of a tap (see ClickOnDialog).
     void Dispatch(bool fromDialog);
     void SendOnboarding(const std::string& design, std::map<std::string, std::string> parameters);

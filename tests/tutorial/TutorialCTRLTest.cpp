@@ -285,16 +285,21 @@ TEST_F(TutorialCTRLTest, TheMergeHintSlidesAndStartsAgainFromItsStartWhenSetAnew
     EXPECT_FALSE(Shown(script->HandHelper));
 }
 
-TEST_F(TutorialCTRLTest, LeavingTheSceneGivesBackUiInputAndTheTimeScale) {
+TEST_F(TutorialCTRLTest, HidingOrLeavingTheTutorialGivesBackUiInputAndTheTimeScale) {
     script->init();
-    script->SetEventSystem(false);
-    script->SetPause(true);
-    EXPECT_FALSE(engine::Input::UiEnabled());
-    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
-    engine::Destroy(script->gameObject());
-    scene.Step(kTick);
-    EXPECT_TRUE(engine::Input::UiEnabled());
-    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    for (bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "hidden");
+        script->gameObject()->SetActive(true);
+        script->SetEventSystem(false);
+        script->SetPause(true);
+        EXPECT_FALSE(engine::Input::UiEnabled());
+        EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+        if (destroy) engine::Destroy(script->gameObject());
+        else script->gameObject()->SetActive(false);
+        scene.Step(kTick);
+        EXPECT_TRUE(engine::Input::UiEnabled());
+        EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    }
 }
 
 }  // namespace
