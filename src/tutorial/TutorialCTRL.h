@@ -268,7 +268,7 @@ public:
     void FrameUnit(int numCell, float incWidth, float incHeight);
     void FrameHero();
     // The hint and the mark of one guided merge; ends when the dragged unit's cell is empty.
-    engine::Routine GuidedMerge(engine::GameObject* mark, int from, int onto, float every);
+    engine::Routine GuidedMerge(engine::Ref<engine::GameObject> mark, int from, int onto, float every);
     engine::Routine CallLater(float seconds, std::function<void()> action);
     // Step 22's counter under the dialog.
     static std::string CounterText(int placed);

@@ -90,9 +90,9 @@ void TutorialCTRL::FrameUnit(int numCell, float incWidth, float incHeight) {
     ShowPointScreen(unit ? unit->gameObject() : nullptr, true, false, incWidth, incHeight);
 }
 
-engine::Routine TutorialCTRL::GuidedMerge(engine::GameObject* mark, int from, int onto, float every) {
+engine::Routine TutorialCTRL::GuidedMerge(engine::Ref<engine::GameObject> markRef, int from, int onto, float every) {
     SetMergeHelper(ScreenOf(PlayerUnit(from)), ScreenOf(PlayerUnit(onto)));
-    if (mark) {
+    if (engine::GameObject* mark = markRef.get()) {
         if (auto* rect = mark->GetComponent<engine::ui::RectTransform>()) {
             const engine::Vector2 at = ScreenOf(PlayerUnit(onto));
             rect->SyncChain();
@@ -102,7 +102,7 @@ engine::Routine TutorialCTRL::GuidedMerge(engine::GameObject* mark, int from, in
         Show(mark, true);
     }
     while (FindUnit(from)) co_await engine::WaitForSeconds(every);
-    Show(mark, false);
+    Show(markRef.get(), false);
 }
 
 // ---- Welcome ------------------------------------------------------------------------------------------
@@ -286,7 +286,7 @@ engine::Routine TutorialCTRL::Step2_13() {
     if (engine::Scene* scene = engine::Scene::Current())
         for (Unit* unit : scene->FindObjectsOfType<Unit>()) myUnit.emplace_back(unit);
     SetTutorial(CurrentTutorial());
-    co_await GuidedMerge(mrg1.get(), 6, 2, 0.01f);
+    co_await GuidedMerge(mrg1, 6, 2, 0.01f);
     co_await engine::WaitForSeconds(0.2f);
     isStop = false;
     SetEventSystem(true);
@@ -340,7 +340,7 @@ engine::Routine TutorialCTRL::Step2_17() {
     // Merge 2: 11 onto 9.
     ActiveBG(true, true);
     SetEventSystem(false);
-    co_await GuidedMerge(mrg2.get(), 11, 9, 0.1f);
+    co_await GuidedMerge(mrg2, 11, 9, 0.1f);
     isStop = false;
     ResetListMyUnit();
     // Merge 3: 15 onto 8.
@@ -349,13 +349,13 @@ engine::Routine TutorialCTRL::Step2_17() {
     ResetListMyUnit();
     ClickChangePosUnit(15, true);
     co_await engine::WaitForEndOfFrame();
-    co_await GuidedMerge(mrg3.get(), 15, 8, 0.1f);
+    co_await GuidedMerge(mrg3, 15, 8, 0.1f);
     isStop = false;
     ResetListMyUnit();
     // Merge 4: 7 onto 1.
     ClickChangePosUnit(7, true);
     ClickChangePosUnit(1, false);
-    co_await GuidedMerge(mrg4.get(), 7, 1, 0.1f);
+    co_await GuidedMerge(mrg4, 7, 1, 0.1f);
     isStop = false;
     ResetListMyUnit();
     // Merge 5: 8 onto 2.
@@ -364,19 +364,19 @@ engine::Routine TutorialCTRL::Step2_17() {
     SetMergeKind(8, UnitName::coldMage);
     ClickChangePosUnit(8, true);
     SetMergeKind(2, UnitName::coldMage);
-    co_await GuidedMerge(mrg5.get(), 8, 2, 0.1f);
+    co_await GuidedMerge(mrg5, 8, 2, 0.1f);
     isStop = false;
     ResetListMyUnit();
     // Merge 6: 9 onto 1.
     SetMergeKind(9, UnitName::coldMage);
     ClickChangePosUnit(9, true);
-    co_await GuidedMerge(mrg6.get(), 9, 1, 0.1f);
+    co_await GuidedMerge(mrg6, 9, 1, 0.1f);
     isStop = false;
     ResetListMyUnit();
     // Merge 7: 1 onto 2.
     SetMergeKind(2, UnitName::archer);
     ClickChangePosUnit(1, true);
-    co_await GuidedMerge(mrg7.get(), 1, 2, 0.1f);
+    co_await GuidedMerge(mrg7, 1, 2, 0.1f);
     ResetListMyUnit();
     isStop = false;
     co_await engine::WaitForSeconds(0.5f);
