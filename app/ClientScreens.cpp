@@ -23,6 +23,7 @@
 #include "social/InvitedTemplates.h"
 #include "social/LeaderboardTemplates.h"
 #include "social/SocialTemplates.h"
+#include "tutorial/TutorialTemplates.h"
 
 namespace game {
 
@@ -47,6 +48,7 @@ void ClientScreens::RegisterAll() {
     SocialTemplates::Register();
     StickerTemplates::Register();
     TournamentTemplates::Register();
+    TutorialTemplates::Register();
     UiSamplePages::Register();
     UiSampleScreen::Register();
     UpgradeScreens::Register();

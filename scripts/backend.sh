@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the local backend stand-ins on 127.0.0.1: the HTTP one (md-backend) and the socket.io
 # one (tools/backend/socket, on Debian's python3-socketio):
-#   scripts/backend.sh [--port N] [--new-player] [other md-backend options]
+#   scripts/backend.sh [--port N] [--skip-tutorial] [other md-backend options]
 # Free ports unless --port is given (for md-backend); the players' state is kept in the data
 # folder ($MD_DATA_DIR, default ~/.local/share/mergedefence), the socket stand-in's friends and
 # chat beside it in socket-state.json. The first line printed is the HTTP address,

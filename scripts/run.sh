@@ -5,6 +5,8 @@
 # in the settings file) it first starts the local backend stand-in (scripts/backend.sh), points
 # the game at it (--serverHost, and --imageHost for its pictures; --socketServer, --chatServer and
 # --matchServer for the socket.io stand-in started beside it) and stops both when the game exits.
+# --skip-tutorial goes to the stand-in, not the client: its new accounts then start past the
+# tutorial and open the menu.
 # MD_CLIENT=PATH and MD_BACKEND=PATH run those binaries instead of building them.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
@@ -20,7 +22,15 @@ fi
 # The data folder and settings file the client will use (--dataDir and --settings win).
 DATA="${MD_DATA_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/mergedefence}"
 SETTINGS=""
-args=("$@")
+args=()
+BACKEND_ARGS=()
+for a in "$@"; do
+  case "$a" in
+    --skip-tutorial) BACKEND_ARGS+=(--skip-tutorial) ;;
+    *) args+=("$a") ;;
+  esac
+done
+set -- ${args[@]+"${args[@]}"}
 for ((i = 0; i < ${#args[@]}; i++)); do
   case "${args[i]}" in
     --dataDir) DATA="${args[i + 1]:-$DATA}" ;;
@@ -33,7 +43,7 @@ SETTINGS="${SETTINGS:-$DATA/settings.json}"
 
 server_given() {
   local a
-  for a in "${args[@]}"; do
+  for a in ${args[@]+"${args[@]}"}; do
     case "$a" in --server | --server=* | --serverHost | --serverHost=*) return 0 ;; esac
   done
   [ -f "$SETTINGS" ] && grep -Eq '"(server|serverHost)"[[:space:]]*:' "$SETTINGS"
@@ -46,7 +56,7 @@ fi
 mkdir -p "$DATA"
 export MD_DATA_DIR="$DATA"
 # The stand-in's first line is its address; its log goes to the data folder.
-exec 3< <(exec "$ROOT/scripts/backend.sh" 2>>"$DATA/backend.log")
+exec 3< <(exec "$ROOT/scripts/backend.sh" ${BACKEND_ARGS[@]+"${BACKEND_ARGS[@]}"} 2>>"$DATA/backend.log")
 BACKEND_PID=$!
 stop_backend() {
   kill "$BACKEND_PID" 2>/dev/null || true

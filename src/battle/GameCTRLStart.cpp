@@ -45,6 +45,7 @@
 #include "shell/TextCTRL.h"
 #include "shell/TopMenu.h"
 #include "shell/UiCtrl.h"
+#include "tutorial/TutorialCTRL.h"
 
 namespace game {
 
@@ -366,6 +367,8 @@ void GameCTRL::StartTutorial() {
         opp->SetData(user ? user->myUnits : std::vector<myUnit>{}, profile::DefultDeck(), false);
     }
     StartGamePlay(false, std::nullopt);
+    if (TutorialCTRL* script = TutorialCTRL::ins) script->init();
+    else engine::Log::Warning("GameCTRL: the tutorial match has no tutorial script");
     isActiveLeave = false;
 }
 

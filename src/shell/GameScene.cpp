@@ -6,6 +6,7 @@
 
 #include "backend/ABTestHndlr.h"
 #include "backend/MetrixHandler.h"
+#include "backend/initFlurry.h"
 #include "backend/metaDataHndlr.h"
 #include "battle/actors/AUDGanerate.h"
 #include "battle/actors/ShootAudioSystem.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "shell/UiCtrl.h"
 #include "shell/OrvexMultiLanguage.h"
+#include "tutorial/TutorialScene.h"
 
 namespace game {
 
@@ -24,6 +26,7 @@ GameScene::Built GameScene::Build(engine::Scene& scene, std::shared_ptr<engine::
     scene.CreateObject("metaDataHndlr")->AddComponent<metaDataHndlr>();
     scene.CreateObject("ABTestHndlr")->AddComponent<ABTestHndlr>();
     scene.CreateObject("MetrixHandler")->AddComponent<MetrixHandler>();
+    scene.CreateObject("initFlurry")->AddComponent<initFlurry>();
     // The sound generator without the match's music: the splash plays its own first.
     engine::GameObject* audio = scene.CreateObject("AUDGanerate");
     audio->AddComponent<AUDGanerate>();
@@ -56,7 +59,9 @@ GameScene::Built GameScene::Build(engine::Scene& scene, std::shared_ptr<engine::
         if (AICTRL* bot = b.match.bot.get())
             DebugScreens::AttachLogAI(*bot, ui->uiGamePlay->GetComponent<engine::ui::RectTransform>());
     }
-    b.ok = b.menu.ok && b.match.ok;
+    // The scripted first match over the battle, in the hub's tutorial layer.
+    const TutorialScene::Built tutorial = TutorialScene::Build(scene, b.menu, b.match);
+    b.ok = b.menu.ok && b.match.ok && tutorial.ok;
     if (!b.ok) engine::Log::Error("GameScene: the game scene could not be built");
     return b;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Assembles the game's one scene, "Beta Game": the menu with its screens (MenuScene) whose splash
 // runs the start-up chain, the match beside it (MatchScene: enemies, waves, heroes, stickers and
-// the match screens), the sound generator, the segment, A/B-test and attribution services and the
-// key text table. The client runs it; the integration tests build it the same way.
+// the match screens), the sound generator, the segment, A/B-test, event-log and attribution
+// services, the key text table and the tutorial (TutorialScene). The client runs it; the
+// integration tests build it the same way.
 #include <memory>
 
 #include "battle/MatchScene.h"

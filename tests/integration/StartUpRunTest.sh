@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The run command on a fresh data folder: the guest button (pressed with --press) leads to the
-# main menu and the frame is written; a second start with the saved account goes straight to the
-# menu; --help lists the flags and exits; an unknown button to press fails the run.
+# The run command on a fresh data folder: with --skip-tutorial the guest button (pressed with
+# --press) leads to the main menu and the frame is written; a second start with the saved account
+# goes straight to the menu; --help lists the flags and exits; an unknown button to press fails
+# the run; without the flag a fresh account starts the tutorial.
 #   StartUpRunTest.sh CLIENT BACKEND WORK_FOLDER
 set -uo pipefail
 ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -17,8 +18,9 @@ run() {  # run ARGS...: the run command's output in $out, its status in $status
   status=$?
 }
 
-# 1. A fresh data folder: the login buttons, the guest button, the main menu.
-run --headless --frames 900 --press Guest --screenshot "$WORK/menu.png"
+# 1. A fresh data folder, the stand-in skipping the tutorial: the login buttons, the guest button,
+#    the main menu.
+run --skip-tutorial --headless --frames 900 --press Guest --screenshot "$WORK/menu.png"
 [ "$status" -eq 0 ] || fail "the guest run failed ($status): $out"
 [[ "$out" == *"top page: MainMenu"* ]] || fail "the guest run did not end at the main menu: $out"
 [ -s "$WORK/menu.png" ] || fail "no menu frame written"
@@ -43,6 +45,13 @@ out="$(MD_DATA_DIR="$WORK/other" "$CLIENT" --assets "$ROOT/assets" --headless --
 status=$?
 [ "$status" -ne 0 ] || fail "an unpressed button did not fail the run"
 [[ "$out" == *"\"NoSuchButton\" was never shown"* ]] || fail "no word on the unpressed button: $out"
+
+# 5. Another fresh data folder with the stand-in's default: the guest lands in the tutorial match.
+out="$(MD_DATA_DIR="$WORK/fresh" MD_CLIENT="$CLIENT" MD_BACKEND="$BACKEND" "$ROOT/scripts/run.sh" --headless \
+        --frames 900 --press Guest --screenshot "$WORK/tutorial.png" 2>&1)"
+status=$?
+[ "$status" -eq 0 ] || fail "the tutorial run failed ($status): $out"
+[[ "$out" == *"top page: Tutorial"* ]] || fail "a fresh account did not start the tutorial: $out"
 
 [ "$failures" -eq 0 ] && echo "start-up run: all checks passed"
 exit "$failures"

@@ -26,7 +26,7 @@ struct BackendOptions {
     std::string configPath;  // the remote configuration file served whole
     std::string configText;  // used instead of configPath when not empty
     std::string eventsPath;  // analytics events, one JSON object a line; "" keeps none
-    int newPlayerPlayCount = 1;
+    int newPlayerPlayCount = 0;       // 0: new accounts start on the tutorial path; 1 skips it
     bool invitedFriends = false;      // new accounts start with the authored invited friends
     int passwordIterations = 200000;  // PBKDF2 rounds of a new password hash
     uint64_t seed = 0;                // 0: a random seed

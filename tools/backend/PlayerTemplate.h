@@ -16,7 +16,7 @@ struct NewAccountFacts {
     std::string apkType;       // store market of the build ("Myket")
     std::string version;       // application version text ("1.3")
     int64_t now = 0;           // unix seconds
-    int playCount = 1;         // 1 takes the menu path; 0 a first-time player's
+    int playCount = 0;         // 0 takes a first-time player's tutorial path; 1 the menu path
 };
 
 inline constexpr int kStartCoins = 1000;

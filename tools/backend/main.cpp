@@ -12,7 +12,7 @@
 namespace {
 
 const char* kUsage =
-    "usage: md-backend [--port N] [--state FILE] [--config FILE] [--pictures DIR] [--events FILE] [--new-player] [--invited-friends]\n"
+    "usage: md-backend [--port N] [--state FILE] [--config FILE] [--pictures DIR] [--events FILE] [--skip-tutorial] [--invited-friends]\n"
     "\n"
     "The game's backend stand-in on 127.0.0.1: accounts, profiles, matches, shop, progression and\n"
     "leaderboards, kept in one state file.\n"
@@ -23,7 +23,8 @@ const char* kUsage =
     "                  (default: assets/config/RemoteConfig.json of the source tree)\n"
     "  --pictures DIR  pictures served under /kzd/ (the client's image host)\n"
     "  --events FILE   analytics events, one JSON object a line (default: beside the state)\n"
-    "  --new-player    new accounts start as first-time players (play count 0)\n"
+    "  --skip-tutorial new accounts start past the tutorial (play count 1), so a fresh\n"
+    "                  account opens the menu; without it they start at play count 0\n"
     "  --invited-friends  new accounts start with three authored invited friends\n"
     "  --help          this text\n"
     "\n"
@@ -60,8 +61,8 @@ int main(int argc, char** argv) {
         if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
             return 0;
-        } else if (arg == "--new-player") {
-            options.backend.newPlayerPlayCount = 0;
+        } else if (arg == "--skip-tutorial") {
+            options.backend.newPlayerPlayCount = 1;
         } else if (arg == "--invited-friends") {
             options.backend.invitedFriends = true;
         } else if (arg == "--port") {

@@ -62,7 +62,7 @@ TEST_F(ClientAccountTest, GuestLoginLoadsTheConfigurationAndANewProfileWithoutEr
     EXPECT_EQ(me.myHero[0].lvl, 1);
     ASSERT_EQ(me.myUnits.size(), 5u);
     for (const game::myUnit& unit : me.myUnits) EXPECT_EQ(unit.lvl, 1);
-    EXPECT_EQ(me.myMetaData.PlayCount(), 1) << "the menu path until the tutorial exists";
+    EXPECT_EQ(me.myMetaData.PlayCount(), 1) << "the fixture skips the tutorial";
     EXPECT_EQ(top->cup, 0);
 
     // The reading's own follow-up requests (critical damage, quests) are answered too.

@@ -67,6 +67,8 @@ protected:
     test::TempDir dir;
     std::string statePath;
     std::atomic<int64_t> now{kStart};
+    // As md-backend --skip-tutorial: a fresh account opens the menu (the stand-in's own default, 0,
+    // starts it on the tutorial path).
     int newPlayerPlayCount = 1;
     bool invitedFriends = false;  // new accounts start with the authored invited friends
     std::unique_ptr<standin::StandIn> server;

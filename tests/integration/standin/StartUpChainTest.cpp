@@ -34,6 +34,12 @@
 #include "shell/Splash.h"
 #include "shell/UiCtrl.h"
 #include "social/InvaiteController.h"
+#include "tutorial/NodeTutorial.h"
+#include "tutorial/TutorialCTRL.h"
+#include "battle/DragController.h"
+#include "battle/GameCTRL.h"
+#include "battle/Unit.h"
+#include "battle/UnitCreator.h"
 #include "support/CountingHttp.h"
 #include "support/LogCapture.h"
 
@@ -189,6 +195,70 @@ TEST_F(StartUpChainTest, ASecondStartWithTheSavedAccountGoesStraightToTheMenu) {
     EXPECT_EQ(AccountToken(), token);
     EXPECT_EQ(Count("LoginGuest"), 1) << "no second guest account";
     EXPECT_EQ(Count("getUserProfile"), 2);
+}
+
+// The stand-in's own default (no --skip-tutorial): a new account starts at play count 0. The
+// shipped configuration carries what a match needs (the bot's tuning).
+TEST_F(StartUpChainTest, AFreshAccountOnTheStandInsDefaultStartsTheTutorialMatchAtItsWelcome) {
+    newPlayerPlayCount = standin::BackendOptions().newPlayerPlayCount;
+    configPath = std::string(MD_SOURCE_DIR) + "/assets/config/RemoteConfig.json";
+    RestartServer();
+    ASSERT_TRUE(StepUntil([&] { return ButtonsShown(); }));
+    ASSERT_TRUE(tester->Click("Guest"));
+    ASSERT_TRUE(StepUntil([&] { return ui().isTutorial && game::TutorialCTRL::ins; })) << log->Text();
+    game::TutorialCTRL& script = *game::TutorialCTRL::ins;
+    EXPECT_TRUE(game::GameCTRL::ins->isTutorial);
+    EXPECT_FALSE(game::GameCTRL::ins->isEnd) << "the welcome keeps the end disarmed";
+    EXPECT_FALSE(MenuShown());
+    EXPECT_TRUE(ui().tutorial->activeInHierarchy());
+    EXPECT_EQ(script.currentStep, 0);
+    ASSERT_TRUE(script.objDialog->activeInHierarchy());
+    EXPECT_EQ(script.txtDialog->text(), script.tutorialData->GetTutorial(0)->dialog);
+    EXPECT_EQ(Count("findOpp"), 0) << "the tutorial match searches no opponent";
+    EXPECT_EQ(log->Count(engine::Log::Level::Error), 0u) << log->Text();
+}
+
+// The tutorial match headless: the script's taps answered as they come and its guided merges
+// dragged, until the match ends through the normal end of match (won, or lost once the end is
+// armed) and its report is answered; the next start then opens the menu.
+TEST_F(StartUpChainTest, AFreshAccountPlaysTheTutorialMatchToItsEndAndTheNextStartOpensTheMenu) {
+    newPlayerPlayCount = standin::BackendOptions().newPlayerPlayCount;
+    configPath = std::string(MD_SOURCE_DIR) + "/assets/config/RemoteConfig.json";
+    RestartServer();
+    ASSERT_TRUE(StepUntil([&] { return ButtonsShown(); }));
+    ASSERT_TRUE(tester->Click("Guest"));
+    ASSERT_TRUE(StepUntil([&] { return game::TutorialCTRL::ins != nullptr; })) << log->Text();
+    game::GameCTRL& match = *game::GameCTRL::ins;
+    game::UnitCreator& creator = *match.UnitCreator;
+    const std::pair<int, int> merges[] = {{6, 2}, {11, 9}, {15, 8}, {7, 1}, {8, 2}, {9, 1}, {1, 2}};
+    auto play = [&](int frame) {
+        game::TutorialCTRL* script = game::TutorialCTRL::ins;
+        if (!script || frame % 15 != 0) return;
+        if (script->isClickOnDialog) script->ClickOnDialog();
+        else if (script->currentClick) script->actiomClick();
+        if (script->currentStep != 13 && script->currentStep != 17) return;
+        for (const auto& [from, onto] : merges) {
+            game::Unit* unit = creator.GetUnit(from);
+            game::Unit* target = creator.GetUnit(onto);
+            if (!unit || !target || unit->IsDestroy || !unit->DragController || !unit->DragController->canDrag) continue;
+            unit->DragController->Press();
+            unit->DragController->DragTo(target->transform().position());
+            unit->DragController->Release();
+            return;
+        }
+    };
+    int frame = 0;
+    ASSERT_TRUE(StepUntil([&] {
+        play(++frame);
+        return match.isEndGamePlay && !match.isTutorial;
+    }, 60 * 600)) << "step " << (game::TutorialCTRL::ins ? game::TutorialCTRL::ins->currentStep : -1);
+    EXPECT_EQ(Count("endMatchV3"), 1);
+    EXPECT_EQ(Count("findOpp"), 0);
+    EXPECT_EQ(log->Count(engine::Log::Level::Error), 0u) << log->Text();
+
+    StartClient();
+    ASSERT_TRUE(StepUntil([&] { return MenuShown(); })) << log->Text();
+    EXPECT_FALSE(ui().isTutorial);
 }
 
 TEST_F(StartUpChainTest, AVersionBelowMinActiveVersionStopsAtTheForcedUpdate) {

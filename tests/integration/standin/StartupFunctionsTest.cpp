@@ -25,10 +25,10 @@ TEST_F(StartupFunctionsTest, TheProfileAnswerCarriesTheServerClockInUtcAndCounts
     EXPECT_EQ(Profile()["meta"]["login"], 2);
 }
 
-TEST_F(StartupFunctionsTest, NewPlayerOptionStartsAccountsAtPlayCountZero) {
+TEST_F(StartupFunctionsTest, NewAccountsStartOnTheTutorialPathUnlessTheTutorialIsSkipped) {
     NewGuest();
-    EXPECT_EQ(Profile()["meta"]["play"], 1);
-    newPlayerPlayCount = 0;
+    EXPECT_EQ(Profile()["meta"]["play"], 1) << "the fixture skips the tutorial";
+    newPlayerPlayCount = standin::BackendOptions().newPlayerPlayCount;
     RestartServer();
     NewGuest();
     EXPECT_EQ(Profile()["meta"]["play"], 0);
