@@ -5,6 +5,7 @@
 #include "engine/SpriteLibrary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "shell/AnimationPupup.h"
 #include "shell/Language.h"
 
 namespace game {
@@ -17,6 +18,10 @@ void HeroUnitCard::Init(const HeroData& record, bool isUnlocked) {
     if (engine::GameObject* lock = objLock.get())
         if (lock->activeSelf() == isUnlocked) lock->SetActive(!isUnlocked);
     if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
+}
+
+void HeroUnitCard::AnimPopUp() {
+    if (AnimationPupup* pop = popUp.get()) pop->ScaleAnimation();
 }
 
 }  // namespace game

@@ -14,15 +14,21 @@ class Label;
 
 namespace game {
 
+class AnimationPupup;
+
 class HeroUnitCard : public engine::Behaviour {
 public:
     // Shows the hero of the record; a locked card shows its lock.
     void Init(const HeroData& record, bool isUnlocked);
+    // Starts the card's pop-in, when it has the widget.
+    void AnimPopUp();
 
     HeroType hero = HeroType::None;
     engine::Ref<engine::ui::Image> imgHero;
     engine::Ref<engine::ui::Label> txtName;
     engine::Ref<engine::GameObject> objLock;
+    engine::Ref<engine::GameObject> selectInfo;  // the selected look's info group
+    engine::Ref<AnimationPupup> popUp;
 };
 
 }  // namespace game
