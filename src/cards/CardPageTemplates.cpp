@@ -301,7 +301,13 @@ void WirePage(GameObject& root) {
 ScreenTemplate RowTemplate() {
     WidgetDecl tree = w::Rect(CardPageTemplates::kCardRow).Size(0, 300).PreferHeight(300).Row(24).Reverse()
         .ChildAlign(TextAnchor::MiddleRight).ControlChildren(false, false);
-    return ScreenTemplate(CardPageTemplates::kCardRow, ScreenTemplate::Kind::Row, std::move(tree));
+    // The row comes with its four card slots, hidden until a grid draws into them.
+    return ScreenTemplate(CardPageTemplates::kCardRow, ScreenTemplate::Kind::Row, std::move(tree))
+        .OnBuilt([](GameObject& root) {
+            for (int i = 0; i < UnitCardContentController::kRowSize; ++i)
+                if (UnitCard* card = CardAt(&root.transform(), ("Card" + std::to_string(i)).c_str(), false))
+                    card->gameObject()->SetActive(false);
+        });
 }
 
 ScreenTemplate PageTemplate() {
