@@ -1,6 +1,7 @@
 #include "UiSamplePages.h"
 
 #include "BoosterSamplePages.h"
+#include "CardPageSamplePages.h"
 #include "CardSamplePages.h"
 #include "FlyInSamplePages.h"
 #include "InvitedSamplePages.h"
@@ -78,6 +79,12 @@ constexpr Page kPages[] = {
     {"card-detail-mana", &CardSamplePages::BuildDetailMana},
     {"card-detail-trapper", &CardSamplePages::BuildDetailTrapper},
     {"card-detail-hero", &CardSamplePages::BuildDetailHero},
+    {"cards-page", &CardPageSamplePages::BuildAll},
+    {"cards-page-grouping", &CardPageSamplePages::BuildGrouping},
+    {"cards-page-overlay", &CardPageSamplePages::BuildOverlay},
+    {"cards-page-deck-change", &CardPageSamplePages::BuildDeckChange},
+    {"deck-strip-menu", &CardPageSamplePages::BuildMenuStrip},
+    {"deck-strip-other", &CardPageSamplePages::BuildOtherStrip},
 };
 
 }  // namespace

@@ -141,6 +141,7 @@ void CardCtrl::SelectCard(UnitName unit) {
     UnitCard* overlay = unitCardSelectOverAll.get();
     if (!overlay) return;
     overlay->Init(unit, false, false, false, true, true, true, false);
+    overlay->transform().SetAsLastSibling();  // over the grid's rows
     overlay->AnimPopUp();
 }
 
@@ -153,6 +154,7 @@ void CardCtrl::SelectCard(HeroType hero, engine::Vector3 position, float size) {
         return;
     }
     overlay->Init(*record, false);
+    overlay->transform().SetAsLastSibling();  // over the grid's rows
     Show(overlay->selectInfo, true);
     overlay->AnimPopUp();
     float y = position.y;
