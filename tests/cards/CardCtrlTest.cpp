@@ -47,7 +47,7 @@ protected:
             "unitLvlCrystalNeed_Legendary": [3, 6], "baceCriticalDamage": 0})"));
         // Five owned units (archer and poisoner can level up), three not owned; the active deck
         // holds coldMage, engineer, Hex, poisoner and lightningMage.
-        ASSERT_TRUE(Read(R"({"coin":1000,"gem":0,"crystal":0,"selectHero":"Hadi",
+        ASSERT_TRUE(Read(R"({"coin":1000,"gem":0,"crystal":0,"currentHero":"Hadi",
             "myUnits":[{"unit":"archer","lvl":1,"card":3},{"unit":"coldMage","lvl":1,"card":0},
                        {"unit":"fireMage","lvl":1,"card":1},{"unit":"lightningMage","lvl":1,"card":0},
                        {"unit":"poisoner","lvl":1,"card":5}],
@@ -143,6 +143,9 @@ TEST_F(CardCtrlTest, OpeningDrawsOwnedRowsOfFourThenTheNotOwnedTitleThenTheNotOw
     EXPECT_EQ(tab->txtNumCard->StringReference().arguments(), (std::vector<std::string>{"5", "3"}));
     EXPECT_EQ(tab->txtTitle->StringReference().entry(), "Title_Collection_All");
     EXPECT_EQ(page->txtCritDmg->text(), "<size=140%><sprite=4><size=100%>\n7%");
+    // The selected hero's picture behind the strip, once the loader answers.
+    ASSERT_TRUE(page->imgHeroBackground->sprite());
+    EXPECT_EQ(page->imgHeroBackground->sprite()->address, "UIHeroBack[BackHadi]");
     page->Refresh();
     EXPECT_EQ(page->txtCritDmg->text(), "<sprite=4>\n7%");
 }
