@@ -17,6 +17,7 @@
 #include "data/EnumText.h"
 #include "data/Grouping.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -299,7 +300,7 @@ void WirePage(GameObject& root) {
 }
 
 ScreenTemplate RowTemplate() {
-    WidgetDecl tree = w::Rect(CardPageTemplates::kCardRow).Size(0, 300).PreferHeight(300).Row(24).Reverse()
+    WidgetDecl tree = w::Rect(CardPageTemplates::kCardRow).Size(900, 300).PreferHeight(300).Row(24).Reverse()
         .ChildAlign(TextAnchor::MiddleRight).ControlChildren(false, false);
     // The row comes with its four card slots, hidden until a grid draws into them.
     return ScreenTemplate(CardPageTemplates::kCardRow, ScreenTemplate::Kind::Row, std::move(tree))
@@ -307,6 +308,14 @@ ScreenTemplate RowTemplate() {
             for (int i = 0; i < UnitCardContentController::kRowSize; ++i)
                 if (UnitCard* card = CardAt(&root.transform(), ("Card" + std::to_string(i)).c_str(), false))
                     card->gameObject()->SetActive(false);
+        })
+        .Stage([](engine::Scene& scene) {
+            // Alone, the row shows its four slots.
+            scene.PostEndOfFrame([&scene] {
+                GameObject* row = scene.Find(std::string("Preview/") + CardPageTemplates::kCardRow);
+                for (int i = 0; row && i < row->transform().childCount(); ++i)
+                    row->transform().GetChild(i)->gameObject()->SetActive(true);
+            });
         });
 }
 
