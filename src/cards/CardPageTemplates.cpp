@@ -10,6 +10,7 @@
 #include "cards/GroupingCard.h"
 #include "cards/GroupingItem.h"
 #include "cards/HeroUnitCard.h"
+#include "cards/HeroesContentController.h"
 #include "cards/MenuDeckCTRL.h"
 #include "cards/TabChangeGroupingUnit.h"
 #include "cards/UnitCard.h"
@@ -18,6 +19,7 @@
 #include "data/Grouping.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/SpriteLibrary.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -68,7 +70,7 @@ const std::string kTabs = kContent + "/Tabs";
 const std::string kUnitTab = kContent + "/UnitCards";
 const std::string kGrouping = kUnitTab + "/Grouping";
 const std::string kGrid = kUnitTab + "/Cards";
-const std::string kHeroOverlay = kContent + "/heroCardSelectOverAll";
+const std::string kHeroTab = kContent + "/Heroes";
 const std::string kPanel = "bgchangeDeck";
 
 constexpr Vector2 kDeckCard{180, 270};
@@ -137,16 +139,80 @@ WidgetDecl UnitTab() {
         });
 }
 
-WidgetDecl HeroOverlay() {
-    return w::Image("heroCardSelectOverAll").Size(260, 420).Color(Look::sheet).IgnoreLayout().Hidden()
-        .Add<HeroUnitCard>().Children({
-            Picture("imgHero", {0.08f, 0.36f}, {0.92f, 0.96f}),
-            Caption("txtName", {0, 0.24f}, {1, 0.36f}, "", 32),
-            Box(w::Image("objLock"), {0, 0.24f}, {1, 1}).Color({0, 0, 0, 0.5f}).Raycast(false).Hidden(),
-            Box(w::Rect("selectInfo"), {0, 0}, {1, 0.24f}).Hidden().Children({
-                Box(w::Button("btnInfo"), {0.05f, 0.1f}, {0.95f, 0.9f}).Color(Look::slot).Key("btn_Info")
-                    .TextColor(Look::text).FontSize(30),
+// The hero card: its frame, picture, name, the progress group of a locked hero and the selected
+// look's group with the info and select buttons.
+WidgetDecl HeroCardTree() {
+    WidgetDecl tree = w::Image(CardPageTemplates::kHeroCard).Size(220, 330).Color(Look::clear).Children({
+        w::Rect("unSelectMode").Stretch().Children({w::Image("backCardUnSelect").Color(Look::sheet).Stretch()}),
+        w::Image("imgColorBG").Stretch(6).Color({0.55f, 0.3f, 0.75f, 1}).Raycast(false),
+        Picture("imgUnit", {0.08f, 0.3f}, {0.92f, 0.96f}),
+        Box(w::Rect("Name"), {0, 0.17f}, {1, 0.3f}).Children({Caption("txtHeroName", {0, 0}, {1, 1}, "", 28)}),
+        Box(w::Rect("cardLvl"), {0.05f, 0.03f}, {0.95f, 0.15f}).Children({
+            Box(w::Image("navbarCard"), {0, 0}, {1, 1}).Color({0.25f, 0.55f, 0.9f, 1})
+                .Filled(Image::FillMethod::Horizontal, 0).Raycast(false),
+            Caption("txtCardNeed", {0, 0}, {1, 1}, "", 26),
+            w::Image("imgUp").Anchor({0, 0.5f}).Size(36, 36).At(-6, 0).Raycast(false),
+        }),
+        w::Rect("selectMode").Stretch().Hidden().Children({
+            Box(w::Rect("selectInfo"), {0, -0.45f}, {1, 0}).Hidden().Children({
+                Box(w::Button("btnInfo"), {0.05f, 0.52f}, {0.95f, 0.98f}).Color(Look::slot).Key("btn_Info")
+                    .TextColor(Look::text).FontSize(28),
+                Box(w::Button("imgBtnSelect"), {0.05f, 0.02f}, {0.95f, 0.48f}).Color(Look::chosen).Key("btn_Use")
+                    .TextColor(Look::text).FontSize(28),
             }),
+        }),
+    });
+    tree.Add<Button>();
+    return tree;
+}
+
+void WireHeroCard(GameObject& root) {
+    auto* card = root.GetComponent<HeroUnitCard>();
+    if (!card) return;
+    auto sprite = [](const char* name) { return engine::SpriteLibrary::Resolve(std::string("UIUnit[") + name + "]"); };
+    card->imgLock = sprite("Lock");
+    card->diselect = sprite("Diselect");
+    card->selectOrange = sprite("SelectOrange");
+    OnClick(root, "", "", &HeroUnitCard::SelectClick);
+    OnClick(root, "selectMode/selectInfo/btnInfo", "", &HeroUnitCard::InfoClick);
+    OnClick(root, "selectMode/selectInfo/imgBtnSelect", "", &HeroUnitCard::ChangeDeckClick);
+}
+
+ScreenTemplate HeroCardTemplate() {
+    return ScreenTemplate(CardPageTemplates::kHeroCard, ScreenTemplate::Kind::Row, HeroCardTree())
+        .Add<HeroUnitCard>()
+        .Bind(&HeroUnitCard::unSelectMode, "unSelectMode")
+        .Bind(&HeroUnitCard::backCardUnSelect, "unSelectMode/backCardUnSelect")
+        .Bind(&HeroUnitCard::imgBack, "imgColorBG")
+        .Bind(&HeroUnitCard::imgUnit, "imgUnit")
+        .Bind(&HeroUnitCard::txtHeroName, "Name/txtHeroName")
+        .Bind(&HeroUnitCard::cardLvl, "cardLvl")
+        .Bind(&HeroUnitCard::navbarCard, "cardLvl/navbarCard")
+        .Bind(&HeroUnitCard::txtCardNeed, "cardLvl/txtCardNeed")
+        .Bind(&HeroUnitCard::imgUp, "cardLvl/imgUp")
+        .Bind(&HeroUnitCard::selectMode, "selectMode")
+        .Bind(&HeroUnitCard::selectInfo, "selectMode/selectInfo")
+        .Bind(&HeroUnitCard::imgBtnSelect, "selectMode/selectInfo/imgBtnSelect")
+        .OnBuilt(WireHeroCard);
+}
+
+WidgetDecl HeroGrid(const char* name) {
+    return w::Rect(name).Grid({220, 330}, {24, 24}).FixedColumns(4).ChildAlign(TextAnchor::UpperCenter);
+}
+
+WidgetDecl HeroTab() {
+    return w::Rect("Heroes").Column(20).ControlChildren(true, true).ExpandChildren(true, false).Hidden()
+        .Add<HeroesContentController>().Children({
+            w::Rect("CurrentSlot").PreferHeight(340),
+            w::Rect("HeroTitle").PreferHeight(80).Children({
+                w::Rect("Title").Stretch().Children({
+                    Caption("Found", {0, 0}, {0.3f, 1}, "", 34, Look::dim).Key("CountFoundCard", {"0", "0"}),
+                    Caption("TitleCollection", {0.3f, 0}, {1, 1}, "", 40).Bold().Key("Count_Hero"),
+                }),
+            }),
+            HeroGrid("Finded"),
+            Caption("notFound", {0, 0}, {1, 1}, "قهرمان‌های قفل", 36, Look::dim).PreferHeight(80),
+            HeroGrid("NotFinded"),
         });
 }
 
@@ -177,9 +243,8 @@ WidgetDecl PageTree() {
                 w::Rect("Tabs").PreferHeight(120).Row(16).Reverse().ChildAlign(TextAnchor::MiddleCenter)
                     .ControlChildren(false, false).Add<TabHandler>().Children(std::move(tabs)),
                 UnitTab(),
-                w::Rect("Heroes").PreferHeight(400).Hidden().Add<ContentTab>(),
+                HeroTab(),
                 w::Rect("Stickers").PreferHeight(400).Hidden().Add<ContentTab>(),
-                HeroOverlay(),
             }),
         PanelTree(),
     });
@@ -281,6 +346,33 @@ void WireUnitTab(GameObject& root, CardCtrl& page) {
     if (strip) strip->ChangeStatus(0);
 }
 
+// A hero card of the card template under `parent`, out of its parent's layout when asked.
+HeroUnitCard* HeroAt(Transform* parent, const char* name, bool ignoreLayout) {
+    GameObject* made = CardPageTemplates::HeroCard().Instantiate(parent);
+    if (!made) return nullptr;
+    made->setName(name);
+    if (ignoreLayout) made->AddComponent<LayoutElement>()->SetIgnoreLayout(true);
+    return made->GetComponent<HeroUnitCard>();
+}
+
+void WireHeroTab(GameObject& root, CardCtrl& page) {
+    auto* tab = Part<HeroesContentController>(root, kHeroTab);
+    if (tab) {
+        tab->heroCard = CardPageTemplates::HeroCard();
+        tab->CardCtrl = &page;
+        tab->currentHero = HeroAt(root.transform().Find(kHeroTab + "/CurrentSlot"), "currentHero", false);
+        if (HeroUnitCard* current = tab->currentHero.get()) {
+            current->CanClick = false;
+            RectTransform::Of(current->gameObject())->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        }
+    }
+    page.heroCardSelectOverAll = HeroAt(root.transform().Find(kContent), "heroCardSelectOverAll", true);
+    if (HeroUnitCard* overlay = page.heroCardSelectOverAll.get()) {
+        overlay->CanClick = false;
+        overlay->gameObject()->SetActive(false);
+    }
+}
+
 void WirePage(GameObject& root) {
     auto* page = root.GetComponent<CardCtrl>();
     if (!page) return;
@@ -289,6 +381,7 @@ void WirePage(GameObject& root) {
     WireUnitTab(root, *page);
     page->unitCardSelectOverAll = CardAt(root.transform().Find(kContent), "unitCardSelectOverAll", true);
     if (UnitCard* overlay = page->unitCardSelectOverAll.get()) overlay->gameObject()->SetActive(false);
+    WireHeroTab(root, *page);
     if (DeckUnitChanger* panel = page->bgchangeDeck.get()) {
         panel->cardCtrl = page;
         panel->unitCard = Part<UnitCard>(root, kPanel + "/DataCard");
@@ -338,11 +431,10 @@ ScreenTemplate PageTemplate() {
         .BindAt(kUnitTab, &UnitCardContentController::notFound, kGrid + "/notFound")
         .BindAt(kUnitTab, &UnitCardContentController::title, kContent + "/title")
         .Bind(&CardCtrl::GroupingCard, kGrouping)
-        .Bind(&CardCtrl::heroCardSelectOverAll, kHeroOverlay)
-        .BindAt(kHeroOverlay, &HeroUnitCard::imgHero, kHeroOverlay + "/imgHero")
-        .BindAt(kHeroOverlay, &HeroUnitCard::txtName, kHeroOverlay + "/txtName")
-        .BindAt(kHeroOverlay, &HeroUnitCard::objLock, kHeroOverlay + "/objLock")
-        .BindAt(kHeroOverlay, &HeroUnitCard::selectInfo, kHeroOverlay + "/selectInfo")
+        .BindAt(kHeroTab, &HeroesContentController::findedRoot, kHeroTab + "/Finded")
+        .BindAt(kHeroTab, &HeroesContentController::notFindedRoot, kHeroTab + "/NotFinded")
+        .BindAt(kHeroTab, &HeroesContentController::notFound, kHeroTab + "/notFound")
+        .BindAt(kHeroTab, &HeroesContentController::title, kHeroTab + "/HeroTitle")
         .Bind(&CardCtrl::bgchangeDeck, kPanel)
         .OnBuilt(WirePage);
 }
@@ -350,8 +442,14 @@ ScreenTemplate PageTemplate() {
 }  // namespace
 
 void CardPageTemplates::Register() {
+    ScreenRegistry::Register(HeroCardTemplate());
     ScreenRegistry::Register(RowTemplate());
     ScreenRegistry::Register(PageTemplate());
+}
+
+engine::Prefab CardPageTemplates::HeroCard() {
+    if (!ScreenRegistry::Find(kHeroCard)) Register();
+    return ScreenRegistry::AsPrefab(kHeroCard);
 }
 
 engine::Prefab CardPageTemplates::CardRow() {

@@ -11,11 +11,14 @@ class CardPageTemplates {
 public:
     static constexpr const char* kCardPage = "CardCtrl";
     static constexpr const char* kCardRow = "UnitCardRowOfFour";
+    static constexpr const char* kHeroCard = "HeroUnitCard";
     static constexpr int kDeckSlots = 5;
     static constexpr int kDecks = 3;
 
     // Registers the page and its row (an earlier one of the same name is replaced).
     static void Register();
+    // The hero card of the heroes tab and of the page's hero overlay, as a template to copy.
+    static engine::Prefab HeroCard();
     // The grid's row of up to four cards, as a template to copy.
     static engine::Prefab CardRow();
 };

@@ -294,8 +294,8 @@ ScreenTemplate ShowcaseHeroScreen() {
     });
     return ScreenTemplate(kShowcaseHero, ScreenTemplate::Kind::Row, std::move(tree))
         .Add<HeroUnitCard>()
-        .Bind(&HeroUnitCard::imgHero, "imgHero")
-        .Bind(&HeroUnitCard::txtName, "txtName");
+        .Bind(&HeroUnitCard::imgUnit, "imgHero")
+        .Bind(&HeroUnitCard::txtHeroName, "txtName");
 }
 
 ScreenTemplate ShowcaseScreen() {
