@@ -4,8 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "backend/MyHero.h"
 #include "backend/profile.h"
+#include "battle/actors/HeroDataCTRL.h"
 #include "cards/CardCtrl.h"
+#include "cards/HeroUnitCard.h"
+#include "cards/HeroesContentController.h"
+#include "shell/ButtonTab.h"
+#include "shell/TabHandler.h"
 #include "cards/ChangeTab.h"
 #include "cards/GroupingCard.h"
 #include "cards/UnitCard.h"
@@ -18,6 +24,7 @@
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/RectTransform.h"
 #include "shell/Authorization.h"
 #include "shell/DownBtns.h"
 #include "shell/MenuScene.h"
@@ -124,6 +131,44 @@ void CardPageSamplePages::BuildDeckChange(Scene& scene) {
             }
             return;
         }
+    });
+}
+
+namespace {
+
+// The cards page on its heroes tab: Trainer and Arash unlocked, Hadi on its way; `then` runs once
+// the tab has been drawn.
+void BuildHeroes(Scene& scene, std::function<void(CardCtrl&, HeroesContentController&)> then) {
+    if (!HeroDataCTRL::ins)
+        scene.CreateObject("HeroDataCTRL")->AddComponent<HeroDataCTRL>(HeroDataCTRL::ShippedTable());
+    Build(scene, DownBtns::kCard, [&scene, then = std::move(then)](UiCtrl& hub, profile& user) {
+        CardCtrl* page = CardsPage(hub);
+        if (!page || !page->ButtonDefult || !page->ButtonDefult->TabHandler) return;
+        user.myHero = {MyHero(HeroType::Trainer, 1, 0), MyHero(HeroType::Hadi, 0, 6), MyHero(HeroType::Arash, 1, 0)};
+        user.selectHero = HeroType::Arash;
+        page->ButtonDefult->TabHandler->ChangeTab(1);
+        HeroesContentController* tab = HeroesContentController::Instance;
+        if (!tab || !then) return;
+        engine::Ref<CardCtrl> pageRef(page);
+        engine::Ref<HeroesContentController> tabRef(tab);
+        scene.PostEndOfFrame([pageRef, tabRef, then] {
+            if (pageRef && tabRef) then(*pageRef.get(), *tabRef.get());
+        });
+    });
+}
+
+}  // namespace
+
+void CardPageSamplePages::BuildHeroesTab(Scene& scene) { BuildHeroes(scene, nullptr); }
+
+void CardPageSamplePages::BuildHeroOverlay(Scene& scene) {
+    BuildHeroes(scene, [&scene](CardCtrl& page, HeroesContentController& tab) {
+        // Scrolled down to the heroes, tapped once the new cards have been laid out there.
+        if (page.rectTransform) page.rectTransform->SetAnchoredPosition({0, 520});
+        scene.PostEndOfFrame([root = tab.findedRoot] {
+            if (!root || root->transform().childCount() < 2) return;
+            if (auto* card = root->transform().GetChild(0)->gameObject()->GetComponent<HeroUnitCard>()) card->SelectClick();
+        });
     });
 }
 

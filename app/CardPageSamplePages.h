@@ -15,6 +15,9 @@ public:
     static void BuildGrouping(engine::Scene& scene);
     static void BuildOverlay(engine::Scene& scene);
     static void BuildDeckChange(engine::Scene& scene);
+    // The heroes tab (unlocked, locked with progress, the selected hero) and its hero overlay.
+    static void BuildHeroesTab(engine::Scene& scene);
+    static void BuildHeroOverlay(engine::Scene& scene);
     static void BuildMenuStrip(engine::Scene& scene);
     static void BuildOtherStrip(engine::Scene& scene);
 };

@@ -83,6 +83,8 @@ constexpr Page kPages[] = {
     {"cards-page-grouping", &CardPageSamplePages::BuildGrouping},
     {"cards-page-overlay", &CardPageSamplePages::BuildOverlay},
     {"cards-page-deck-change", &CardPageSamplePages::BuildDeckChange},
+    {"cards-page-heroes", &CardPageSamplePages::BuildHeroesTab},
+    {"cards-page-hero-overlay", &CardPageSamplePages::BuildHeroOverlay},
     {"deck-strip-menu", &CardPageSamplePages::BuildMenuStrip},
     {"deck-strip-other", &CardPageSamplePages::BuildOtherStrip},
 };

@@ -153,13 +153,13 @@ WidgetDecl HeroCardTree() {
             Caption("txtCardNeed", {0, 0}, {1, 1}, "", 26),
             w::Image("imgUp").Anchor({0, 0.5f}).Size(36, 36).At(-6, 0).Raycast(false),
         }),
-        w::Rect("selectMode").Stretch().Hidden().Children({
-            Box(w::Rect("selectInfo"), {0, -0.45f}, {1, 0}).Hidden().Children({
-                Box(w::Button("btnInfo"), {0.05f, 0.52f}, {0.95f, 0.98f}).Color(Look::slot).Key("btn_Info")
-                    .TextColor(Look::text).FontSize(28),
-                Box(w::Button("imgBtnSelect"), {0.05f, 0.02f}, {0.95f, 0.48f}).Color(Look::chosen).Key("btn_Use")
-                    .TextColor(Look::text).FontSize(28),
-            }),
+        w::Rect("selectMode").Stretch().Hidden(),
+        // The overlay's buttons, under the card.
+        Box(w::Rect("selectInfo"), {0, -0.45f}, {1, 0}).Hidden().Children({
+            Box(w::Button("btnInfo"), {0.05f, 0.52f}, {0.95f, 0.98f}).Color(Look::slot).Key("btn_Info")
+                .TextColor(Look::text).FontSize(28),
+            Box(w::Button("imgBtnSelect"), {0.05f, 0.02f}, {0.95f, 0.48f}).Color(Look::chosen).Key("btn_Use")
+                .TextColor(Look::text).FontSize(28),
         }),
     });
     tree.Add<Button>();
@@ -174,8 +174,8 @@ void WireHeroCard(GameObject& root) {
     card->diselect = sprite("Diselect");
     card->selectOrange = sprite("SelectOrange");
     OnClick(root, "", "", &HeroUnitCard::SelectClick);
-    OnClick(root, "selectMode/selectInfo/btnInfo", "", &HeroUnitCard::InfoClick);
-    OnClick(root, "selectMode/selectInfo/imgBtnSelect", "", &HeroUnitCard::ChangeDeckClick);
+    OnClick(root, "selectInfo/btnInfo", "", &HeroUnitCard::InfoClick);
+    OnClick(root, "selectInfo/imgBtnSelect", "", &HeroUnitCard::ChangeDeckClick);
 }
 
 ScreenTemplate HeroCardTemplate() {
@@ -191,8 +191,8 @@ ScreenTemplate HeroCardTemplate() {
         .Bind(&HeroUnitCard::txtCardNeed, "cardLvl/txtCardNeed")
         .Bind(&HeroUnitCard::imgUp, "cardLvl/imgUp")
         .Bind(&HeroUnitCard::selectMode, "selectMode")
-        .Bind(&HeroUnitCard::selectInfo, "selectMode/selectInfo")
-        .Bind(&HeroUnitCard::imgBtnSelect, "selectMode/selectInfo/imgBtnSelect")
+        .Bind(&HeroUnitCard::selectInfo, "selectInfo")
+        .Bind(&HeroUnitCard::imgBtnSelect, "selectInfo/imgBtnSelect")
         .OnBuilt(WireHeroCard);
 }
 

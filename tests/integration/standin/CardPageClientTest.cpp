@@ -6,7 +6,10 @@
 #include "backend/OrvexBackEnd.h"
 #include "backend/OrvexUser.h"
 #include "backend/profile.h"
+#include "battle/actors/HeroDataCTRL.h"
 #include "cards/CardCtrl.h"
+#include "cards/CardPageTemplates.h"
+#include "cards/HeroUnitCard.h"
 #include "cards/MenuDeckCTRL.h"
 #include "cards/UnitCard.h"
 #include "data/UnitDataCTRL.h"
@@ -68,6 +71,25 @@ TEST_F(CardPageClientTest, ASlotChangeAndADeckSwitchAreKeptAcrossARestart) {
             EXPECT_EQ(deck->allDeck.at(0)._unit, UnitName::engineer) << "in place of " << static_cast<int>(replaced);
         }
     EXPECT_TRUE(found);
+}
+
+TEST_F(CardPageClientTest, AHeroChosenOnItsCardIsKeptAcrossARestart) {
+    scene->CreateObject("HeroDataCTRL")->AddComponent<game::HeroDataCTRL>(game::HeroDataCTRL::ShippedTable());
+    user().RequestAddHero(game::HeroType::Hadi);
+    Settle();
+    ASSERT_TRUE(user().HasHero(game::HeroType::Hadi));
+    ASSERT_NE(user().selectHero, game::HeroType::Hadi);
+
+    auto* card = game::CardPageTemplates::HeroCard().Instantiate()->GetComponent<game::HeroUnitCard>();
+    card->Init(*game::HeroDataCTRL::ins->GetData(game::HeroType::Hadi), true);
+    card->ChangeDeckClick();
+    EXPECT_EQ(user().selectHero, game::HeroType::Hadi) << "chosen at once";
+    Settle();
+    EXPECT_EQ(ProfileOf(backend->CurrentUser->token)["currentHero"], "Hadi");
+
+    StartClient();
+    LoadConfigAndProfile();
+    EXPECT_EQ(user().selectHero, game::HeroType::Hadi);
 }
 
 }  // namespace
