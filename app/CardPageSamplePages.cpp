@@ -7,9 +7,11 @@
 #include "backend/MyHero.h"
 #include "backend/profile.h"
 #include "battle/actors/HeroDataCTRL.h"
+#include "backend/RemoteConfig.h"
 #include "cards/CardCtrl.h"
 #include "cards/HeroUnitCard.h"
 #include "cards/HeroesContentController.h"
+#include "cards/ShowCardWithRarity.h"
 #include "shell/ButtonTab.h"
 #include "shell/TabHandler.h"
 #include "cards/ChangeTab.h"
@@ -23,7 +25,12 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "engine/Behaviour.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/ScreenRegistry.h"
+#include "engine/ui/UiFactory.h"
+#include "shop/PrizeTemplates.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/Authorization.h"
 #include "shell/DownBtns.h"
@@ -171,6 +178,47 @@ void CardPageSamplePages::BuildHeroOverlay(Scene& scene) {
         });
     });
 }
+
+namespace {
+
+// Draws once the tables have read their assets (their Start runs first).
+class OpenOnStart : public Behaviour {
+public:
+    void Start() override {
+        if (open) open();
+    }
+    std::function<void()> open;
+};
+
+// The showcase alone over the shipped tables, for a player owning the default deck's units.
+void BuildShowcase(Scene& scene, bool heroes) {
+    ui::Localization::SelectLocale("fa");
+    auto* remote = scene.CreateObject("RemoteConfig")->AddComponent<RemoteConfig>();
+    std::string error;
+    if (auto config = Assets::LoadJson("config/RemoteConfig.json", &error)) remote->SetConfig(std::move(*config));
+    else Log::Error("showcase sample: " + error);
+    scene.CreateObject("UnitDataCTRL")->AddComponent<UnitDataCTRL>()->LoadShippedAssets();
+    scene.CreateObject("HeroDataCTRL")->AddComponent<HeroDataCTRL>(HeroDataCTRL::ShippedTable());
+    scene.CreateObject("Authorization")->AddComponent<Authorization>();
+    ui::Canvas* canvas = ui::UiFactory::CreateCanvas("CanvasShowcase");
+    GameObject* popup = ui::ScreenRegistry::Build(PrizeTemplates::kShowcase, canvas->rectTransform()).root.get();
+    auto* showcase = popup ? popup->GetComponent<ShowCardWithRarity>() : nullptr;
+    if (!showcase) return;
+    popup->SetActive(false);
+    scene.CreateObject("ShowcaseSample")->AddComponent<OpenOnStart>()->open = [ref = engine::Ref<ShowCardWithRarity>(showcase), heroes] {
+        ShowCardWithRarity* s = ref.get();
+        if (!s || !Authorization::Instance) return;
+        for (const DeckNode& slot : profile::DefultDeck(0).allDeck)
+            Authorization::Instance->user.myUnits.emplace_back(slot._unit, UnitDataCTRL::BaseCardLvl(slot._unit), 2);
+        if (heroes) s->InitHero();
+        else s->Init(Rarity::common);
+    };
+}
+
+}  // namespace
+
+void CardPageSamplePages::BuildShowcaseRarity(Scene& scene) { BuildShowcase(scene, false); }
+void CardPageSamplePages::BuildShowcaseHeroes(Scene& scene) { BuildShowcase(scene, true); }
 
 void CardPageSamplePages::BuildMenuStrip(Scene& scene) { Build(scene, DownBtns::kMain, nullptr); }
 

@@ -85,6 +85,8 @@ constexpr Page kPages[] = {
     {"cards-page-deck-change", &CardPageSamplePages::BuildDeckChange},
     {"cards-page-heroes", &CardPageSamplePages::BuildHeroesTab},
     {"cards-page-hero-overlay", &CardPageSamplePages::BuildHeroOverlay},
+    {"showcase-common", &CardPageSamplePages::BuildShowcaseRarity},
+    {"showcase-heroes", &CardPageSamplePages::BuildShowcaseHeroes},
     {"deck-strip-menu", &CardPageSamplePages::BuildMenuStrip},
     {"deck-strip-other", &CardPageSamplePages::BuildOtherStrip},
 };
