@@ -16,6 +16,7 @@
 #include "battle/actors/AUDGanerate.h"
 #include "shell/AnimationPupup.h"
 #include "shell/Authorization.h"
+#include "shell/ColorCtrl.h"
 #include "shell/MsgInfoController.h"
 #include "shell/UiCtrl.h"
 
@@ -164,6 +165,11 @@ void HeroUnitCard::Select() {
 void HeroUnitCard::ActiveBackgroundSelect(bool upgrade) {
     Show(selectUpgrade, upgrade);
     Show(selectInfo, !upgrade);
+}
+
+void HeroUnitCard::SetDefult() {
+    if (!frame || !ColorCtrl::Instance) return;
+    frame->SetColor(ColorCtrl::Instance->GetColor("UnitFrame" + EnumText::Name(heroData._heroRarity)).ToColor());
 }
 
 void HeroUnitCard::ShowLabelNewCard(bool show) { Show(labelNewCard, show); }

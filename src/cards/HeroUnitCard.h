@@ -41,6 +41,8 @@ public:
     // ---- Scene setters -------------------------------------------------------------------------
     void Select();
     void ActiveBackgroundSelect(bool upgrade);
+    // The frame in the colour of the hero's rarity, as the unit card's.
+    void SetDefult();
     void ShowLabelNewCard(bool show);
     void SetSelectable(bool selectable) { isSelectable = selectable; }
     void SetNotFind(bool notFind) { isShowNotFind = notFind; }
@@ -65,7 +67,7 @@ public:
 
     engine::Ref<engine::ui::Label> txtHeroName, txtCardNeed;
     engine::Ref<engine::ui::Image> imgUnit, navbarCard, imgUp, imgBtnSelect, backCardUnSelect;
-    engine::Ref<engine::ui::Image> imgBack, imgColorBorder, imgBackBlack;
+    engine::Ref<engine::ui::Image> imgBack, imgColorBorder, imgBackBlack, frame;
     engine::Ref<engine::GameObject> cardLvl, unSelectMode, selectMode, selectInfo, selectUpgrade, backgroundLvl;
     engine::Ref<engine::GameObject> ObjNotFind, labelNewCard, ObjCard;
     engine::Ref<AnimationPupup> popUp;
