@@ -1,6 +1,7 @@
 #include "UiSamplePages.h"
 
 #include "BoosterSamplePages.h"
+#include "CardPageSamplePages.h"
 #include "CardSamplePages.h"
 #include "FlyInSamplePages.h"
 #include "InvitedSamplePages.h"
@@ -99,6 +100,16 @@ constexpr Page kPages[] = {
     {"rate-us", &SettingsSamplePages::BuildRateUs},
     {"rate-us-custom", &SettingsSamplePages::BuildRateUsCustom},
     {"season-banner-cached", &SettingsSamplePages::BuildCachedBanner},
+    {"cards-page", &CardPageSamplePages::BuildAll},
+    {"cards-page-grouping", &CardPageSamplePages::BuildGrouping},
+    {"cards-page-overlay", &CardPageSamplePages::BuildOverlay},
+    {"cards-page-deck-change", &CardPageSamplePages::BuildDeckChange},
+    {"cards-page-heroes", &CardPageSamplePages::BuildHeroesTab},
+    {"cards-page-hero-overlay", &CardPageSamplePages::BuildHeroOverlay},
+    {"showcase-common", &CardPageSamplePages::BuildShowcaseRarity},
+    {"showcase-heroes", &CardPageSamplePages::BuildShowcaseHeroes},
+    {"deck-strip-menu", &CardPageSamplePages::BuildMenuStrip},
+    {"deck-strip-other", &CardPageSamplePages::BuildOtherStrip},
 };
 
 }  // namespace

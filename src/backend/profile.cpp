@@ -12,6 +12,7 @@
 #include "battle/actors/HeroDataCTRL.h"
 #include "cards/DetailsCardCtrl.h"
 #include "cards/GaveNewCardUntilFirstClick.h"
+#include "cards/HeroesContentController.h"
 #include "cards/WindowLevelUP.h"
 #include "data/EnumText.h"
 #include "data/ExtensionMethods.h"
@@ -442,6 +443,7 @@ void profile::RequestAddHero(HeroType hero, std::function<void()> afterDone) {
         }
         DesignEvent("Hero-Added:" + EnumText::Name(hero));
         myHero.emplace_back(hero, 1, 0);
+        if (HeroesContentController::Instance) HeroesContentController::Instance->Refresh();
         if (afterDone) afterDone();
     });
 }
@@ -463,6 +465,7 @@ void profile::RequestAddLevelHero(HeroType hero) {
         }
         DesignEvent("Hero " + EnumText::Name(hero) + " Added 1 Level");
         HeroLevelUp(hero, 1);
+        if (HeroesContentController::Instance) HeroesContentController::Instance->Refresh();
     });
 }
 
@@ -479,6 +482,7 @@ void profile::RequestChangeHero(HeroType hero) {
         }
         DesignEvent("Hero-Changed:" + EnumText::Name(hero));
         selectHero = hero;
+        if (HeroesContentController::Instance) HeroesContentController::Instance->SetCurrentHero();
     });
 }
 

@@ -1,6 +1,7 @@
 #include "cards/CardScreens.h"
 
 #include "cards/AbilityNode.h"
+#include "cards/CardPageTemplates.h"
 #include "cards/DetailsCardCtrl.h"
 #include "cards/UnitCard.h"
 #include "engine/GameObject.h"
@@ -284,6 +285,7 @@ void CardScreens::Register() {
     ScreenRegistry::Register(CardTemplate());
     ScreenRegistry::Register(AbilityRowTemplate());
     ScreenRegistry::Register(DetailsTemplate());
+    CardPageTemplates::Register();
 }
 
 engine::Prefab CardScreens::AbilityRow() {

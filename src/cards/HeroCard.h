@@ -1,5 +1,6 @@
 #pragma once
-// A hero's picture card ("UIHero[<hero>]"), as the arena road shows what an arena unlocks.
+// A hero's picture card ("Hero[<hero>]", loaded asynchronously), as the arena road shows what an
+// arena unlocks.
 #include "battle/actors/HeroType.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
@@ -12,7 +13,7 @@ namespace game {
 
 class HeroCard : public engine::Behaviour {
 public:
-    // Shows the hero's picture card.
+    // Shows the card and loads the hero's picture into it.
     void Init(HeroType hero);
 
     HeroType hero{};

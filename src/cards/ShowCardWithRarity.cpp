@@ -25,6 +25,7 @@ Card* CardAt(std::vector<engine::Ref<Card>>& cards, size_t i, const engine::Pref
             engine::Log::Error("ShowCardWithRarity: the card template makes no card");
             return nullptr;
         }
+        made->SetActive(false);  // shown once its pop-in is set, so the pop-in uses it
         cards.emplace_back(card);
     }
     return cards[i].get();
@@ -37,7 +38,7 @@ void Hide(engine::GameObject* o) {
 }  // namespace
 
 void ShowCardWithRarity::Open() {
-    if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
+    Page::Init();
     transform().SetAsLastSibling();
     for (const auto& card : unitCardCollection)
         if (card) Hide(card->gameObject());

@@ -1,12 +1,12 @@
 #pragma once
-// The showcase popup: every unit card of one rarity, or every hero, in a grid that pops in card
-// by card. Prize tiles that promise a card of a rarity or a hero open it when touched.
+// The showcase popup page: every unit card of one rarity, or every hero, in a grid that pops in
+// card by card. Prize tiles that promise a card of a rarity or a hero open it when touched.
 #include <vector>
 
 #include "data/Rarity.h"
-#include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/Prefab.h"
+#include "shell/Page.h"
 
 namespace engine {
 class GameObject;
@@ -20,8 +20,10 @@ namespace game {
 class HeroUnitCard;
 class UnitCard;
 
-class ShowCardWithRarity : public engine::Behaviour {
+class ShowCardWithRarity : public Page {
 public:
+    using Page::Init;
+
     // Opens on top of its siblings with the unit cards of that rarity in unit-table order: owned
     // units at the player's level, the others as another side's card at their first level.
     void Init(Rarity rarity);

@@ -621,7 +621,7 @@ void HubScreens::Register() {
         MainScreen(),
         OfferIconRow(),
         MenuScreen("ShopCtrl", "فروشگاه", &UiCtrl::shopCtrl),
-        MenuScreen("CardCtrl", "کارت‌ها", &UiCtrl::cardCtrl),
+        Owned("CardCtrl", "کارت‌ها", &UiCtrl::cardCtrl),
         MenuScreen("clanCtrl", "کلن", &UiCtrl::clanCtrl),
         MenuScreen("EventCtrl", "رویدادها", &UiCtrl::eventCtrl),
         MenuScreen("PurchaseWinCtrl", "خرید", &UiCtrl::purchaseWinCtrl),

@@ -69,14 +69,6 @@ WidgetDecl Text(const std::string& name, Vector2 min, Vector2 max, const std::st
         .Align(TextAnchor::MiddleCenter).Raycast(false);
 }
 
-// The button at `path` hides the screen.
-void HideOnClick(GameObject& root, const std::string& path) {
-    Transform* at = root.transform().Find(path);
-    if (Button* close = at ? at->gameObject()->GetComponent<Button>() : nullptr)
-        close->onClick.AddListener([ref = Ref<GameObject>(&root)] {
-            if (GameObject* page = ref.get(); page && page->activeSelf()) page->SetActive(false);
-        });
-}
 
 std::shared_ptr<const AnimatorController> Clip(const char* member) {
     std::string error;
@@ -294,8 +286,8 @@ ScreenTemplate ShowcaseHeroScreen() {
     });
     return ScreenTemplate(kShowcaseHero, ScreenTemplate::Kind::Row, std::move(tree))
         .Add<HeroUnitCard>()
-        .Bind(&HeroUnitCard::imgHero, "imgHero")
-        .Bind(&HeroUnitCard::txtName, "txtName");
+        .Bind(&HeroUnitCard::imgUnit, "imgHero")
+        .Bind(&HeroUnitCard::txtHeroName, "txtName");
 }
 
 ScreenTemplate ShowcaseScreen() {
@@ -315,7 +307,8 @@ ScreenTemplate ShowcaseScreen() {
             auto* showcase = root.GetComponent<ShowCardWithRarity>();
             showcase->itemCardUnit = ScreenRegistry::AsPrefab(kShowcaseUnit);
             showcase->itemCardHero = ScreenRegistry::AsPrefab(kShowcaseHero);
-            HideOnClick(root, "Panel/btnClose");
+            if (Transform* panel = root.transform().Find("Panel")) showcase->background = panel->gameObject();
+            engine::ui::parts::OnClick(root, "Panel/btnClose", "", &ShowCardWithRarity::Close);
         });
 }
 

@@ -23,6 +23,7 @@
 #include "data/EnumText.h"
 #include "shell/Language.h"
 #include "cards/CardCtrl.h"
+#include "cards/DeckUnitChanger.h"
 #include "engine/Tweens.h"
 #include "shell/MsgCTRL.h"
 #include "shop/ShopCtrl.h"
@@ -397,6 +398,9 @@ TEST_F(UnitCardTest, SelectedLookShowsTheUpgradeOrTheInfoGroup) {
 
 TEST_F(UnitCardTest, UseStartsDeckChangeOnlyForAUnitOutsideTheDeck) {
     auto* page = scene->CreateObject("Cards")->AddComponent<CardCtrl>();
+    auto* panel = scene->CreateObject("Panel")->AddComponent<DeckUnitChanger>();
+    panel->unitCard = scene->CreateObject("Waiting")->AddComponent<UnitCard>();
+    page->bgchangeDeck = panel;
     card->Init(UnitName::coldMage, false, false, false, true, true, true);
     card->Select();
     card->ChangeDeckClick();
@@ -406,7 +410,7 @@ TEST_F(UnitCardTest, UseStartsDeckChangeOnlyForAUnitOutsideTheDeck) {
     card->Select();
     card->ChangeDeckClick();
     EXPECT_TRUE(page->isChange);
-    EXPECT_EQ(page->waitingUnit, UnitName::archer);
+    EXPECT_EQ(panel->unitCard->UnitName, UnitName::archer);
     EXPECT_TRUE(card->isSelectable) << "redrawn as the selectable card after its use button";
     EXPECT_FALSE(Shown(card->backgroundLvl));
 }

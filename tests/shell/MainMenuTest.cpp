@@ -119,7 +119,8 @@ TEST_F(MainMenuTest, EachTabClickOpensItsPageWithItsSoundAndItsDesignEvent) {
         std::vector<std::string> events;
     } cases[] = {
         {DownBtns::kShop, "DownBtns/Shop", 1, {"UI:Menu:Shop"}},
-        {DownBtns::kCard, "DownBtns/Card", 0, {"UI:Menu:Card"}},
+        // Opening the cards page clicks its default tab, which plays the click.
+        {DownBtns::kCard, "DownBtns/Card", 1, {"UI:Menu:Card"}},
         {DownBtns::kTournament, "DownBtns/Tournament", 1, {"UI:Menu:Tournament"}},
         // The main page's fill rebuilds the trophy road hidden, which plays its own click.
         {DownBtns::kMain, "DownBtns/Main", 2, {}},
