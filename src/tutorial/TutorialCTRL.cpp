@@ -32,6 +32,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/DebugCTRL.h"
+#include "shell/LogCTRL.h"
 #include "shell/UiCtrl.h"
 #include "tutorial/NodeTutorial.h"
 #include "tutorial/StepCTRL.h"
@@ -158,7 +159,10 @@ void TutorialCTRL::EventCompleted() {
 
 void TutorialCTRL::Log(const std::string& text) {
     const GameCTRL* match = gameCTRL.get();
-    if (match && match->isDebugMode()) engine::Log::Debug("Tutorial: " + text);
+    if (!match || !match->isDebugMode()) return;
+    // The debug page's on-screen log.
+    if (DebugCTRL* debug = DebugCTRL::instance)
+        if (LogCTRL* logger = debug->Logger.get()) logger->Log(text);
 }
 
 void TutorialCTRL::Log() { Log("Tutorial - Current Step: " + std::to_string(currentStep)); }

@@ -1,5 +1,5 @@
 // The start-up's screens drawn offscreen from the game scene against a scripted server, each
-// written to a PNG under startup-screens/ in the tests' data folder ($MD_DATA_DIR, else a temporary one): the splash logo, the login
+// written to a PNG under startup-screens/ in the tests' shared data folder ($MD_TEST_DATA_ROOT or $MD_DATA_DIR, else a temporary one): the splash logo, the login
 // buttons, the loading, the network box, the account form (login, register and an error), the
 // forced update, the ban box, the old guest panel, the main menu and the name form with its error.
 #include <gtest/gtest.h>
@@ -64,7 +64,9 @@ protected:
         http->Answer("getUserProfile", 200, R"({"timedata": {"unix": 1714910400, "second": 0}, "profile": )" + profile + "}");
         http->Answer("LoginGuest", 200, R"({"data": {"api_token": "tok", "userid": "u1", "guest": true}})");
         http->Answer("Login", 401, R"({"status": "password"})");
-        const char* data = std::getenv("MD_DATA_DIR");
+        // The shared test data folder (the program's own one is removed when it ends).
+        const char* data = std::getenv("MD_TEST_DATA_ROOT");
+        if (!data || !*data) data = std::getenv("MD_DATA_DIR");
         folder = (data && *data ? std::filesystem::path(data) : std::filesystem::path(dir.path())) / "startup-screens";
         std::filesystem::create_directories(folder);
         target = std::make_unique<OffscreenRenderer>(Screen::kReferenceWidth / 2, Screen::kReferenceHeight / 2);
