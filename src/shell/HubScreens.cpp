@@ -72,6 +72,8 @@
 #include "shop/OpenChest.h"
 #include "shop/PackOfferController.h"
 #include "shop/ShopCtrl.h"
+#include "shop/DetailOffer.h"
+#include "shop/ShopTemplates.h"
 #include "social/InvaiteController.h"
 #include "social/GetPrizeDaily.h"
 #include "social/TopYesterday.h"
@@ -595,6 +597,7 @@ void HubScreens::Register() {
     PrizeTemplates::Register();
     RoadTrophyTemplates::Register();
     SeasonPassTemplates::Register();
+    ShopTemplates::Register();
     TopYesterdayTemplates::Register();
     const ScreenTemplate screens[] = {
         FrameScreen(),
@@ -606,7 +609,7 @@ void HubScreens::Register() {
         RewardWinScreen(),
         MainScreen(),
         OfferIconRow(),
-        MenuScreen("ShopCtrl", "فروشگاه", &UiCtrl::shopCtrl),
+        Owned(ShopTemplates::kShopPage, "فروشگاه", &UiCtrl::shopCtrl),
         MenuScreen("CardCtrl", "کارت‌ها", &UiCtrl::cardCtrl),
         MenuScreen("clanCtrl", "کلن", &UiCtrl::clanCtrl),
         MenuScreen("EventCtrl", "رویدادها", &UiCtrl::eventCtrl),
@@ -618,7 +621,7 @@ void HubScreens::Register() {
         Popup("OfferDaryad", "پیشنهاد ویژه", &UiCtrl::OfferDaryad),
         Popup("OfferStarter", "بسته شروع", &UiCtrl::OfferStarter),
         Popup("InfoOffer", "پیشنهاد", &UiCtrl::InfoOffer),
-        Popup("DetailOffer", "جزئیات پیشنهاد", &UiCtrl::DetailOffer),
+        Owned(ShopTemplates::kDetailOffer, "جزئیات پیشنهاد", &UiCtrl::DetailOffer),
         Popup("DetailPrize", "جایزه", &UiCtrl::DetailPrize),
         Owned("GetPrizeDaily", "جایزه برترین‌ها", &UiCtrl::GetPrizeDaily),
         Popup("PopUpConfirmingPurchase", "تایید خرید", &UiCtrl::PopUpConfirmingPurchase),
