@@ -33,6 +33,7 @@ void ClientScreens::RegisterAll() {
     FactionBoosterTemplates::Register();
     FlyInTemplates::Register();
     FreeRewardTemplates::Register();
+    ShopTemplates::Register();  // before the hub, which takes its pages from it
     HubScreens::Register();
     InvitedTemplates::Register();
     KitSampleScreens::Register();
@@ -42,7 +43,6 @@ void ClientScreens::RegisterAll() {
     RoadTrophyTemplates::Register();
     PrizeTemplates::Register();
     SeasonPassTemplates::Register();
-    ShopTemplates::Register();
     SocialTemplates::Register();
     StickerTemplates::Register();
     TournamentTemplates::Register();

@@ -9,6 +9,7 @@
 #include "MessageSamplePages.h"
 #include "SeasonPassSamplePages.h"
 #include "PrizeSamplePages.h"
+#include "ShopSamplePages.h"
 #include "TournamentSamplePages.h"
 #include "UiSampleAnimationPages.h"
 #include "UiSampleWidgetPages.h"
@@ -62,6 +63,11 @@ constexpr Page kPages[] = {
     {"chest-opening-prize", &PrizeSamplePages::BuildOpeningPrize},
     {"prize-summary", &PrizeSamplePages::BuildSummary},
     {"prize-tiles", &PrizeSamplePages::BuildTiles},
+    {"shop-packs", &ShopSamplePages::BuildPacks},
+    {"shop-coins", &ShopSamplePages::BuildCoins},
+    {"shop-not-enough", &ShopSamplePages::BuildNotEnough},
+    {"shop-failed", &ShopSamplePages::BuildFailed},
+    {"shop-pack-rows", &ShopSamplePages::BuildPackRows},
     {"unit-cards", &CardSamplePages::BuildCards},
     {"unit-cards-selected", &CardSamplePages::BuildSelected},
     {"main-menu", &MainMenuSamplePages::BuildMain},

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenRegistry.h"
 #include "engine/ui/ScrollRect.h"
@@ -145,6 +146,9 @@ WidgetDecl Caption(const char* name, const std::string& text, float size, Color 
         .Raycast(false);
 }
 
+// A part between two anchor points of its parent, with no extra size.
+WidgetDecl In(WidgetDecl d, Vector2 min, Vector2 max) { return parts::Box(std::move(d), min, max); }
+
 std::string TileName(ShopSKU sku) { return "Tile_" + EnumText::Name(sku); }
 
 // A product tile: the pack's name on top, its icon, the amount, and the price on a plate.
@@ -152,10 +156,10 @@ WidgetDecl ProductTile(ShopSKU sku) {
     const ShopLook look;
     return w::Button(TileName(sku)).Color(look.tile).Size(look.tileSize.x, look.tileSize.y)
         .PreferWidth(look.tileSize.x).PreferHeight(look.tileSize.y).Add<ItemShop>().Children({
-            Caption("namePack", "", 34, look.text).Anchors({0, 0.82f}, {1, 1}),
-            w::Image("Icon").Color(IconColor(sku)).Anchors({0.2f, 0.38f}, {0.8f, 0.8f}).Raycast(false),
-            Caption("count", "", 44, look.text).Anchors({0, 0.22f}, {1, 0.38f}).Bold(),
-            w::Image("Plate").Color(look.plate).Anchors({0.06f, 0.03f}, {0.94f, 0.2f}).Raycast(false).Children({
+            In(Caption("namePack", "", 34, look.text), {0, 0.82f}, {1, 1}),
+            In(w::Image("Icon").Color(IconColor(sku)), {0.2f, 0.38f}, {0.8f, 0.8f}).Raycast(false),
+            In(Caption("count", "", 44, look.text), {0, 0.22f}, {1, 0.38f}).Bold(),
+            In(w::Image("Plate").Color(look.plate), {0.06f, 0.03f}, {0.94f, 0.2f}).Raycast(false).Children({
                 Caption("price", "", 36, look.text).Stretch(),
             }),
         });
@@ -166,14 +170,13 @@ WidgetDecl BannerTile(const char* name) {
     const ShopLook look;
     return w::Button(name).Color(look.banner).Size(look.bannerSize.x, look.bannerSize.y)
         .PreferWidth(look.bannerSize.x).PreferHeight(look.bannerSize.y).Add<ItemShop>().Children({
-            Caption("namePack", "", 44, look.gold).Anchors({0.35f, 0.7f}, {1, 0.95f}).Bold(),
-            w::Image("Icon").Color({0.95f, 0.6f, 0.2f, 1}).Anchors({0.03f, 0.08f}, {0.33f, 0.92f}).Raycast(false),
-            Caption("count", "", 36, look.text).Anchors({0.35f, 0.5f}, {1, 0.7f}),
-            Caption("offerTotalAmount", "", 34, look.dim).Anchors({0.35f, 0.3f}, {0.68f, 0.5f}),
-            w::Image("Discount").Color(look.close).Anchors({0.82f, 0.3f}, {0.98f, 0.5f}).Raycast(false).Children({
+            In(Caption("namePack", "پیشنهاد ویژه", 44, look.gold), {0.35f, 0.62f}, {1, 0.95f}).Bold(),
+            In(w::Image("Icon").Color({0.95f, 0.6f, 0.2f, 1}), {0.03f, 0.08f}, {0.33f, 0.92f}).Raycast(false),
+            In(Caption("offerTotalAmount", "", 34, look.dim), {0.35f, 0.3f}, {0.68f, 0.5f}),
+            In(w::Image("Discount").Color(look.close), {0.82f, 0.3f}, {0.98f, 0.5f}).Raycast(false).Children({
                 Caption("offerDiscount", "", 34, look.text).Stretch().Bold(),
             }),
-            w::Image("Plate").Color(look.plate).Anchors({0.45f, 0.05f}, {0.95f, 0.28f}).Raycast(false).Children({
+            In(w::Image("Plate").Color(look.plate), {0.45f, 0.05f}, {0.95f, 0.28f}).Raycast(false).Children({
                 Caption("offerPrice", "", 40, look.text).Stretch().Bold(),
             }),
         });
@@ -185,7 +188,7 @@ WidgetDecl Section(const char* name, const std::string& title, const std::vector
     std::vector<WidgetDecl> tiles;
     for (ShopSKU sku : skus) tiles.push_back(ProductTile(sku));
     return w::Rect(name).PreferHeight(look.tileSize.y + 90).Children({
-        Caption("Title", title, 46, look.section).Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(0, 80).Bold(),
+        In(Caption("Title", title, 46, look.section), {0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(0, 80).Bold(),
         w::Rect("Tiles").Stretch(0, 0, 0, 90).Row(24).ChildAlign(TextAnchor::MiddleCenter).ExpandChildren(false, false)
             .Reverse().Children(std::move(tiles)),
     });
@@ -195,8 +198,8 @@ WidgetDecl Section(const char* name, const std::string& title, const std::vector
 WidgetDecl GroupSlot(const std::string& name) {
     const ShopLook look;
     return w::Image(name).Color(look.tile).PreferHeight(160).Hidden().Add<GroupOfferShopObj>().Children({
-        Caption("Title", "پیشنهاد گروهی", 40, look.gold).Anchors({0.4f, 0.5f}, {1, 1}),
-        w::Rect("Clock").Anchors({0, 0.5f}, {0.4f, 1}).Add<game::ClockController>().Children({
+        In(Caption("Title", "پیشنهاد گروهی", 40, look.gold), {0.4f, 0.5f}, {1, 1}),
+        In(w::Rect("Clock"), {0, 0.5f}, {0.4f, 1}).Add<game::ClockController>().Children({
             Caption("txtTime", "", 34, look.text).Stretch(),
         }),
     });
@@ -265,6 +268,7 @@ ScreenTemplate ShopPageScreen() {
             // The daily card offers sit under the banners.
             if (GameObject* daily = ShopTemplates::OfferDailyRow().Instantiate(list)) {
                 daily->transform().SetSiblingIndex(1);
+                daily->AddComponent<LayoutElement>()->SetPreferredHeight(DailyLook().rowSize.y);
                 shop->OfferDailyContentController = daily->GetComponent<game::OfferDailyContentController>();
             }
         });
@@ -282,14 +286,14 @@ ScreenTemplate PackItemScreen() {
     WidgetDecl tree = w::Button(ShopTemplates::kPackItem).Color(Color(0, 0, 0, 0)).Size(look.packSize.x, look.packSize.y)
         .PreferWidth(look.packSize.x).PreferHeight(look.packSize.y).Children({
             w::Image("backgroundItem").Color(look.tile).Stretch().Raycast(false).Children({
-                w::Image("Item").Color({1, 0.78f, 0.25f, 1}).Anchors({0.15f, 0.35f}, {0.85f, 0.85f}).Raycast(false),
-                Caption("txtCount", "", 40, look.text).Anchors({0, 0.18f}, {1, 0.35f}).Bold(),
+                In(w::Image("Item").Color({1, 0.78f, 0.25f, 1}), {0.15f, 0.35f}, {0.85f, 0.85f}).Raycast(false),
+                In(Caption("txtCount", "", 40, look.text), {0, 0.18f}, {1, 0.35f}).Bold(),
             }),
             w::Image("backgroundCard").Color(look.banner).Stretch().Raycast(false).Hidden().Children({
-                w::Image("Card").Color({0.6f, 0.65f, 0.8f, 1}).Anchors({0.12f, 0.3f}, {0.88f, 0.92f}).Raycast(false),
-                Caption("txtValue", "", 36, look.gold).Anchors({0, 0.18f}, {1, 0.32f}).Bold(),
+                In(w::Image("Card").Color({0.6f, 0.65f, 0.8f, 1}), {0.12f, 0.3f}, {0.88f, 0.92f}).Raycast(false),
+                In(Caption("txtValue", "", 36, look.gold), {0, 0.18f}, {1, 0.32f}).Bold(),
             }),
-            Caption("txtName", "", 30, look.dim).Anchors({0, 0}, {1, 0.18f}),
+            In(Caption("txtName", "", 30, look.dim), {0, 0}, {1, 0.18f}),
         });
     return ScreenTemplate(ShopTemplates::kPackItem, ScreenTemplate::Kind::Row, std::move(tree))
         .Add<NodeItemShop>()
@@ -310,8 +314,8 @@ ScreenTemplate DetailOfferScreen() {
     const ShopLook look;
     WidgetDecl tree = w::Panel(ShopTemplates::kDetailOffer).Color(look.cover).Hidden().Children({
         w::Image("Background").Color(look.sheet).Anchor({0.5f, 0.5f}).Size(900, 640).Children({
-            Caption("textTitle", "", 52, look.gold).Anchors({0.05f, 0.8f}, {0.95f, 0.95f}).Bold(),
-            w::Button("btnBuy").Color(look.plate).Anchors({0.25f, 0.06f}, {0.75f, 0.22f}).Children({
+            In(Caption("textTitle", "", 52, look.gold), {0.05f, 0.8f}, {0.95f, 0.95f}).Bold(),
+            In(w::Button("btnBuy").Color(look.plate), {0.25f, 0.06f}, {0.75f, 0.22f}).Children({
                 Caption("txtBuyButton", "", 44, look.text).Stretch().Bold(),
             }),
             w::Button("btnClose").Text("X").Color(look.close).TextColor(look.text).Bold().Anchors({0, 1}, {0, 1})
