@@ -33,6 +33,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TemplateParts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/Scene.h"
@@ -232,7 +233,11 @@ ScreenTemplate OfferIconRow() {
         .Bind(&IconOffer::back, "")
         .Bind(&IconOffer::txtOff, "txtOff")
         .Bind(&IconOffer::ClockController, "Clock")
-        .BindAt("Clock", &ClockController::txtTime, "Clock/txtTime");
+        .BindAt("Clock", &ClockController::txtTime, "Clock/txtTime")
+        .OnBuilt([](GameObject& root) {
+            if (!root.GetComponent<Button>()) root.AddComponent<Button>();
+            engine::ui::parts::OnClick(root, "", "", &IconOffer::Click);
+        });
 }
 
 WidgetDecl DeckCard(int slot) {

@@ -25,7 +25,6 @@ void OfferWindow::Init() {
     const OfferController* offers = OfferController::instance;
     const OfferController::Offers list = offers ? offers->GetData(TypeOffer::Card) : OfferController::Offers{};
     if (verticalLayoutGroup) verticalLayoutGroup->setEnabled(false);
-    size_t filled = 0;
     for (size_t i = 0; i < list.size(); ++i) {
         if (i >= itemCollection.size() || !itemCollection[i]) {
             engine::GameObject* made = item.valid() ? item.Instantiate(&transform()) : nullptr;
@@ -41,14 +40,14 @@ void OfferWindow::Init() {
         }
         ItemShop* banner = itemCollection[i].get();
         banner->Init(list[i]);
-        filled = i + 1;
+        // An offer without a unit keeps the banner's picture; the later offers are still drawn.
         const UnitName unit = list[i] ? UnitOf(*list[i]) : UnitName::None;
-        if (unit == UnitName::None) break;
+        if (unit == UnitName::None) continue;
         if (auto it = spriteOfferCollection.find(unit); it != spriteOfferCollection.end()) banner->SetBack(it->second);
     }
     // A banner whose offer left the list would still sell it.
-    for (size_t i = filled; i < itemCollection.size(); ++i)
-        if (ItemShop* banner = itemCollection[i].get(); banner && i >= list.size()) banner->gameObject()->SetActive(false);
+    for (size_t i = list.size(); i < itemCollection.size(); ++i)
+        if (ItemShop* banner = itemCollection[i].get()) banner->gameObject()->SetActive(false);
     if (verticalLayoutGroup) verticalLayoutGroup->setEnabled(true);
     if (auto* rect = gameObject()->GetComponent<engine::ui::RectTransform>())
         engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);

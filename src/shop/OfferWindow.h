@@ -22,8 +22,8 @@ class OfferWindow : public engine::Behaviour {
 public:
     // With the area's layout paused, fills banner i with the i-th card offer (made from the
     // template when missing; a bought, ended or inactive offer hides its banner) and gives it the
-    // picture of the offer's unit; an offer without a unit ends the pass. Banners past the offers
-    // are hidden.
+    // picture of the offer's unit (an offer without a unit keeps the banner's picture). Banners
+    // past the offers are hidden.
     void Init();
 
     engine::Prefab item;

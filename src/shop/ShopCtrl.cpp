@@ -508,6 +508,14 @@ void ShopCtrl::OfferAnswer(const engine::HttpResponse& response, int32_t price, 
     else if (sku == "Legend3" || sku == "Legend4") chest = ChestType::OfferLegend3;
     else if (sku == "Epic1" || sku == "Epic2" || sku == "Epic3") chest = ChestType::OfferCrystal;
     OpenChestAnimation(chest, prizes);
+    // A card offer bought is marked, so its icon, banner and popup go at once and it cannot be
+    // bought twice.
+    if (OfferController* offers = OfferController::instance; offers && !nameOffer.empty()) {
+        bool marked = false;
+        for (const auto& offer : offers->chackOfferCollection)
+            if (offer && offer->Name == nameOffer && !offer->Buyed) marked = offer->Buyed = true;
+        if (marked) offers->Save();
+    }
     if (UiCtrl::ins) UiCtrl::ins->BuyOffer();
     if (metaDataHndlr::ins) metaDataHndlr::ins->RefreshSegment();
     LastTryofferData.reset();
