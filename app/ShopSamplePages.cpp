@@ -20,6 +20,7 @@
 #include "shell/OrvexMultiLanguage.h"
 #include "shell/TopMenu.h"
 #include "shell/UiCtrl.h"
+#include "shop/DetailOffer.h"
 #include "shop/NodeItemShop.h"
 #include "shop/ShopCtrl.h"
 #include "shop/ShopItem.h"
@@ -51,7 +52,19 @@ void Shop(Scene& scene, std::function<void(ShopCtrl&)> then) {
     WhenShopShown(scene, std::move(then));
 }
 
+// The shop with the detail popup of one of its products open.
+void Detail(Scene& scene, ShopSKU sku) {
+    Shop(scene, [sku](ShopCtrl& shop) {
+        const ShopItem* item = shop.GetShopItem(sku);
+        if (item && UiCtrl::ins && UiCtrl::ins->DetailOffer) UiCtrl::ins->DetailOffer->Init(*item);
+    });
+}
+
 }  // namespace
+
+void ShopSamplePages::BuildDetailCoin(Scene& scene) { Detail(scene, ShopSKU::coin2); }
+void ShopSamplePages::BuildDetailOffer3(Scene& scene) { Detail(scene, ShopSKU::Offer3); }
+void ShopSamplePages::BuildDetailLegendary3(Scene& scene) { Detail(scene, ShopSKU::Legendary3); }
 
 void ShopSamplePages::BuildPacks(Scene& scene) {
     Shop(scene, [](ShopCtrl& shop) { shop.SnapItem("Legendary"); });

@@ -3,7 +3,8 @@
 // legendary packs, one with a range, and the crystal packs), "shop-coins" (coin and gem packs),
 // "shop-not-enough" (a coin pack too dear for the wallet), "shop-failed" (a purchase the server
 // did not accept) and "shop-pack-rows" (pack content tiles: an amount, a rarity card, a unit
-// card after its flip).
+// card after its flip), and the detail popups "shop-detail-coin", "shop-detail-offer3" and
+// "shop-detail-legendary3".
 namespace engine {
 class Scene;
 }
@@ -17,6 +18,9 @@ public:
     static void BuildNotEnough(engine::Scene& scene);
     static void BuildFailed(engine::Scene& scene);
     static void BuildPackRows(engine::Scene& scene);
+    static void BuildDetailCoin(engine::Scene& scene);
+    static void BuildDetailOffer3(engine::Scene& scene);
+    static void BuildDetailLegendary3(engine::Scene& scene);
 };
 
 }  // namespace game

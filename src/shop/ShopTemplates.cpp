@@ -19,7 +19,9 @@
 #include "shell/ClockController.h"
 #include "shop/DetailOffer.h"
 #include "shop/GroupOfferShopObj.h"
+#include "shop/ItemCard.h"
 #include "shop/ItemPrizeV2.h"
+#include "shop/PrizeTemplates.h"
 #include "shop/ItemShop.h"
 #include "shop/NodeItemShop.h"
 #include "shop/OfferDailyContent.h"
@@ -310,12 +312,27 @@ ScreenTemplate PackItemScreen() {
 
 // ---- Product detail popup -----------------------------------------------------------------------
 
+constexpr int kDetailSlots = 4;
+
 ScreenTemplate DetailOfferScreen() {
     const ShopLook look;
     WidgetDecl tree = w::Panel(ShopTemplates::kDetailOffer).Color(look.cover).Hidden().Children({
         w::Image("Background").Color(look.sheet).Anchor({0.5f, 0.5f}).Size(900, 640).Children({
-            In(Caption("textTitle", "", 52, look.gold), {0.05f, 0.8f}, {0.95f, 0.95f}).Bold(),
-            In(w::Button("btnBuy").Color(look.plate), {0.25f, 0.06f}, {0.75f, 0.22f}).Children({
+            In(Caption("textTitle", "", 52, look.gold), {0.05f, 1}, {0.95f, 1}).Pivot({0.5f, 1}).Size(0, 90).At(0, -20)
+                .Bold(),
+            w::Image("chest").Color({0.8f, 0.55f, 0.2f, 1}).Anchor({0.5f, 1}).Size(200, 160).At(0, -190).Hidden()
+                .Children({w::Image("imgChest").Stretch().Raycast(false)}),
+            // Above the buy button, and above the chance label when it shows (FixedSize moves it).
+            w::Rect("Content").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size(0, 300).At(0, 130).Children({
+                w::Image("backItemDetail").Color(look.tile).Anchors({0.05f, 1}, {0.95f, 1}).Pivot({0.5f, 1})
+                    .Size(0, 120).Hidden(),
+                w::Image("backItemCard").Color(look.tile).Anchors({0.05f, 0}, {0.95f, 1}).Offsets({0, 0}, {0, -10})
+                    .Row(16).ChildAlign(TextAnchor::MiddleCenter).ControlChildren(false, false).ExpandChildren(false, false)
+                    .Hidden(),
+            }),
+            In(Caption("txtChanceNewCardLeegendary", "", 36, look.text), {0.05f, 0}, {0.95f, 0}).Pivot({0.5f, 0})
+                .Size(0, 60).At(0, 150).Hidden(),
+            In(w::Button("btnBuy").Color(look.plate), {0.25f, 0.03f}, {0.75f, 0.18f}).Children({
                 Caption("txtBuyButton", "", 44, look.text).Stretch().Bold(),
             }),
             w::Button("btnClose").Text("X").Color(look.close).TextColor(look.text).Bold().Anchors({0, 1}, {0, 1})
@@ -327,7 +344,26 @@ ScreenTemplate DetailOfferScreen() {
         .Bind(&DetailOffer::background, "Background")
         .Bind(&DetailOffer::textTitle, "Background/textTitle")
         .Bind(&DetailOffer::txtBuyButton, "Background/btnBuy/txtBuyButton")
-        .OnBuilt([](GameObject& root) { parts::OnClick(root, "Background/btnClose", "", &DetailOffer::Close); });
+        .Bind(&DetailOffer::txtChanceNewCardLeegendary, "Background/txtChanceNewCardLeegendary")
+        .Bind(&DetailOffer::chest, "Background/chest")
+        .Bind(&DetailOffer::imgChest, "Background/chest/imgChest")
+        .Bind(&DetailOffer::Content, "Background/Content")
+        .Bind(&DetailOffer::Background, "Background")
+        .Bind(&DetailOffer::backItemDetail, "Background/Content/backItemDetail")
+        .Bind(&DetailOffer::backItemCard, "Background/Content/backItemCard")
+        .OnBuilt([](GameObject& root) {
+            parts::OnClick(root, "Background/btnClose", "", &DetailOffer::Close);
+            parts::OnClick(root, "Background/btnBuy", "", &DetailOffer::BuyClick);
+            auto* detail = root.GetComponent<DetailOffer>();
+            Transform* cards = root.transform().Find("Background/Content/backItemCard");
+            const Prefab* slot = Prefab::Find(PrizeTemplates::kItemCard);
+            if (!detail || !cards || !slot) return;
+            for (int i = 0; i < kDetailSlots; ++i)
+                if (GameObject* made = slot->Instantiate(cards)) {
+                    made->SetActive(false);
+                    detail->itemCard.emplace_back(made->GetComponent<ItemCard>());
+                }
+        });
 }
 
 void RegisterScreens() {
