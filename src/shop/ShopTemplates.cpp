@@ -331,8 +331,9 @@ ScreenTemplate DetailOfferScreen() {
                     .Hidden(),
             }),
             In(Caption("txtChanceNewCardLeegendary", "", 36, look.text), {0.05f, 0}, {0.95f, 0}).Pivot({0.5f, 0})
-                .Size(0, 60).At(0, 150).Hidden(),
-            In(w::Button("btnBuy").Color(look.plate), {0.25f, 0.03f}, {0.75f, 0.18f}).Children({
+                .Size(0, 60).At(0, 125).Hidden(),
+            w::Button("btnBuy").Color(look.plate).Anchors({0.5f, 0}, {0.5f, 0}).Pivot({0.5f, 0}).Size(450, 100)
+                .At(0, 15).Children({
                 Caption("txtBuyButton", "", 44, look.text).Stretch().Bold(),
             }),
             w::Button("btnClose").Text("X").Color(look.close).TextColor(look.text).Bold().Anchors({0, 1}, {0, 1})

@@ -100,6 +100,9 @@ Reply ApplyOfferSystem(Backend&, Call& call) {
     bool known = false;
 
     if (!nameOffer.empty()) {
+        // A catalogue offer sells once.
+        for (const Json& bought : AsArray(Member(call.me().profile(), "buy_item")))
+            if (Str(bought, "nameOffer") == nameOffer) return Reply::Word("notValid");
         for (const Json& offer : AsArray(call.config.Get("OfferSystemDataV4"))) {
             if (Str(offer, "name") != nameOffer) continue;
             std::string offerSku = Str(offer, "sku", "None");
