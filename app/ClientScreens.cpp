@@ -35,6 +35,11 @@ void ClientScreens::RegisterAll() {
     FactionBoosterTemplates::Register();
     FlyInTemplates::Register();
     FreeRewardTemplates::Register();
+    // Before the hub, which takes their pages from them (registering one again later would
+    // replace the hub's copy, which links the page to the screen hub).
+    PrizeTemplates::Register();
+    ShopTemplates::Register();
+    UpgradeScreens::Register();
     HubScreens::Register();
     InvitedTemplates::Register();
     KitSampleScreens::Register();
@@ -42,16 +47,13 @@ void ClientScreens::RegisterAll() {
     LeagueTemplates::Register();
     MessageTemplates::Register();
     RoadTrophyTemplates::Register();
-    PrizeTemplates::Register();
     SeasonPassTemplates::Register();
-    ShopTemplates::Register();
     SocialTemplates::Register();
     StickerTemplates::Register();
     TournamentTemplates::Register();
     TutorialTemplates::Register();
     UiSamplePages::Register();
     UiSampleScreen::Register();
-    UpgradeScreens::Register();
 }
 
 }  // namespace game

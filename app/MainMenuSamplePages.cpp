@@ -45,7 +45,7 @@ std::shared_ptr<OfferData> CardOffer(const char* name, const char* unit, int32_t
 }
 
 // The menu over the shipped configuration, opened on `tab`.
-void Build(Scene& scene, int32_t tab) {
+UiCtrl* Build(Scene& scene, int32_t tab) {
     ui::Localization::SelectLocale("fa");
     MenuSetup setup;
     std::string error;
@@ -57,7 +57,7 @@ void Build(Scene& scene, int32_t tab) {
     }
     MenuObjects m = MenuScene::Build(scene, setup);
     UiCtrl* hub = m.ui.get();
-    if (!m.ok || !hub || !m.auth) return;
+    if (!m.ok || !hub || !m.auth) return nullptr;
     // The splash stays away: the menu is what is looked at.
     if (hub->splash) hub->splash->gameObject()->SetActive(false);
     hub->splash = nullptr;
@@ -90,10 +90,12 @@ void Build(Scene& scene, int32_t tab) {
         bar->Init();
         if (tab != DownBtns::kMain) bar->BtnClick(tab, false);
     }
+    return hub;
 }
 
 }  // namespace
 
+UiCtrl* MainMenuSamplePages::BuildMenu(Scene& scene, int tab) { return Build(scene, tab); }
 void MainMenuSamplePages::BuildMain(Scene& scene) { Build(scene, DownBtns::kMain); }
 void MainMenuSamplePages::BuildShop(Scene& scene) { Build(scene, DownBtns::kShop); }
 void MainMenuSamplePages::BuildCard(Scene& scene) { Build(scene, DownBtns::kCard); }

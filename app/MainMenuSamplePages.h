@@ -7,8 +7,12 @@ class Scene;
 
 namespace game {
 
+class UiCtrl;
+
 class MainMenuSamplePages {
 public:
+    // The menu of these pages opened on that tab (DownBtns' index); null when it could not be built.
+    static UiCtrl* BuildMenu(engine::Scene& scene, int tab);
     static void BuildMain(engine::Scene& scene);
     static void BuildShop(engine::Scene& scene);
     static void BuildCard(engine::Scene& scene);

@@ -12,6 +12,7 @@
 #include "SeasonPassSamplePages.h"
 #include "ChestSamplePages.h"
 #include "PrizeSamplePages.h"
+#include "ShopSamplePages.h"
 #include "TournamentSamplePages.h"
 #include "UiSampleAnimationPages.h"
 #include "UiSampleWidgetPages.h"
@@ -66,6 +67,14 @@ constexpr Page kPages[] = {
     {"chest-opening-prize", &PrizeSamplePages::BuildOpeningPrize},
     {"prize-summary", &PrizeSamplePages::BuildSummary},
     {"prize-tiles", &PrizeSamplePages::BuildTiles},
+    {"shop-packs", &ShopSamplePages::BuildPacks},
+    {"shop-coins", &ShopSamplePages::BuildCoins},
+    {"shop-not-enough", &ShopSamplePages::BuildNotEnough},
+    {"shop-failed", &ShopSamplePages::BuildFailed},
+    {"shop-pack-rows", &ShopSamplePages::BuildPackRows},
+    {"shop-detail-coin", &ShopSamplePages::BuildDetailCoin},
+    {"shop-detail-offer3", &ShopSamplePages::BuildDetailOffer3},
+    {"shop-detail-legendary3", &ShopSamplePages::BuildDetailLegendary3},
     {"unit-cards", &CardSamplePages::BuildCards},
     {"unit-cards-selected", &CardSamplePages::BuildSelected},
     {"main-menu", &MainMenuSamplePages::BuildMain},

@@ -36,6 +36,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TemplateParts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/Scene.h"
@@ -80,6 +81,8 @@
 #include "shop/OpenChest.h"
 #include "shop/PackOfferController.h"
 #include "shop/ShopCtrl.h"
+#include "shop/DetailOffer.h"
+#include "shop/ShopTemplates.h"
 #include "social/InvaiteController.h"
 #include "social/GetPrizeDaily.h"
 #include "social/TopYesterday.h"
@@ -238,7 +241,11 @@ ScreenTemplate OfferIconRow() {
         .Bind(&IconOffer::back, "")
         .Bind(&IconOffer::txtOff, "txtOff")
         .Bind(&IconOffer::ClockController, "Clock")
-        .BindAt("Clock", &ClockController::txtTime, "Clock/txtTime");
+        .BindAt("Clock", &ClockController::txtTime, "Clock/txtTime")
+        .OnBuilt([](GameObject& root) {
+            if (!root.GetComponent<Button>()) root.AddComponent<Button>();
+            engine::ui::parts::OnClick(root, "", "", &IconOffer::Click);
+        });
 }
 
 WidgetDecl DeckCard(int slot) {
@@ -608,6 +615,7 @@ void HubScreens::Register() {
     RoadTrophyTemplates::Register();
     SeasonPassTemplates::Register();
     SettingScreens::Register();
+    ShopTemplates::Register();
     TopYesterdayTemplates::Register();
     UpgradeScreens::Register();
     const ScreenTemplate screens[] = {
@@ -620,7 +628,7 @@ void HubScreens::Register() {
         RewardWinScreen(),
         MainScreen(),
         OfferIconRow(),
-        MenuScreen("ShopCtrl", "فروشگاه", &UiCtrl::shopCtrl),
+        Owned(ShopTemplates::kShopPage, "فروشگاه", &UiCtrl::shopCtrl),
         Owned("CardCtrl", "کارت‌ها", &UiCtrl::cardCtrl),
         MenuScreen("clanCtrl", "کلن", &UiCtrl::clanCtrl),
         MenuScreen("EventCtrl", "رویدادها", &UiCtrl::eventCtrl),
@@ -632,7 +640,7 @@ void HubScreens::Register() {
         Popup("OfferDaryad", "پیشنهاد ویژه", &UiCtrl::OfferDaryad),
         Popup("OfferStarter", "بسته شروع", &UiCtrl::OfferStarter),
         Popup("InfoOffer", "پیشنهاد", &UiCtrl::InfoOffer),
-        Popup("DetailOffer", "جزئیات پیشنهاد", &UiCtrl::DetailOffer),
+        Owned(ShopTemplates::kDetailOffer, "جزئیات پیشنهاد", &UiCtrl::DetailOffer),
         Owned(ChestTemplates::kDetailPrize, "جایزه", &UiCtrl::DetailPrize),
         Owned("GetPrizeDaily", "جایزه برترین‌ها", &UiCtrl::GetPrizeDaily),
         Popup("PopUpConfirmingPurchase", "تایید خرید", &UiCtrl::PopUpConfirmingPurchase),

@@ -29,6 +29,7 @@ class Label;
 namespace game {
 
 class ButtonClickController;
+class DetailOffer;
 class LeaderBordController;
 class PreviewSeasonPassController;
 class ProfileController;
@@ -268,7 +269,7 @@ public:
     // The chest preview of a prize row.
     engine::Ref<game::DetailPrize> DetailPrize;
     engine::Ref<engine::GameObject> InfoOffer;
-    engine::Ref<engine::GameObject> DetailOffer;
+    engine::Ref<game::DetailOffer> DetailOffer;
     // The offer pack popups: a card offer, and the starter pack.
     engine::Ref<PackOfferController> OfferDaryad;
     engine::Ref<PackOfferController> OfferStarter;

@@ -7,6 +7,7 @@
 
 #include "backend/RemoteConfig.h"
 #include "data/DataController.h"
+#include "data/EnumText.h"
 #include "data/ExtensionMethods.h"
 #include "data/StoredForm.h"
 #include "engine/Log.h"
@@ -204,6 +205,28 @@ std::vector<Prize> Exterdata::GetPrize() {
 std::vector<Prize> Exterdata::GetPrizes() const {
     bool looped = false;
     return BasePrizes(CardBase, looped);
+}
+
+Exterdata::Exterdata(int32_t coin, int32_t gem, int32_t crystal, std::vector<CardExterdata> cards,
+                     std::vector<CardExterdata> newCards, std::vector<Prize> units)
+    : CoinCollection{coin},
+      GemCollection{gem},
+      CrystalCollection{crystal},
+      CardCollection(std::move(cards)),
+      NewCardCollection(std::move(newCards)),
+      UnitCollection(std::move(units)) {}
+
+const std::vector<int32_t>* Exterdata::GetCard(Rarity rarity) const {
+    const std::string name = EnumText::Name(rarity);
+    for (const CardExterdata& entry : CardCollection)
+        if (entry.data == name) return &entry.GetCountCollection();
+    return nullptr;
+}
+
+std::string Exterdata::ToString() const {
+    std::string values;
+    for (int32_t v : HeroCollection) values += std::to_string(v) + ",";
+    return "HeroCollection.Count:" + std::to_string(HeroCollection.size()) + "   [" + values + "]";
 }
 
 }  // namespace game

@@ -8,8 +8,10 @@
 
 #include "data/JsonNode.h"
 #include "data/Prize.h"
+#include "data/Rarity.h"
 #include "engine/Json.h"
 #include "shop/CardExterdata.h"
+#include "shop/ChestType.h"
 
 namespace game {
 
@@ -20,11 +22,20 @@ public:
     // "rare", "epic", "Legendary"}; "NewCard": {the four rarities}; "Unit": card prize objects}.
     // Card entries are made in the order common, rare, epic, Legendary whatever the key order.
     explicit Exterdata(const JsonNode& js);
+    // One-value coin, gem and crystal lists and the given card, new-card and unit lists.
+    Exterdata(int32_t coin, int32_t gem, int32_t crystal, std::vector<CardExterdata> cards,
+              std::vector<CardExterdata> newCards, std::vector<Prize> units);
 
     // The bundle as prize lines with running indices from 0: coin, gem and crystal lines holding
     // their whole lists, one card line per card entry (amounts taken from the base first when the
     // entry has none, and kept), one per new-card entry, the unit lines, one Hero line per hero value.
     std::vector<Prize> GetPrize();
+    // The same; the chest type is not used.
+    std::vector<Prize> GetPrize(ChestType) { return GetPrize(); }
+    // The amount list of the first card entry of that rarity; none without one.
+    const std::vector<int32_t>* GetCard(Rarity rarity) const;
+    // "HeroCollection.Count:{n}   [{each hero value followed by ","}]".
+    std::string ToString() const;
     // The prize lines of the bundle's base: a chest's list from the chest table for Wood..Legend,
     // the matching remote offer for OfferSilver..OfferLegend3, element 3 of "RemoteOfferV2" for
     // anything else. Empty (logged) when the remote value is missing or the bases loop. Within one

@@ -1,6 +1,10 @@
 #include "shop/IAPData.h"
 
 #include "backend/ProfileJson.h"
+#include "data/EnumText.h"
+#include "shell/UiCtrl.h"
+#include "shop/ShopCtrl.h"
+#include "shop/ShopSKU.h"
 
 namespace game {
 
@@ -14,14 +18,29 @@ IAPData::IAPData(const JsonNode& json)
     SetCurrency();
 }
 
+void IAPData::init_with_json(const JsonNode& json) {
+    Sku = ProfileJson::Text(json["Sku"]);
+    Name = ProfileJson::Text(json["name"]);
+    Count = ProfileJson::Int(json["count"], 0);
+    Price = ProfileJson::Int(json["price"], 0);
+    Time = ProfileJson::Int(json["time"], 0);
+    Token = ProfileJson::Text(json["token"]);
+    SetCurrency();
+}
+
 void IAPData::SetCurrency() {
+    ShopCtrl* shop = UiCtrl::ins ? UiCtrl::ins->shopCtrl.get() : nullptr;
+    if (shop) shop->InitItem(false);
     if (Sku.find("PackOffer") != std::string::npos) {
         Currency = game::Currency::Rial;
         return;
     }
-    // A shop product takes its tile's currency; no tile (no shop page yet) gives Gem, as does an
-    // identifier that names no product.
-    Currency = game::Currency::Gem;
+    const std::optional<ShopSKU> sku = EnumText::TryParse<ShopSKU>(Sku);
+    if (!sku) {
+        Currency = game::Currency::Gem;
+        return;
+    }
+    Currency = shop ? shop->GetCurrency(*sku) : game::Currency::Gem;
 }
 
 }  // namespace game

@@ -15,9 +15,12 @@ public:
     // Reads "Sku", "nameOffer", "count", "price", "time", "token" (absent texts "", numbers 0),
     // then derives the currency.
     explicit IAPData(const JsonNode& json);
+    // The same reader, with the name from "name" in place of "nameOffer".
+    void init_with_json(const JsonNode& json);
 
-    // Rial for a "PackOffer" product; Gem for an identifier that is no shop product. A product of
-    // the shop takes the currency of its shop tile, Gem while no shop page is in the scene.
+    // Re-reads the shop's tiles (without analytics), then: Rial for a "PackOffer" product; Gem for
+    // an identifier that is no shop product; else the currency of the first tile of that product
+    // (Gem when no tile, or no shop page, has it).
     void SetCurrency();
 
     std::string Sku;

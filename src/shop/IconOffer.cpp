@@ -7,6 +7,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "shell/ClockController.h"
+#include "backend/RemoteConfig.h"
+#include "battle/actors/AUDGanerate.h"
+#include "data/ExtensionMethods.h"
+#include "engine/Log.h"
+#include "shell/UiCtrl.h"
 #include "shop/OfferData.h"
 
 namespace game {
@@ -52,6 +57,34 @@ Decimal IconOffer::CulcDiscountFromPrice(int32_t total, int32_t price) {
 
 void IconOffer::SetBack(engine::SpritePtr picture) {
     if (back) back->SetSprite(std::move(picture));
+}
+
+void IconOffer::Click() {
+    if (AUDGanerate::ins) AUDGanerate::ins->ButtonClick();
+    if (!UiCtrl::ins) return engine::Log::Error("IconOffer: no screen hub in the scene");
+    if (sku != ShopSKU::Starter) return UiCtrl::ins->ClickShowPopupOffer(OfferData);
+    const RemoteConfig* remote = RemoteConfig::ins;
+    const JsonNode list = remote ? remote->FindConfigJson("RemoteOffer") : JsonNode();
+    for (size_t i = 0; list.IsArray() && i < list.Count(); ++i) {
+        if (ExtensionMethods::GetJsonValue(list[i]["sku"], std::string()) != "Starter") continue;
+        try {
+            ShopItem.InitWithJson(list[i]);
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("IconOffer: the starter entry is unreadable: ") + e.what());
+        }
+        break;
+    }
+    UiCtrl::ins->ClickShowPopupOffer(ShopSKU::Starter);
+}
+
+void IconOffer::DeActive() {
+    if (ClockController) ClockController->KillCoroutine();
+    gameObject()->SetActive(false);
+    if (pageOffer && pageOffer->activeSelf()) pageOffer->SetActive(false);
+}
+
+void IconOffer::OffOffer() {
+    if (UiCtrl::ins) UiCtrl::ins->EndTimeOffer();
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/Sprite.h"
+#include "shop/ShopData.h"
 #include "shop/ShopSKU.h"
 
 namespace engine {
@@ -39,12 +40,23 @@ public:
     static Decimal CulcDiscountFromPrice(int32_t total, int32_t price);
     // The icon's background picture.
     void SetBack(engine::SpritePtr picture);
+    // The touch: the offer's popup; the starter icon first reads the "Starter" element of
+    // "RemoteOffer" into ShopItem, then opens the starter popup.
+    void Click();
+    // Stops the countdown and hides the icon and, when shown, pageOffer.
+    void DeActive();
+    // Asks the screen hub to redraw the offers of the menu and the shop.
+    void OffOffer();
 
     std::shared_ptr<game::OfferData> OfferData;
     ShopSKU sku = ShopSKU::None;
     engine::Ref<engine::ui::Image> back;
     engine::Ref<engine::ui::Label> txtOff;
     engine::Ref<game::ClockController> ClockController;
+    // The starter pack's entry, read when the starter icon is touched.
+    game::ShopData ShopItem;
+    // A popup hidden together with the icon.
+    engine::Ref<engine::GameObject> pageOffer;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "data/Rarity.h"
 #include "engine/Behaviour.h"
 #include "engine/Instance.h"
+#include "shop/GroupOfferSystem.h"
 #include "shop/OfferData.h"
 #include "shop/TypeOffer.h"
 
@@ -72,6 +73,8 @@ public:
 
     // The catalogue, rebuilt at every Init.
     Offers offerCollection;
+    // The group offers of the day, shown in the shop's group-offer slots.
+    std::shared_ptr<game::GroupOfferSystem> GroupOfferSystem = std::make_shared<game::GroupOfferSystem>();
     // The active offers, in the order they were added.
     Offers chackOfferCollection;
     // Offer names and the rarity class each belongs to; other names belong to none.

@@ -8,7 +8,14 @@
 #include "data/EnumText.h"
 #include "data/ExtensionMethods.h"
 #include "data/JsonNode.h"
+#include "data/ExtensionMethodsText.h"
 #include "engine/Log.h"
+#include "backend/ABTestHndlr.h"
+#include "backend/initFlurry.h"
+#include "shell/MsgCTRL.h"
+#include "shell/TopMenu.h"
+#include "shell/UiCtrl.h"
+#include "shop/ShopCtrl.h"
 
 namespace game {
 
@@ -64,6 +71,53 @@ void ShopItem::Init() {
         return;
     }
     ReadEntry(myData, entry, name);
+}
+
+void ShopItem::Init(const ShopItem& other) {
+    myData.Clone(other.myData);
+    SKU = other.SKU;
+}
+
+void ShopItem::Click() { Click(SKU); }
+
+std::string ShopItem::GetSuffixCurrency() const { return ExtensionMethods::GetSuffixCurrency(myData.currency); }
+
+void ShopItem::Click(ShopSKU sku) {
+    const std::string name = EnumText::Name(sku);
+    UiCtrl* hub = UiCtrl::ins;
+    ShopCtrl* shop = hub ? hub->shopCtrl.get() : nullptr;
+    const TopMenu* wallet = hub ? hub->topMenu.get() : nullptr;
+    if (!shop || !wallet) return engine::Log::Error("ShopItem: no shop page or wallet in the scene to buy " + name);
+    auto between = [sku](ShopSKU first, ShopSKU last) {
+        return static_cast<int>(sku) >= static_cast<int>(first) && static_cast<int>(sku) <= static_cast<int>(last);
+    };
+    auto notEnough = [](const char* text) {
+        if (MsgCTRL::ins) MsgCTRL::ins->Init("msg_Title_NotBuy", text);
+    };
+    auto logClick = [&name] {
+        if (initFlurry::Instance)
+            initFlurry::Instance->SendLog(ShopCtrl::kEventShop, {{ShopCtrl::kSku, name}, {ShopCtrl::kAction, "BuyClick"}});
+    };
+    if (between(ShopSKU::coin1, ShopSKU::coin5)) {
+        if (wallet->Gem() < myData.Price) return notEnough("msg_Description_NotHavingJam");
+        return shop->ApplyBuyCoin(myData);
+    }
+    if (between(ShopSKU::Crystal1, ShopSKU::Crystal3)) {
+        if (ABTestHndlr::ins) ABTestHndlr::ins->SendAllTest_DesignEvent("ShopOffer:" + name + ":BuyClick");
+        if (wallet->Gem() < myData.Price) return notEnough("msg_Description_NotHavingJam");
+        return shop->ApplyBuyCrystal(myData);
+    }
+    if (between(ShopSKU::Offer1, ShopSKU::Offer5)) {
+        logClick();
+        if (wallet->Gem() < myData.Price) return notEnough("msg_Description_NotHavingJam");
+        return shop->ApplyBuyOfferV2(myData);
+    }
+    if (between(ShopSKU::Legendary1, ShopSKU::Legendary3)) {
+        logClick();
+        if (wallet->Crystal() < myData.Price) return notEnough("msg_NotValue_Crystal");
+        return shop->ApplyBuyLegendary(myData);
+    }
+    // Store products (gem packs, the starter pack) and the rest have no purchase in the shop.
 }
 
 }  // namespace game

@@ -83,6 +83,7 @@ TEST_F(ShopAndChestTest, OffersSellAtTheirConfiguredPriceAndAreRecorded) {
     Json catalogue = {{"sku", "None"}, {"price", 150}, {"currency", "Gem"}, {"nameOffer", "CheapLegend"},
                       {"prizes", Prizes({Line("card", 1, "Daryad")})}};
     EXPECT_EQ(Call("ApplyOfferSystem", catalogue).body, "ok");
+    EXPECT_EQ(Call("ApplyOfferSystem", catalogue).body, "notValid") << "a catalogue offer sells once";
     Json unknown = catalogue;
     unknown["nameOffer"] = "NoSuchOffer";
     EXPECT_EQ(Call("ApplyOfferSystem", unknown).body, "notValid");

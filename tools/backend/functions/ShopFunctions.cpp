@@ -62,8 +62,19 @@ Reply ApplayLegendery(Backend&, Call& call) {
     const Json& entry = call.config.ShopEntry(sku);
     if (!SkuIn(sku, "Legendary", 1, 3) || !entry.is_object() || Int(call.body, "price", -1) != Int(entry, "price"))
         return Refused("notValid");
+    // Only Legendary cards, between the pack's amount and its upper bound plus the one extra card
+    // a first Legendary unit brings.
+    const int64_t least = Int(entry, "count"), most = std::max(least, Int(entry, "countMax")) + 1;
+    int64_t cards = 0;
+    for (const Json& line : AsArray(Member(call.body, "prizes"))) {
+        if (Str(line, "type") != "card") continue;
+        if (names::UnitRarity(Str(line, "data")) != "Legendary") return Reply::Error(409, "notValid: not a Legendary card");
+        cards += std::max<int64_t>(0, ToInt(Member(line, "count"), 0));
+    }
+    if (cards < least || cards > most) return Reply::Error(409, "notValid: the pack's card amount is off");
     PrizeBudget budget(call.config);
     budget.AddLegendaryPack(entry);
+    budget.AddCards("Legendary", 1);
     std::string why;
     if (!budget.Fits(Member(call.body, "prizes"), &why)) return Reply::Error(409, "notValid: " + why);
     Json& profile = call.me().profile();
@@ -89,6 +100,9 @@ Reply ApplyOfferSystem(Backend&, Call& call) {
     bool known = false;
 
     if (!nameOffer.empty()) {
+        // A catalogue offer sells once.
+        for (const Json& bought : AsArray(Member(call.me().profile(), "buy_item")))
+            if (Str(bought, "nameOffer") == nameOffer) return Reply::Word("notValid");
         for (const Json& offer : AsArray(call.config.Get("OfferSystemDataV4"))) {
             if (Str(offer, "name") != nameOffer) continue;
             std::string offerSku = Str(offer, "sku", "None");
@@ -120,7 +134,8 @@ Reply ApplyOfferSystem(Backend&, Call& call) {
     }
     std::string why;
     if (!known || !budget.Fits(Member(call.body, "prizes"), &why)) return Reply::Word("notValid");
-    // A Rial price is a store purchase: the stand-in has no store and takes it as paid.
+    // A store (Rial) price is no purchase of this function: only the wallet pays here.
+    if (currency != "Gem" && currency != "Coin" && currency != "Crystal") return Reply::Word("notValid");
     if (!rules::Pay(call.me().profile(), currency, price)) return Reply::Word("notValid");
     Reply refusal;
     GrantWithin(call, budget, Member(call.body, "prizes"), refusal);
