@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedSampleData.h"
 #include "backend/MyHero.h"
 #include "backend/profile.h"
 #include "battle/actors/HeroDataCTRL.h"
@@ -50,20 +51,9 @@ using namespace engine;
 // the units of the active deck, some with cards enough to level up; `then` runs once the unit
 // table has been read and the first frame laid the page out.
 void Build(Scene& scene, int32_t tab, std::function<void(UiCtrl&, profile&)> then) {
-    ui::Localization::SelectLocale("fa");
-    MenuSetup setup;
-    std::string error;
-    if (auto config = Assets::LoadJson("config/RemoteConfig.json", &error)) {
-        if (const Json* arenas = config->find("arenaV3")) setup.arenaData = *arenas;
-        setup.remoteConfig = std::move(*config);
-    } else {
-        Log::Error("cards page sample: " + error);
-    }
-    MenuObjects m = MenuScene::Build(scene, setup);
+    MenuObjects m = ShippedSampleData::BuildMenu(scene, "cards page");
     UiCtrl* hub = m.ui.get();
     if (!m.ok || !hub || !m.auth) return;
-    if (hub->splash) hub->splash->gameObject()->SetActive(false);
-    hub->splash = nullptr;
     profile& user = m.auth->user;
     user.nam = "رستم";
     user.coin = 4000;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ShippedSampleData.h"
+#include "backend/RemoteConfig.h"
 #include "backend/profile.h"
 #include "battle/GameCTRL.h"
 #include "data/DataController.h"
@@ -40,22 +42,11 @@ Chest Slot(int32_t index, ChestType type, int32_t len, int32_t endUnix) {
 
 // The menu over the shipped configuration with the chest table, a player and the server clock.
 UiCtrl* Build(Scene& scene, std::vector<Chest> chests) {
-    ui::Localization::SelectLocale("fa");
-    MenuSetup setup;
-    std::string error;
-    if (auto config = Assets::LoadJson("config/RemoteConfig.json", &error)) {
-        if (const Json* arenas = config->find("arenaV3")) setup.arenaData = *arenas;
-        setup.remoteConfig = std::move(*config);
-    } else {
-        Log::Error("chest sample: " + error);
-    }
-    MenuObjects m = MenuScene::Build(scene, setup);
+    MenuObjects m = ShippedSampleData::BuildMenu(scene, "chest");
     UiCtrl* hub = m.ui.get();
     if (!m.ok || !hub || !m.auth) return nullptr;
-    if (hub->splash) hub->splash->gameObject()->SetActive(false);
-    hub->splash = nullptr;
-    if (setup.remoteConfig)
-        if (const Json* table = setup.remoteConfig->find("chestDataV3")) m.hub->ChestData->SetData(JsonNode(*table));
+    if (RemoteConfig* remote = m.remote.get())
+        if (JsonNode table = remote->FindConfigJson("chestDataV3"); !table.IsNull()) m.hub->ChestData->SetData(table);
     m.clock->init(kNow, kNow % 86400, 0);
 
     profile& user = m.auth->user;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "ShippedSampleData.h"
 #include "backend/MetaData.h"
 #include "backend/profile.h"
 #include "cards/GaveNewCardUntilFirstClick.h"
@@ -46,21 +47,9 @@ std::shared_ptr<OfferData> CardOffer(const char* name, const char* unit, int32_t
 
 // The menu over the shipped configuration, opened on `tab`.
 UiCtrl* Build(Scene& scene, int32_t tab) {
-    ui::Localization::SelectLocale("fa");
-    MenuSetup setup;
-    std::string error;
-    if (auto config = Assets::LoadJson("config/RemoteConfig.json", &error)) {
-        if (const Json* arenas = config->find("arenaV3")) setup.arenaData = *arenas;
-        setup.remoteConfig = std::move(*config);
-    } else {
-        Log::Error("main menu sample: " + error);
-    }
-    MenuObjects m = MenuScene::Build(scene, setup);
+    MenuObjects m = ShippedSampleData::BuildMenu(scene, "main menu");
     UiCtrl* hub = m.ui.get();
     if (!m.ok || !hub || !m.auth) return nullptr;
-    // The splash stays away: the menu is what is looked at.
-    if (hub->splash) hub->splash->gameObject()->SetActive(false);
-    hub->splash = nullptr;
 
     profile& user = m.auth->user;
     user.nam = "رستم";

@@ -9,6 +9,9 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ui/Localization.h"
+#include "shell/MenuScene.h"
+#include "shell/Splash.h"
+#include "shell/UiCtrl.h"
 
 namespace game {
 
@@ -25,6 +28,24 @@ ShippedSampleData ShippedSampleData::Build(engine::Scene& scene, std::string_vie
     out.hub->CoreDataUi = DSOUi::LoadShipped();
     if (withArenaRoad) out.hub->ArenaData->SetData(out.remote->FindConfigJson("arenaV3"));
     return out;
+}
+
+MenuObjects ShippedSampleData::BuildMenu(engine::Scene& scene, std::string_view sample) {
+    engine::ui::Localization::SelectLocale("fa");
+    MenuSetup setup;
+    std::string error;
+    if (auto config = engine::Assets::LoadJson("config/RemoteConfig.json", &error)) {
+        if (const engine::Json* arenas = config->find("arenaV3")) setup.arenaData = *arenas;
+        setup.remoteConfig = std::move(*config);
+    } else {
+        engine::Log::Error(std::string(sample) + " sample: " + error);
+    }
+    MenuObjects m = MenuScene::Build(scene, setup);
+    if (UiCtrl* hub = m.ui.get()) {
+        if (hub->splash) hub->splash->gameObject()->SetActive(false);
+        hub->splash = nullptr;
+    }
+    return m;
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 // The services the sample screens read, over the shipped remote configuration: the remote
 // configuration itself and the data hub with the designer's interface records (and, when asked,
-// the arena road). Texts in Persian.
+// the arena road), or the whole menu scene over it. Texts in Persian.
 #include <string_view>
 
 namespace engine {
@@ -12,6 +12,7 @@ namespace game {
 
 class DataController;
 class RemoteConfig;
+struct MenuObjects;
 
 struct ShippedSampleData {
     RemoteConfig* remote = nullptr;
@@ -19,6 +20,9 @@ struct ShippedSampleData {
 
     // `sample` names the screens in the error line when the configuration cannot be read.
     static ShippedSampleData Build(engine::Scene& scene, std::string_view sample, bool withArenaRoad = true);
+    // The menu scene over the shipped configuration and its arena road, with the splash put away:
+    // the menu is what is looked at. `ok` false (logged by the scene) when it could not be built.
+    static MenuObjects BuildMenu(engine::Scene& scene, std::string_view sample);
 };
 
 }  // namespace game

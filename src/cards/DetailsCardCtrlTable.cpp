@@ -5,6 +5,7 @@
 #include "backend/profile.h"
 #include "cards/AbilityNode.h"
 #include "cards/CardNumberText.h"
+#include "cards/StatFormat.h"
 #include "cards/DetailsCardCtrl.h"
 #include "cards/UnitCard.h"
 #include "data/EnumText.h"
@@ -15,29 +16,11 @@ namespace game {
 
 namespace {
 
-using N = CardNumberText;
 
-enum class Fmt { Whole, Auto, AutoPct, Exact, ExactPct, R2, Morale };
+using stat_format::Fmt;
+using stat_format::Format;
+using stat_format::Stat;
 enum class Sign { Normal, AlwaysPlus, MinusSize };
-
-struct Stat {
-    Decimal value;
-    bool integer;
-};
-
-std::string Format(Fmt fmt, const Decimal& v, bool integer) {
-    static const Decimal kHundred(100);
-    switch (fmt) {
-        case Fmt::Whole: return integer ? v.ToString() : N::Whole(v);
-        case Fmt::Auto: return N::GetDecimalDigit(v);
-        case Fmt::AutoPct: return N::GetDecimalDigit(v * kHundred) + "%";
-        case Fmt::Exact: return N::Exact(v);
-        case Fmt::ExactPct: return N::Exact(v * kHundred) + "%";
-        case Fmt::R2: return N::R2(v);
-        case Fmt::Morale: return N::Morale(v);
-    }
-    return v.ToString();
-}
 
 // One statistic row: what it reads, when it applies to the shown unit, and how it prints.
 struct RowSpec {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cards/CardNumberText.h"
+#include "cards/StatFormat.h"
 #include "cards/UnitCard.h"
 #include "cards/UpgradeAbilityNode.h"
 #include "cards/UpgradeController.h"
@@ -12,31 +13,13 @@ namespace game {
 
 namespace {
 
-using N = CardNumberText;
 
-enum class Fmt { Whole, Auto, AutoPct, Exact, ExactPct, R2, Morale };
+using stat_format::Fmt;
+using stat_format::Format;
+using stat_format::Stat;
 // Normal: "+" before a gain, " " otherwise (a fall carries its own minus). AlwaysPlus: "+" always.
 // MinusSize / MinusSpacedSize: " -" / " - " before the size of the change.
 enum class Sign { Normal, AlwaysPlus, MinusSize, MinusSpacedSize };
-
-struct Stat {
-    Decimal value;
-    bool integer;
-};
-
-std::string Format(Fmt fmt, const Decimal& v, bool integer) {
-    static const Decimal kHundred(100);
-    switch (fmt) {
-        case Fmt::Whole: return integer ? v.ToString() : N::Whole(v);
-        case Fmt::Auto: return N::GetDecimalDigit(v);
-        case Fmt::AutoPct: return N::GetDecimalDigit(v * kHundred) + "%";
-        case Fmt::Exact: return N::Exact(v);
-        case Fmt::ExactPct: return N::Exact(v * kHundred) + "%";
-        case Fmt::R2: return N::R2(v);
-        case Fmt::Morale: return N::Morale(v);
-    }
-    return v.ToString();
-}
 
 struct RowSpec {
     Stat (*read)(const LevelData&);
