@@ -5,6 +5,7 @@
 #include "UiSampleScreen.h"
 #include "battle/BattleScreens.h"
 #include "cards/CardScreens.h"
+#include "cards/StickerScreens.h"
 #include "cards/StickerTemplates.h"
 #include "shell/HubScreens.h"
 #include "shell/KitSampleScreens.h"
@@ -44,6 +45,7 @@ void ClientScreens::RegisterAll() {
     SeasonPassTemplates::Register();
     ShopTemplates::Register();
     SocialTemplates::Register();
+    StickerScreens::Register();
     StickerTemplates::Register();
     TournamentTemplates::Register();
     UiSamplePages::Register();

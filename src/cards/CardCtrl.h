@@ -11,6 +11,8 @@
 #include "engine/GameObject.h"
 #include "engine/Instance.h"
 #include "engine/Object.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace game {
 
@@ -52,6 +54,16 @@ public:
     }
 
     engine::Ref<game::UnitCardContentController> UnitCardContentController;
+
+    // ---- Page scrolling, as the tabs drive it ----
+    // Vertical scrolling of the page, set only when it differs.
+    void SetActiceScroller(bool on) { if (auto* s = scrollRect.get(); s && s->vertical != on) s->vertical = on; }
+    // The page's content back to its top.
+    void SnapToTopPage() { if (auto* r = rectTransform.get()) r->SetAnchoredPosition({0, 0}); }
+    // The page's relayout.
+    void FixedContent() {}
+    engine::Ref<engine::ui::ScrollRect> scrollRect;        // the page scroller
+    engine::Ref<engine::ui::RectTransform> rectTransform;  // the scrolled content
 };
 
 }  // namespace game
