@@ -9,6 +9,7 @@
 #include "MessageSamplePages.h"
 #include "SeasonPassSamplePages.h"
 #include "PrizeSamplePages.h"
+#include "StickerSamplePages.h"
 #include "TournamentSamplePages.h"
 #include "UiSampleAnimationPages.h"
 #include "UiSampleWidgetPages.h"
@@ -78,6 +79,12 @@ constexpr Page kPages[] = {
     {"card-detail-mana", &CardSamplePages::BuildDetailMana},
     {"card-detail-trapper", &CardSamplePages::BuildDetailTrapper},
     {"card-detail-hero", &CardSamplePages::BuildDetailHero},
+    {"sticker-tab-none", &StickerSamplePages::BuildNone},
+    {"sticker-tab-some", &StickerSamplePages::BuildSome},
+    {"sticker-selector-orange", &StickerSamplePages::BuildSelectorOrange},
+    {"sticker-selector-grey", &StickerSamplePages::BuildSelectorGrey},
+    {"sticker-change", &StickerSamplePages::BuildChange},
+    {"sticker-lock-toast", &StickerSamplePages::BuildLockToast},
 };
 
 }  // namespace
