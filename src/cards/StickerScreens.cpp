@@ -34,7 +34,7 @@ using S = StickerScreens;
 struct Look {
     static constexpr Color card{0.16f, 0.18f, 0.26f, 1};
     static constexpr Color panel{0.2f, 0.24f, 0.34f, 1};
-    static constexpr Color sheet{0.12f, 0.14f, 0.2f, 0.96f};
+    static constexpr Color sheet{0.27f, 0.31f, 0.44f, 1};
     static constexpr Color text{0.94f, 0.95f, 1, 1};
     static constexpr Color dim{0.7f, 0.74f, 0.84f, 1};
     static constexpr Color gold{1, 0.83f, 0.4f, 1};
