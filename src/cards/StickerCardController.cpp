@@ -14,10 +14,11 @@
 namespace game {
 
 void StickerCardController::Awake() {
-    // A copied card brings the original's listener along: the copy answers its own touches.
+    // A copied card brings the original's listener along (with its id): the copy drops it and
+    // answers its own touches.
     if (auto* button = gameObject()->GetComponent<engine::ui::Button>()) {
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([self = engine::Ref<StickerCardController>(this)] {
+        if (clickListener_) button->onClick.RemoveListener(clickListener_);
+        clickListener_ = button->onClick.AddListener([self = engine::Ref<StickerCardController>(this)] {
             if (StickerCardController* card = self.get()) card->OnClick();
         });
     }

@@ -2,6 +2,7 @@
 // A sticker card: holds one sticker view made from the catalogue, greys it out when the sticker is
 // not owned, plays it, and routes touches to the stickers tab (the selector, a deck change, the
 // lock notice). Prize tiles and offers show stickers on such a card without a tab.
+#include <cstdint>
 #include <memory>
 
 #include "cards/StickerName.h"
@@ -57,6 +58,7 @@ public:
 private:
     void SetMaterial();
     game::StickerName sticker_ = game::StickerName::None;
+    uint64_t clickListener_ = 0;  // this card's listener on its button
 };
 
 }  // namespace game

@@ -225,6 +225,8 @@ TEST_F(StickerTabTest, TheSelectorPopsInBelowTheCardWithOneCopyAndTheButtonOfThe
     EXPECT_NE(copy, fire);
     EXPECT_EQ(copy->Sticker(), S::SkeletonFire);
     EXPECT_TRUE(copy->IsSelected);
+    EXPECT_EQ(copy->gameObject()->GetComponent<engine::ui::Button>()->onClick.listenerCount(), 1u)
+        << "a tap on the copy reaches it once";
     EXPECT_EQ(copy->transform().parent(), &selector->Root->transform());
     EXPECT_EQ(selector->SelectButton->sprite(), selector->spriteOrange);
     EXPECT_FALSE(selector->hasInDeck);
