@@ -305,6 +305,19 @@ TEST_F(StickerTabTest, ARefusedChangeRestoresTheDeckEntryAndLeavesTheChange) {
     for (const auto& c : deck->stickerCardController) EXPECT_FALSE(c->IsChangeDeck);
 }
 
+TEST_F(StickerTabTest, ADeckCardTheProfileNoLongerHoldsLeavesTheChangeWithoutARequest) {
+    Open();
+    StartChange(S::JokerHappy);
+    user().DeckSticker[0] = S::TeamaCry;  // the profile was read again meanwhile
+    ASSERT_TRUE(Tap(DeckCard(0)));
+    Pump(1);
+    EXPECT_TRUE(http->Requests("changeDeckSticker").empty());
+    EXPECT_EQ(DeckCard(0)->Sticker(), S::TeamaCry) << "the row drawn again from the profile";
+    EXPECT_FALSE(Shown(changer));
+    EXPECT_TRUE(scroll->vertical);
+    for (const auto& c : deck->stickerCardController) EXPECT_FALSE(c->IsChangeDeck);
+}
+
 TEST_F(StickerTabTest, CancellingAChangeRestoresScrollingAndPlainDeckCards) {
     Open();
     StartChange(S::JokerHappy);
