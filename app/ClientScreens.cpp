@@ -5,6 +5,7 @@
 #include "UiSampleScreen.h"
 #include "battle/BattleScreens.h"
 #include "cards/CardScreens.h"
+#include "cards/StickerScreens.h"
 #include "cards/StickerTemplates.h"
 #include "cards/UpgradeScreens.h"
 #include "shell/HubScreens.h"
@@ -49,6 +50,7 @@ void ClientScreens::RegisterAll() {
     RoadTrophyTemplates::Register();
     SeasonPassTemplates::Register();
     SocialTemplates::Register();
+    StickerScreens::Register();
     StickerTemplates::Register();
     TournamentTemplates::Register();
     TutorialTemplates::Register();

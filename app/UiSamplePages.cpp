@@ -13,6 +13,7 @@
 #include "ChestSamplePages.h"
 #include "PrizeSamplePages.h"
 #include "ShopSamplePages.h"
+#include "StickerSamplePages.h"
 #include "TournamentSamplePages.h"
 #include "UiSampleAnimationPages.h"
 #include "UiSampleWidgetPages.h"
@@ -119,6 +120,12 @@ constexpr Page kPages[] = {
     {"showcase-heroes", &CardPageSamplePages::BuildShowcaseHeroes},
     {"deck-strip-menu", &CardPageSamplePages::BuildMenuStrip},
     {"deck-strip-other", &CardPageSamplePages::BuildOtherStrip},
+    {"sticker-tab-none", &StickerSamplePages::BuildNone},
+    {"sticker-tab-some", &StickerSamplePages::BuildSome},
+    {"sticker-selector-orange", &StickerSamplePages::BuildSelectorOrange},
+    {"sticker-selector-grey", &StickerSamplePages::BuildSelectorGrey},
+    {"sticker-change", &StickerSamplePages::BuildChange},
+    {"sticker-lock-toast", &StickerSamplePages::BuildLockToast},
 };
 
 }  // namespace

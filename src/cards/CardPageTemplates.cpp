@@ -11,6 +11,7 @@
 #include "cards/GroupingItem.h"
 #include "cards/HeroUnitCard.h"
 #include "cards/HeroesContentController.h"
+#include "cards/StickerScreens.h"
 #include "cards/MenuDeckCTRL.h"
 #include "cards/TabChangeGroupingUnit.h"
 #include "cards/UnitCard.h"
@@ -244,7 +245,8 @@ WidgetDecl PageTree() {
                     .ControlChildren(false, false).Add<TabHandler>().Children(std::move(tabs)),
                 UnitTab(),
                 HeroTab(),
-                w::Rect("Stickers").PreferHeight(400).Hidden().Add<ContentTab>(),
+                // The stickers tab, the sticker cards' own row, is placed last here when the page
+                // is built (PlaceStickerTab).
             }),
         PanelTree(),
     });
@@ -307,7 +309,7 @@ void WireDeckStrip(GameObject& root, CardCtrl& page) {
 
 void WireTabs(GameObject& root, CardCtrl& page) {
     auto* bar = Part<game::TabHandler>(root, kTabs);
-    const std::string contents[] = {kUnitTab, kContent + "/Heroes", kContent + "/Stickers"};
+    const std::string contents[] = {kUnitTab, kContent + "/Heroes", kContent + "/" + StickerScreens::kStickerContent};
     for (size_t i = 0; i < std::size(kPageTabs); ++i) {
         auto* tab = Part<ButtonTab>(root, kTabs + "/" + kPageTabs[i].name);
         if (!tab || !bar) continue;
@@ -373,9 +375,16 @@ void WireHeroTab(GameObject& root, CardCtrl& page) {
     }
 }
 
+// The stickers tab's row, hidden, last in the page's content.
+void PlaceStickerTab(GameObject& root) {
+    Transform* content = root.transform().Find(kContent);
+    if (GameObject* tab = content ? StickerScreens::ContentRow().Instantiate(content) : nullptr) tab->SetActive(false);
+}
+
 void WirePage(GameObject& root) {
     auto* page = root.GetComponent<CardCtrl>();
     if (!page) return;
+    PlaceStickerTab(root);
     WireDeckStrip(root, *page);
     WireTabs(root, *page);
     WireUnitTab(root, *page);

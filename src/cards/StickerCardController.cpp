@@ -1,19 +1,33 @@
 #include "cards/StickerCardController.h"
 
 #include "cards/NodeStickerData.h"
+#include "cards/StickerContentController.h"
 #include "cards/StickerController.h"
 #include "data/DataController.h"
 #include "data/EnumText.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Material.h"
 #include "engine/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
 namespace game {
 
+void StickerCardController::Awake() {
+    // A copied card brings the original's listener along (with its id): the copy drops it and
+    // answers its own touches.
+    if (auto* button = gameObject()->GetComponent<engine::ui::Button>()) {
+        if (clickListener_) button->onClick.RemoveListener(clickListener_);
+        clickListener_ = button->onClick.AddListener([self = engine::Ref<StickerCardController>(this)] {
+            if (StickerCardController* card = self.get()) card->OnClick();
+        });
+    }
+}
+
 void StickerCardController::Init(bool isFind, game::StickerName name) {
+    if (!NodeStickerData && DataController::instance) NodeStickerData = DataController::instance->StickerData;
     IsFind = isFind;
+    sticker_ = name;
     if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
     StickerController* view = stickerController.get();
     if (view && view->StickerName != name) {
@@ -22,8 +36,7 @@ void StickerCardController::Init(bool isFind, game::StickerName name) {
         view = nullptr;
     }
     if (!view) {
-        const DataController* hub = DataController::instance;
-        const engine::Prefab* prefab = hub && hub->StickerData ? hub->StickerData->GetSticker(name) : nullptr;
+        const engine::Prefab* prefab = NodeStickerData ? NodeStickerData->GetSticker(name) : nullptr;
         engine::GameObject* made = prefab ? prefab->Instantiate(&transform()) : nullptr;
         view = made ? made->GetComponent<StickerController>() : nullptr;
         if (!view) {
@@ -34,12 +47,18 @@ void StickerCardController::Init(bool isFind, game::StickerName name) {
         stickerController = view;
     }
     view->Init(false);
+    SetMaterial();
+}
+
+void StickerCardController::SetMaterial() {
+    StickerController* view = stickerController.get();
+    if (!view) return;
     // An owned sticker shows in its own colours, one not owned in grey.
     for (engine::ui::Image* image : view->gameObject()->GetComponentsInChildren<engine::ui::Image>(true)) {
-        if (isFind)
+        if (IsFind)
             image->SetMaterial(nullptr);
-        else if (image->material() != engine::Material::Greyscale())
-            image->SetMaterial(engine::Material::Greyscale());
+        else if (image->material() != grayScale)
+            image->SetMaterial(grayScale);
     }
 }
 
@@ -54,8 +73,40 @@ void StickerCardController::Run(bool cantDeActive) {
     }
 }
 
+void StickerCardController::RemoveButton() {
+    if (auto* button = gameObject()->GetComponent<engine::ui::Button>()) {
+        button->onClick.RemoveAllListeners();
+        gameObject()->scene()->Destroy(button);
+    }
+}
+
 void StickerCardController::DeActive() {
     if (gameObject()->activeSelf()) gameObject()->SetActive(false);
 }
+
+void StickerCardController::OnClick() {
+    if (!CanClick) return;
+    if (IsChangeDeck) {
+        if (game::StickerContentController* tab = StickerContentController.get()) tab->ChangeDeck(this);
+        return;
+    }
+    // A card without a view (a sticker the catalogue lacks) has nothing to play or offer.
+    StickerController* view = stickerController.get();
+    if (!view) return;
+    if (!IsFind) {
+        view->ShowMsgLock();
+        Run();
+        return;
+    }
+    if (!IsSelected && CanSelect) {
+        if (game::StickerContentController* tab = StickerContentController.get()) tab->SelectSticker(this);
+        return;
+    }
+    Run();
+}
+
+void StickerCardController::SetDefult(game::StickerContentController* tab) { StickerContentController = tab; }
+
+game::StickerName StickerCardController::Sticker() const { return sticker_; }
 
 }  // namespace game

@@ -3,6 +3,9 @@
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "shell/Language.h"
+#include "shell/MsgInfoController.h"
+#include "shell/UiCtrl.h"
 
 namespace game {
 
@@ -35,6 +38,16 @@ void StickerController::DeActive() {
 void StickerController::ForceSetDefult() {
     for (const ObjectDefult& state : snapshot_) state.Reset();
     TakeSnapshot();
+}
+
+std::string StickerController::MsgLock() const {
+    if (StickerType == game::StickerType::Season)
+        return "این استیکر برای فصل " + std::to_string(indexSeason) + " هست";
+    return Language::GetValue("DefaultStickerDescription");
+}
+
+void StickerController::ShowMsgLock() {
+    if (UiCtrl::ins && UiCtrl::ins->MsgInfoController) UiCtrl::ins->MsgInfoController->Init(MsgLock());
 }
 
 void StickerController::TakeSnapshot() {

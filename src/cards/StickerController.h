@@ -4,6 +4,7 @@
 // puts that pose back (and hides the view when the player asked for that). The view hides itself
 // when its animation reaches the event "HideSticker".
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "cards/StickerName.h"
@@ -36,6 +37,13 @@ public:
     virtual void Run(bool canSetActive);
     // Back to the default pose: the recorded pose is put back, then recorded afresh.
     void ForceSetDefult();
+    // The lock notice of a sticker the player does not own (the hub's toast): the season that
+    // gives a Season sticker, the key text "DefaultStickerDescription" for any other.
+    void ShowMsgLock();
+    // The lock notice's text.
+    std::string MsgLock() const;
+    // Touching the view itself does nothing.
+    void OnClick() {}
 
     engine::Ref<engine::Animator> animator;
     game::StickerName StickerName = game::StickerName::None;

@@ -60,6 +60,12 @@ std::shared_ptr<const engine::AnimatorController> StickerTemplates::Controller()
     return shared;
 }
 
+StickerType StickerTemplates::Family(StickerName name) {
+    return IsSeasonOne(name) ? StickerType::Season : StickerType::Common;
+}
+
+int32_t StickerTemplates::Season(StickerName name) { return IsSeasonOne(name) ? 1 : 0; }
+
 std::string StickerTemplates::ViewName(StickerName name) { return "Sticker_" + EnumText::Name(name); }
 
 void StickerTemplates::Register() {
@@ -77,8 +83,8 @@ void StickerTemplates::Register() {
                     StickerController* view = root.GetComponent<StickerController>();
                     if (!view) return;
                     view->StickerName = name;
-                    view->StickerType = IsSeasonOne(name) ? StickerType::Season : StickerType::Common;
-                    view->indexSeason = IsSeasonOne(name) ? 1 : 0;
+                    view->StickerType = Family(name);
+                    view->indexSeason = Season(name);
                     view->animator = root.AddComponent<engine::Animator>(Controller());
                 }));
     }

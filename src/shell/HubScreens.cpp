@@ -6,6 +6,7 @@
 #include "cards/CardScreens.h"
 #include "cards/DetailsCardCtrl.h"
 #include "cards/ShowCardWithRarity.h"
+#include "cards/StickerScreens.h"
 #include "progression/PreviewSeasonPassController.h"
 #include "progression/SeasonPassCTRL.h"
 #include "progression/SeasonPassTemplates.h"
@@ -618,6 +619,7 @@ void HubScreens::Register() {
     ShopTemplates::Register();
     TopYesterdayTemplates::Register();
     UpgradeScreens::Register();
+    StickerScreens::Register();
     const ScreenTemplate screens[] = {
         FrameScreen(),
         LayerScreen(kFrontLayer, kFrontLayerOrder, &UiCtrl::canvasWindow, kInvitePage),
