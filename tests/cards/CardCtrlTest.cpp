@@ -16,8 +16,12 @@
 #include "cards/GroupingCard.h"
 #include "cards/HeroUnitCard.h"
 #include "cards/MenuDeckCTRL.h"
+#include "cards/StickerContentController.h"
+#include "cards/StickerName.h"
 #include "cards/UnitCard.h"
 #include "cards/UnitCardContentController.h"
+#include "shell/ButtonTab.h"
+#include "shell/TabHandler.h"
 #include "data/UnitDataCTRL.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -312,6 +316,34 @@ TEST_F(CardCtrlTest, ADeckSwitchLeavesTheModeOnceMoreWhenTheNewDeckHoldsTheSelec
         page->CheckChangeIndexDeckInChangeDeck();
         EXPECT_EQ(On(page->title.get()), c.leavesAgain);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CardCtrlTest, TheStickersTabShowsTheStickerRowInPlaceOfTheUnitGrid) {
+    user().StickerCollection = {StickerName::JokerHappy};
+    user().DeckSticker = profile::GetDefultDeckSticker();
+    engine::Transform* stickers = page->transform().Find("Scroll/Viewport/Content/StickerContent");
+    ASSERT_NE(stickers, nullptr) << "the page places the sticker tab's row";
+    auto* stickerTab = stickers->gameObject()->GetComponent<StickerContentController>();
+    ASSERT_NE(stickerTab, nullptr);
+    page->Init();
+    Pump();
+    EXPECT_FALSE(On(stickers->gameObject()));
+    page->ButtonDefult->TabHandler->ChangeTab(2);
+    Pump();
+    EXPECT_TRUE(On(stickers->gameObject()));
+    EXPECT_FALSE(On(tab->gameObject()));
+    // The tab drew its owned section: one owned sticker card.
+    int owned = 0;
+    for (int i = 0; i < stickerTab->findedRoot->transform().childCount(); ++i)
+        owned += On(stickerTab->findedRoot->transform().GetChild(i)->gameObject()) ? 1 : 0;
+    EXPECT_EQ(owned, 1);
+    page->ButtonDefult->TabHandler->ChangeTab(0);
+    Pump();
+    EXPECT_FALSE(On(stickers->gameObject()));
 }
 
 }  // namespace
