@@ -11,6 +11,7 @@
 #include "shell/MessageTemplates.h"
 #include "shop/FlyInTemplates.h"
 #include "shop/FreeRewardTemplates.h"
+#include "shop/GroupOfferTemplates.h"
 #include "shop/PrizeTemplates.h"
 #include "shop/ShopTemplates.h"
 #include "progression/ArenaRoadTemplates.h"
@@ -33,6 +34,7 @@ void ClientScreens::RegisterAll() {
     FactionBoosterTemplates::Register();
     FlyInTemplates::Register();
     FreeRewardTemplates::Register();
+    GroupOfferTemplates::Register();
     HubScreens::Register();
     InvitedTemplates::Register();
     KitSampleScreens::Register();

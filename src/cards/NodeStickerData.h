@@ -15,6 +15,8 @@ class NodeStickerData {
 public:
     // The view template of the first entry that shows that sticker, or null.
     const engine::Prefab* GetSticker(StickerName name) const;
+    // True when the catalogue lists the sticker as a Season sticker.
+    bool IsStickerSeason(StickerName name) const;
 
     // The shipped catalogue: an entry for every sticker but None.
     static std::shared_ptr<NodeStickerData> Shipped();

@@ -60,6 +60,8 @@ std::shared_ptr<const engine::AnimatorController> StickerTemplates::Controller()
     return shared;
 }
 
+StickerType StickerTemplates::Type(StickerName name) { return IsSeasonOne(name) ? StickerType::Season : StickerType::Common; }
+
 std::string StickerTemplates::ViewName(StickerName name) { return "Sticker_" + EnumText::Name(name); }
 
 void StickerTemplates::Register() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cards/StickerName.h"
+#include "cards/StickerType.h"
 #include "engine/AnimatorController.h"
 #include "engine/Prefab.h"
 
@@ -23,6 +24,8 @@ public:
     // The template "Sticker_<name>"; built inactive.
     static engine::Prefab View(StickerName name);
     static std::string ViewName(StickerName name);
+    // The shipped family of a sticker: Season for the season-1 stickers, else Common.
+    static StickerType Type(StickerName name);
     // Registers every sticker's view (an earlier one of the same name is replaced).
     static void Register();
     // The animator every sticker view shares: "idle" (still, the default) and "anim".

@@ -10,6 +10,8 @@
 #include "progression/SeasonPassCTRL.h"
 #include "progression/SeasonPassTemplates.h"
 #include "progression/FactionBoosterTemplates.h"
+#include "shop/GroupOfferTemplates.h"
+#include "shop/PopUpConfirmingPurchase.h"
 #include "shop/PrizeTemplates.h"
 #include "social/InvitedTemplates.h"
 #include "social/LeaderboardTemplates.h"
@@ -589,6 +591,7 @@ void HubScreens::Register() {
     CardScreens::Register();
     FactionBoosterTemplates::Register();
     FreeRewardTemplates::Register();
+    GroupOfferTemplates::Register();
     InvitedTemplates::Register();
     LeaderboardTemplates::Register();
     LeagueTemplates::Register();
@@ -621,7 +624,7 @@ void HubScreens::Register() {
         Popup("DetailOffer", "جزئیات پیشنهاد", &UiCtrl::DetailOffer),
         Popup("DetailPrize", "جایزه", &UiCtrl::DetailPrize),
         Owned("GetPrizeDaily", "جایزه برترین‌ها", &UiCtrl::GetPrizeDaily),
-        Popup("PopUpConfirmingPurchase", "تایید خرید", &UiCtrl::PopUpConfirmingPurchase),
+        Owned(GroupOfferTemplates::kPopup, "تایید خرید", &UiCtrl::PopUpConfirmingPurchase),
         Popup("CheckBuyLose", "خرید", &UiCtrl::CheckBuyLose),
         Owned(kProfilePage, "پروفایل", &UiCtrl::Profile),
         Owned(kInvitePage, "کد دعوت", &UiCtrl::InvaiteController),

@@ -36,6 +36,8 @@ void ShopCtrl::RefreshOffer() {
     // The card-offer window comes with the shop's offer rows; the page has none to rebuild yet.
 }
 
+void ShopCtrl::Refresh() { RefreshOffer(); }
+
 void ShopCtrl::SnapToItem(const std::string& item) {
     if (UiCtrl::ins && UiCtrl::ins->downBtns)
         UiCtrl::ins->downBtns->BtnClick(0, false);

@@ -22,6 +22,8 @@ public:
     void Init();
     // Rebuilds the page's offer window (after an offer is bought or ends).
     void RefreshOffer();
+    // Redraws the page's offers after a group-offer item is bought.
+    void Refresh();
     // Switches the tab bar to the shop without a click, then brings the first item whose SKU name
     // starts with (or equals) `item` to the top of the page; the item is kept in snappedItem.
     void SnapToItem(const std::string& item);
