@@ -62,7 +62,7 @@ public:
     void AddToTaked(GroupOffer& offer, int32_t index);
 
     std::vector<std::shared_ptr<GroupOffer>> OfferCollection;
-    std::string keyPlayerPrefs;
+    std::string keyPlayerPrefs = kKeyPrefs;
     // The units and stickers offered since the scene was loaded; never stored.
     std::vector<UnitName> hasUnitName;
     std::vector<StickerName> hasStickerName;
