@@ -208,7 +208,7 @@ std::shared_ptr<GroupOffer> CardOffer(bool bought) {
 std::shared_ptr<GroupOffer> StickerOffer() {
     auto offer = std::make_shared<GroupOffer>(GroupOffer::kStickerOffer);
     offer->endUnixTime = kPreviewNow - kPreviewNow % 86400 + 86400;
-    const char* stickers[] = {"JokerHaHaHa", "WitcherWink", "SkeletonFire"};
+    const char* stickers[] = {"JokerHaHaHa", "TeamaCup", "SkeletonFire"};
     for (int i = 0; i < 3; ++i)
         offer->offerCollection.push_back(
             std::make_shared<GroupOfferItem>(300, Currency::Coin, Prize(i, PrizeType::Sticker, stickers[i])));

@@ -11,7 +11,9 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/ui/Label.h"
+#include "backend/profile.h"
 #include "progression/PrizeClaim.h"
+#include "shell/Authorization.h"
 #include "shell/MsgCTRL.h"
 #include "shell/TopMenu.h"
 #include "shell/UiCtrl.h"
@@ -35,12 +37,13 @@ TopMenu* Wallet() { return UiCtrl::ins ? UiCtrl::ins->topMenu.get() : nullptr; }
 
 const GroupOfferItem* ItemOf(const GroupOfferItemUI* view) { return view ? view->item.get() : nullptr; }
 
-// Coins and gems are checked against the wallet; any other currency counts as covered.
+// Coins and gems are checked against the wallet (the profile's amounts); any other currency
+// counts as covered.
 bool Covers(const GroupOfferItem& item) {
-    const TopMenu* wallet = Wallet();
+    const profile* user = Authorization::Instance ? &Authorization::Instance->user : nullptr;
     switch (item.Currency) {
-        case Currency::Coin: return wallet && wallet->Coin() >= item.Price;
-        case Currency::Gem: return wallet && wallet->Gem() >= item.Price;
+        case Currency::Coin: return user && user->coin >= item.Price;
+        case Currency::Gem: return user && user->gem >= item.Price;
         default: return true;
     }
 }
@@ -91,16 +94,11 @@ void PopUpConfirmingPurchase::DrawPrize() {
 void PopUpConfirmingPurchase::Click_BuyItem() {
     const GroupOfferItem* item = ItemOf(itemView.get());
     if (!item) return;
+    if (Covers(*item)) return Buy();
     TopMenu* wallet = Wallet();
-    if (item->Currency == Currency::Coin && (!wallet || wallet->Coin() < item->Price)) {
-        if (wallet) wallet->ShowCoinInShop(true);
-        return;
-    }
-    if (item->Currency == Currency::Gem && (!wallet || wallet->Gem() < item->Price)) {
-        if (wallet) wallet->ShowMsgNotGem();
-        return;
-    }
-    Buy();
+    if (!wallet) return engine::Log::Error("PopUpConfirmingPurchase: no top bar for the not-enough prompt");
+    if (item->Currency == Currency::Coin) wallet->ShowCoinInShop(true);
+    else wallet->ShowMsgNotGem();
 }
 
 void PopUpConfirmingPurchase::Buy() {
