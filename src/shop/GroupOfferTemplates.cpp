@@ -73,10 +73,6 @@ ScreenTemplate UnitCardScreen() {
         .Bind(&ItemPrizeV2::txtCount, "txtCount");
 }
 
-ScreenTemplate StickerCardScreen() {
-    return ScreenTemplate(T::kStickerCard, ScreenTemplate::Kind::Row, w::Rect(T::kStickerCard).Size(220, 220))
-        .Add<StickerCardController>();
-}
 
 // ---- The item view ----------------------------------------------------------------------------
 
@@ -257,6 +253,19 @@ ScreenTemplate PopupPreview(const std::string& name, bool covered) {
             popup->Init(0, slot->list[0].get());
         });
     });
+}
+
+// Alone, the sticker card plays one sticker.
+ScreenTemplate StickerCardScreen() {
+    return ScreenTemplate(T::kStickerCard, ScreenTemplate::Kind::Row, w::Rect(T::kStickerCard).Size(220, 220))
+        .Add<StickerCardController>()
+        .Stage([](Scene& scene) {
+            PreviewServices(scene);
+            WhenBuilt<StickerCardController>(scene, T::kStickerCard, [](StickerCardController& card) {
+                card.Init(true, StickerName::JokerHaHaHa);
+                card.Run(true);
+            });
+        });
 }
 
 void RegisterScreens() {
