@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "data/EnumText.h"
 #include "data/UnitDataCTRL.h"
 #include "engine/PlayerPrefs.h"
+#include "shop/DataOfferSticker.h"
 #include "shop/GroupOfferSystem.h"
 #include "shop/OfferFixture.h"
 #include "support/JsonText.h"
@@ -293,6 +295,30 @@ TEST_F(GroupOfferSystemTest, AnUnreadableStoreHoldsNothing) {
         Open();
         system->Load("DailyOffer");
         EXPECT_TRUE(system->OfferCollection.empty()) << text << " (an offer stored without an end has ended)";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DataOfferStickerTest, ReadsEachRuleWithItsDefaultsAndNothingFromAnythingButAList) {
+    DataOfferSticker data;
+    const engine::Json rules = test::Parse(R"([{"currency": "Gem", "stickerType": "Season", "prices": [5, 6]}, {}, 7])");
+    data.SetData(JsonNode(rules));
+    ASSERT_EQ(data.data.size(), 2u) << "a rule that is no object is skipped";
+    EXPECT_EQ(data.data[0].Currency, Currency::Gem);
+    EXPECT_EQ(data.data[0].StickerType, StickerType::Season);
+    EXPECT_EQ(data.data[0].Price, (std::vector<int32_t>{5, 6}));
+    EXPECT_EQ(data.data[1].Currency, Currency::Coin);
+    EXPECT_EQ(data.data[1].StickerType, StickerType::Common);
+    EXPECT_TRUE(data.data[1].Price.empty());
+    EXPECT_THROW(data.data[1].GetPrice(3), std::out_of_range);
+    EXPECT_EQ(data.First(), &data.data[0]);
+    for (const char* other : {"{}", "null", "\"text\""}) {
+        const engine::Json value = test::Parse(other);
+        data.SetData(JsonNode(value));
+        EXPECT_EQ(data.First(), nullptr) << other;
     }
 }
 
