@@ -13,6 +13,7 @@
 #include "shell/MessageTemplates.h"
 #include "shop/FlyInTemplates.h"
 #include "shop/FreeRewardTemplates.h"
+#include "shop/GroupOfferTemplates.h"
 #include "shop/PrizeTemplates.h"
 #include "shop/ShopTemplates.h"
 #include "progression/ArenaRoadTemplates.h"
@@ -38,6 +39,7 @@ void ClientScreens::RegisterAll() {
     FreeRewardTemplates::Register();
     // Before the hub, which takes their pages from them (registering one again later would
     // replace the hub's copy, which links the page to the screen hub).
+    GroupOfferTemplates::Register();
     PrizeTemplates::Register();
     ShopTemplates::Register();
     UpgradeScreens::Register();

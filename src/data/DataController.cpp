@@ -56,11 +56,17 @@ void DataController::SetAfterInitUser() {
         if (LeagueController* leagues = LeagueController::Instance) leagues->Init();
     });
     Guard("the daily card offers", [this] { SetOfferCard(); });
+    Guard("the sticker offer prices", [this] { SetOfferSticker(); });
 }
 
 void DataController::SetOfferCard() {
     if (!OfferDailyController) OfferDailyController = std::make_shared<game::OfferDailyController>();
     OfferDailyController->Init(Config(RemoteConfig, "CardValue"));
+}
+
+void DataController::SetOfferSticker() {
+    if (!DataOfferSticker) DataOfferSticker = std::make_shared<game::DataOfferSticker>();
+    DataOfferSticker->SetData(Config(RemoteConfig, "offerStickerData"));
 }
 
 void DataController::SetDataArena() { ArenaData->SetData(Config(RemoteConfig, "arenaV3")); }

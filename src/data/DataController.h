@@ -17,6 +17,7 @@
 #include "progression/NodeQuestData.h"
 #include "progression/NodeSDLeagueData.h"
 #include "shop/NodeChestData.h"
+#include "shop/DataOfferSticker.h"
 #include "shop/OfferDailyController.h"
 
 namespace game {
@@ -34,10 +35,13 @@ public:
     // win rewards and the unit descriptions, from the remote configuration.
     void SetAfterInitRemote();
     // The second stage, once the profile is applied and before the menu opens: the bot's
-    // references and tuning, the arena and league controllers, the daily card offers.
+    // references and tuning, the arena and league controllers, the daily card offers, the sticker
+    // prices of the group offers.
     void SetAfterInitUser();
     // Makes the daily card offer pricing when missing and reads "CardValue" into it.
     void SetOfferCard();
+    // Makes the group offers' sticker pricing when missing and reads "offerStickerData" into it.
+    void SetOfferSticker();
 
     void SetDataArena();
     void SetDataQuest();
@@ -66,6 +70,8 @@ public:
     std::shared_ptr<NodeStickerData> StickerData = NodeStickerData::Shipped();
     // The daily card offer pricing, made by the user stage.
     std::shared_ptr<game::OfferDailyController> OfferDailyController;
+    // The sticker pricing of the group offers, made by the user stage.
+    std::shared_ptr<game::DataOfferSticker> DataOfferSticker;
 };
 
 }  // namespace game

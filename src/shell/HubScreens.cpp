@@ -11,6 +11,8 @@
 #include "progression/SeasonPassCTRL.h"
 #include "progression/SeasonPassTemplates.h"
 #include "progression/FactionBoosterTemplates.h"
+#include "shop/GroupOfferTemplates.h"
+#include "shop/PopUpConfirmingPurchase.h"
 #include "shop/PrizeTemplates.h"
 #include "social/InvitedTemplates.h"
 #include "social/LeaderboardTemplates.h"
@@ -608,6 +610,7 @@ void HubScreens::Register() {
     ChestTemplates::Register();
     FactionBoosterTemplates::Register();
     FreeRewardTemplates::Register();
+    GroupOfferTemplates::Register();
     InvitedTemplates::Register();
     LeaderboardTemplates::Register();
     LeagueTemplates::Register();
@@ -645,7 +648,7 @@ void HubScreens::Register() {
         Owned(ShopTemplates::kDetailOffer, "جزئیات پیشنهاد", &UiCtrl::DetailOffer),
         Owned(ChestTemplates::kDetailPrize, "جایزه", &UiCtrl::DetailPrize),
         Owned("GetPrizeDaily", "جایزه برترین‌ها", &UiCtrl::GetPrizeDaily),
-        Popup("PopUpConfirmingPurchase", "تایید خرید", &UiCtrl::PopUpConfirmingPurchase),
+        Owned(GroupOfferTemplates::kPopup, "تایید خرید", &UiCtrl::PopUpConfirmingPurchase),
         Popup("CheckBuyLose", "خرید", &UiCtrl::CheckBuyLose),
         Owned(kProfilePage, "پروفایل", &UiCtrl::Profile),
         Owned(kInvitePage, "کد دعوت", &UiCtrl::InvaiteController),

@@ -63,6 +63,7 @@ class OpenChest;
 class PackOfferController;
 class StaticGameplayAnimCTRL;
 class PopUpCTRL;
+class PopUpConfirmingPurchase;
 class PopUpOnBackCTRL;
 class PurchaseWinCtrl;
 class QuestController;
@@ -276,7 +277,7 @@ public:
     engine::Ref<engine::GameObject> iconStarterPack;
     engine::Ref<engine::GameObject> iconPackOffer1;
     engine::Ref<engine::GameObject> BanerDaryad;
-    engine::Ref<engine::GameObject> PopUpConfirmingPurchase;
+    engine::Ref<game::PopUpConfirmingPurchase> PopUpConfirmingPurchase;
     engine::Ref<engine::GameObject> CheckBuyLose;
     engine::Ref<QuestController> questController;
     engine::Ref<game::ProfileController> Profile;

@@ -57,6 +57,23 @@ void OfferController::Init() {
     Save();
 }
 
+void OfferController::InitGroupOffer() {
+    GroupOfferSystem& system = *groupOfferSystem;
+    system.Load(GroupOfferSystem::kKeyPrefs);
+    bool hasCard = false, hasSticker = false;
+    for (const auto& offer : system.OfferCollection) {
+        const GroupOfferItem* first = offer->First();
+        if (!hasCard && first && first->IsPrize(PrizeType::card)) {
+            hasCard = true;
+            continue;
+        }
+        if (first && first->IsPrize(PrizeType::Sticker)) hasSticker = true;
+        else if (!first) hasSticker = false;
+    }
+    if (!hasCard) system.NewOfferCard();
+    if (!hasSticker) system.NewOfferStiker();
+}
+
 template <class Step>
 void OfferController::RunStep(const char* name, Step step) {
     try {

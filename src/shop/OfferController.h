@@ -35,8 +35,11 @@ public:
     // epic step (each decided on the counts taken before either runs; a failure inside one ends
     // that step alone), the group offers' refresh, Save.
     void Init();
-    // The group offers' daily refresh.
-    void InitGroupOffer() {}
+    // The group offers' daily refresh: loads the stored offers, then walks them in order: the
+    // first card offer met while none was seen is noted and passed over; any offer whose first
+    // item is a sticker notes a sticker offer, and one with no first item clears that note. A new
+    // card offer is made when none was noted, a new sticker offer likewise.
+    void InitGroupOffer();
 
     // Rebuilds the catalogue from "OfferSystemDataV4" (empty when absent), leaving out elements
     // whose "sku" is "Starter".
@@ -73,10 +76,10 @@ public:
 
     // The catalogue, rebuilt at every Init.
     Offers offerCollection;
-    // The group offers of the day, shown in the shop's group-offer slots.
-    std::shared_ptr<game::GroupOfferSystem> GroupOfferSystem = std::make_shared<game::GroupOfferSystem>();
     // The active offers, in the order they were added.
     Offers chackOfferCollection;
+    // The group offers of the day, refreshed by InitGroupOffer and shown in the shop's slots.
+    std::shared_ptr<game::GroupOfferSystem> groupOfferSystem = std::make_shared<game::GroupOfferSystem>();
     // Offer names and the rarity class each belongs to; other names belong to none.
     std::map<std::string, Rarity> typeRarityWithName;
 

@@ -154,8 +154,8 @@ void ShopCtrl::InitGroupOffer() {
     for (const auto& slot : GroupOfferShopObj)
         if (game::GroupOfferShopObj* s = slot.get()) s->DeActive();
     const OfferController* offers = OfferController::instance;
-    if (!offers || !offers->GroupOfferSystem) return;
-    const auto& list = offers->GroupOfferSystem->OfferCollection;
+    if (!offers || !offers->groupOfferSystem) return;
+    const auto& list = offers->groupOfferSystem->OfferCollection;
     for (size_t i = 0; i < list.size() && i < GroupOfferShopObj.size(); ++i) {
         game::GroupOfferShopObj* slot = GroupOfferShopObj[i].get();
         if (!slot) continue;

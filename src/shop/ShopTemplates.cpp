@@ -19,6 +19,7 @@
 #include "shell/ClockController.h"
 #include "shop/DetailOffer.h"
 #include "shop/GroupOfferShopObj.h"
+#include "shop/GroupOfferTemplates.h"
 #include "shop/ItemCard.h"
 #include "shop/ItemPrizeV2.h"
 #include "shop/PrizeTemplates.h"
@@ -196,17 +197,6 @@ WidgetDecl Section(const char* name, const std::string& title, const std::vector
     });
 }
 
-// A group-offer slot: its title and countdown; hidden until a group offer fills it.
-WidgetDecl GroupSlot(const std::string& name) {
-    const ShopLook look;
-    return w::Image(name).Color(look.tile).PreferHeight(160).Hidden().Add<GroupOfferShopObj>().Children({
-        In(Caption("Title", "پیشنهاد گروهی", 40, look.gold), {0.4f, 0.5f}, {1, 1}),
-        In(w::Rect("Clock"), {0, 0.5f}, {0.4f, 1}).Add<game::ClockController>().Children({
-            Caption("txtTime", "", 34, look.text).Stretch(),
-        }),
-    });
-}
-
 struct SectionDecl {
     const char* name;
     const char* title;
@@ -233,7 +223,6 @@ ScreenTemplate ShopPageScreen() {
     std::vector<WidgetDecl> rows;
     rows.push_back(w::Rect("OfferWindow").Column(20).ChildAlign(TextAnchor::UpperCenter).ExpandChildren(false, false)
                        .FitHeight().Add<OfferWindow>());
-    for (int i = 0; i < kGroupSlots; ++i) rows.push_back(GroupSlot("GroupOffer" + std::to_string(i)));
     for (const SectionDecl& section : Sections()) rows.push_back(Section(section.name, section.title, section.skus));
     WidgetDecl tree = w::Panel(ShopTemplates::kShopPage).Color(look.screen).Hidden().Children({
         w::ScrollView("Scroll").Stretch(0, 190, 0, 170).Color(Color(0, 0, 0, 0)).Column(30).Padding(40, 40, 30, 60)
@@ -255,15 +244,14 @@ ScreenTemplate ShopPageScreen() {
                 for (ShopSKU sku : section.skus)
                     if (Transform* tile = list->Find(std::string(section.name) + "/Tiles/" + TileName(sku)))
                         ShopTemplates::WireTile(*tile->gameObject(), sku);
+            // The group-offer slots, the group offers' own rows, under the banners; hidden until
+            // a group offer fills them.
             for (int i = 0; i < kGroupSlots; ++i)
-                if (Transform* slot = list->Find("GroupOffer" + std::to_string(i))) {
-                    auto* obj = slot->gameObject()->GetComponent<GroupOfferShopObj>();
-                    if (Transform* clock = slot->Find("Clock")) {
-                        auto* c = clock->gameObject()->GetComponent<game::ClockController>();
-                        if (Transform* label = clock->Find("txtTime")) c->txtTime = label->gameObject()->GetComponent<Label>();
-                        obj->clockController = c;
-                    }
-                    shop->GroupOfferShopObj.emplace_back(obj);
+                if (GameObject* slot = GroupOfferTemplates::Slot().Instantiate(list)) {
+                    slot->setName("GroupOffer" + std::to_string(i));
+                    slot->transform().SetSiblingIndex(1 + i);
+                    slot->SetActive(false);
+                    shop->GroupOfferShopObj.emplace_back(slot->GetComponent<GroupOfferShopObj>());
                 }
             if (Transform* banners = list->Find("OfferWindow"))
                 banners->gameObject()->GetComponent<OfferWindow>()->item = ShopTemplates::OfferBanner();

@@ -34,6 +34,7 @@ protected:
 };
 
 TEST_F(ShippedOffersTest, TheCatalogueMakesOneOfferOfEachClassOnAProduct) {
+    hub->SetAfterInitUser();  // the prices the group offers of the same pass read
     offers->Init();
     const auto legend = offers->GetData(TypeOffer::Card, Rarity::Legendary);
     const auto epic = offers->GetData(TypeOffer::Card, Rarity::epic);

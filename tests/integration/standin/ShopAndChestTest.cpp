@@ -90,26 +90,59 @@ TEST_F(ShopAndChestTest, OffersSellAtTheirConfiguredPriceAndAreRecorded) {
     EXPECT_EQ(Profile()["gem"], 50);
 }
 
-TEST_F(ShopAndChestTest, GroupOfferItemsArePricedByTheirCardOrStickerTableOncePerDay) {
+TEST_F(ShopAndChestTest, GroupOfferItemsSellAtTheirOwnRuleAtThePlayersLevelOncePerDay) {
+    // Card levels: archer 2 (common), engineer 3 (a rare's first), Hex 6 (an epic's first); player level 1.
+    EditMe([](Json& me) {
+        Json& units = me["profile"]["myUnits"];
+        for (Json& u : units)
+            if (u["unit"] == "archer") u["lvl"] = 2;
+        units.push_back({{"unit", "engineer"}, {"lvl", 1}, {"card", 0}});
+        units.push_back({{"unit", "Hex"}, {"lvl", 1}, {"card", 0}});
+    });
+    Wallet(2000, 50, 0);
     auto buy = [&](int index, const Json& item, int price, const char* currency) {
         return Call("buyOfferDaily", Json{{"prizes", {item}}, {"index", index}, {"price", price}, {"currency", currency}});
     };
-    EXPECT_EQ(buy(0, Line("card", 10, "archer"), 100, "Coin").status, 409) << "10 cards cost 180";
-    EXPECT_EQ(buy(0, Line("card", 10, "archer"), 180, "Gem").status, 409) << "common cards are sold for coins";
-    EXPECT_EQ(buy(0, Line("card", 10, "archer"), 180, "Coin").status, 200);
-    EXPECT_EQ(buy(0, Line("card", 10, "archer"), 180, "Coin").status, 409) << "once a day";
-    EXPECT_EQ(buy(1, Line("Sticker", 1, "JokerCry"), 400, "Coin").status, 200);
-    EXPECT_EQ(buy(2, Line("card", 1, "Hex"), 20, "Gem").status, 200);
+    struct Refusal {
+        const char* why;
+        int index;
+        Json item;
+        int price;
+        const char* currency;
+    } refusals[] = {
+        {"the price of another level", 0, Line("card", 20, "archer"), 180, "Coin"},
+        {"another count", 0, Line("card", 10, "archer"), 320, "Coin"},
+        {"another currency", 0, Line("card", 20, "archer"), 320, "Gem"},
+        {"real money", 0, Line("card", 20, "archer"), 320, "Rial"},
+        {"no currency", 0, Line("card", 20, "archer"), 320, "None"},
+        {"a unit the player lacks", 0, Line("card", 2, "drum"), 800, "Coin"},
+        {"a sticker every player owns", 1, Line("Sticker", 0, "WitcherWink"), 400, "Coin"},
+        {"the sticker price of level 0", 1, Line("Sticker", 0, "JokerCry"), 300, "Coin"},
+        {"a negative index", -1, Line("Sticker", 0, "JokerCry"), 400, "Coin"},
+    };
+    for (const Refusal& r : refusals) {
+        Answer answer = buy(r.index, r.item, r.price, r.currency);
+        EXPECT_EQ(answer.status, 409) << r.why;
+        EXPECT_EQ(answer.body, "notValid") << r.why;
+    }
+    EXPECT_EQ(Profile()["coin"], 2000) << "nothing refused was paid";
+
+    ASSERT_EQ(buy(0, Line("card", 20, "archer"), 320, "Coin").status, 200);
+    EXPECT_EQ(buy(0, Line("card", 20, "archer"), 320, "Coin").body, "taken") << "once a day";
+    ASSERT_EQ(buy(1, Line("Sticker", 0, "JokerCry"), 400, "Coin").status, 200);
+    EXPECT_EQ(buy(2, Line("Sticker", 0, "JokerCry"), 400, "Coin").body, "notValid") << "owned now";
+    ASSERT_EQ(buy(1, Line("card", 8, "engineer"), 800, "Coin").status, 200) << "the card offer's own index 1";
+    ASSERT_EQ(buy(2, Line("card", 2, "Hex"), 35, "Gem").status, 200);
     Json profile = Profile();
-    EXPECT_EQ(Cards(profile, "archer"), 10);
+    EXPECT_EQ(Cards(profile, "archer"), 20);
+    EXPECT_EQ(Cards(profile, "engineer"), 8);
     EXPECT_EQ(profile["myStickers"], (Json{"JokerCry"}));
-    EXPECT_EQ(profile["coin"], 1000 - 180 - 400);
-    EXPECT_EQ(profile["gem"], 30);
+    EXPECT_EQ(profile["coin"], 2000 - 320 - 400 - 800);
+    EXPECT_EQ(profile["gem"], 50 - 35);
 
     now = kStart + kDay;
-    EXPECT_EQ(buy(0, Line("card", 5, "archer"), 100, "Coin").status, 200) << "a new day";
-    EXPECT_EQ(buy(3, Line("card", 20, "archer"), 320, "Coin").status, 200);
-    EXPECT_EQ(buy(4, Line("card", 5, "archer"), 100, "Coin").status, 409) << "no coins left";
+    EXPECT_EQ(buy(0, Line("card", 20, "archer"), 320, "Coin").status, 200) << "a new day";
+    EXPECT_EQ(buy(2, Line("card", 2, "Hex"), 35, "Gem").body, "notValid") << "no gems left";
 }
 
 TEST_F(ShopAndChestTest, GiftCodesVideoAndSocialRewardsAreGivenOnce) {

@@ -143,43 +143,83 @@ Reply ApplyOfferSystem(Backend&, Call& call) {
     return Reply::Ok();
 }
 
-// One item of a group or daily offer: a card priced by "CardValue" or a sticker priced by
-// "offerStickerData", once a day per item index.
+// The player's record of that unit, or null.
+const Json* OwnedUnit(const Json& profile, const std::string& unit) {
+    for (const Json& u : Arr(profile, "myUnits"))
+        if (Str(u, "unit") == unit) return &u;
+    return nullptr;
+}
+
+// True when the JSON array holds a value equal to `value`.
+bool Lists(const Json& list, const Json& value) {
+    return list.is_array() && std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// The element at `index` of a price or count list, clamped to its first and last; -1 when empty.
+int64_t AtLevel(const Json& list, int64_t index) {
+    if (!list.is_array() || list.empty()) return -1;
+    return ToInt(list[static_cast<size_t>(std::clamp<int64_t>(index, 0, static_cast<int64_t>(list.size()) - 1))], -1);
+}
+
+// The card level the client prices a unit at: the stored level on its rarity's scale (a rare
+// unit's first level is card level 3, an epic's 6, a legendary's 9).
+int64_t CardLevel(const Json& unit, const std::string& rarity) {
+    static const int64_t firstLevel[] = {1, 3, 6, 9};
+    int rank = names::RarityRank(rarity);
+    return Int(unit, "lvl", 1) + (rank >= 0 ? firstLevel[rank] - 1 : 0);
+}
+
+// One item of a group offer: cards of an owned unit priced by "CardValue" at the player's card
+// level of it, or a sticker the player lacks priced by the first "offerStickerData" rule at the
+// player's level; each (prize type, index) sold once per server day. Real money is no price here.
 Reply BuyOfferDaily(Backend&, Call& call) {
     const Json& prizes = Arr(call.body, "prizes");
     if (prizes.size() != 1) return Refused("notValid");
     const Json& item = prizes[0];
     std::string type = Str(item, "type"), data = Str(item, "data"), currency = Str(call.body, "currency");
-    int64_t price = Int(call.body, "price", -1), count = Int(item, "count", -1);
-    bool priced = false;
+    int64_t price = Int(call.body, "price", -1), count = Int(item, "count", -1), index = Int(call.body, "index", -1);
+    if (currency == "Rial" || currency == "None" || price < 0 || index < 0) return Refused("notValid");
+    Json& profile = call.me().profile();
+
+    std::string ruleCurrency;
+    int64_t ruleCount = 0, rulePrice = -1;
     if (type == "card") {
-        const Json& rule = Obj(call.config.Get("CardValue"), names::UnitRarity(data));
-        const Json& counts = Arr(rule, "count");
-        const Json& prices = Arr(rule, "price");
-        if (Str(rule, "currency", "Coin") == currency)
-            for (size_t i = 0; i < counts.size() && i < prices.size(); ++i)
-                if (ToInt(prices[i]) == price && ToInt(counts[i]) >= count) priced = true;
+        const Json* unit = OwnedUnit(profile, data);
+        if (!unit) return Refused("notValid");
+        std::string rarity = names::UnitRarity(data);
+        const Json& rule = Obj(call.config.Get("CardValue"), rarity);
+        int64_t level = CardLevel(*unit, rarity);
+        ruleCurrency = Str(rule, "currency", "Coin");
+        ruleCount = AtLevel(Arr(rule, "count"), level);
+        rulePrice = AtLevel(Arr(rule, "price"), level);
     } else if (type == "Sticker") {
-        const Json& offers = AsArray(call.config.Get("offerStickerData"));
-        if (!offers.empty() && Str(offers[0], "currency", "Coin") == currency)
-            for (const Json& p : Arr(offers[0], "prices"))
-                if (ToInt(p) == price) priced = true;
+        const auto& defaults = names::DefaultStickers();
+        bool owned = std::find(defaults.begin(), defaults.end(), data) != defaults.end() ||
+                     Lists(Member(profile, "myStickers"), Json(data));
+        if (!names::IsSticker(data) || owned) return Refused("notValid");
+        const Json& rules = AsArray(call.config.Get("offerStickerData"));
+        if (rules.empty()) return Refused("notValid");
+        ruleCurrency = Str(rules[0], "currency", "Coin");
+        rulePrice = AtLevel(Arr(rules[0], "prices"), Int(profile, "level", 1));
+        count = 0;  // a sticker has no amount
+    } else {
+        return Refused("notValid");
     }
-    if (!priced || price < 0) return Refused("notValid");
+    if (rulePrice < 0 || price != rulePrice || count != ruleCount || currency != ruleCurrency) return Refused("notValid");
 
     Json& daily = call.me().server()["dailyOffers"];
     if (Int(daily, "day", -1) != rules::DayKey(call.now)) daily = Json{{"day", rules::DayKey(call.now)}, {"taken", Json::array()}};
-    int64_t index = Int(call.body, "index", -1);
-    if (Holds(daily["taken"], index)) return Refused("taken");
+    Json sold = {{"type", type}, {"index", index}};
+    if (Lists(daily["taken"], sold)) return Refused("taken");
 
     PrizeBudget budget(call.config);
     budget.AddLine(item);
     std::string why;
     if (!budget.Fits(prizes, &why)) return Reply::Error(409, "notValid: " + why);
-    if (!rules::Pay(call.me().profile(), currency, price)) return Refused("notValid");
+    if (!rules::Pay(profile, currency, price)) return Refused("notValid");
     Reply refusal;
     GrantWithin(call, budget, prizes, refusal);
-    daily["taken"].push_back(index);
+    daily["taken"].push_back(sold);
     return Reply::Ok();
 }
 
