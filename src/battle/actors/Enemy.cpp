@@ -315,7 +315,7 @@ void Enemy::Dead(bool isKill) {
     });
     ResetUnitAttack();
     Drain(DeadCallback, [](const Listener& l) {
-        if (l.call) l.call();
+        l();
     });
     canMove = false;
     LeavePoison();
@@ -325,7 +325,7 @@ void Enemy::Dead(bool isKill) {
 
 void Enemy::ResetUnitAttack() {
     Drain(ForBeforDead, [](const Listener& l) {
-        if (l.call) l.call();
+        l();
     });
 }
 

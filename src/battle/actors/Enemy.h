@@ -41,9 +41,22 @@ public:
     // A callback with no argument or result: units that took this enemy as their target
     // (`BeforDead`), the scene-placed lightning (`DeadLesener`). `owner` names the subscriber so it
     // can withdraw.
+    // A subscriber that only needs telling can give a plain function of itself instead (`notify`
+    // on `target`, skipped once the target is gone): units take new targets every few frames, and
+    // that form needs no heap for a wrapped link.
     struct Listener {
         const void* owner = nullptr;
         std::function<void()> call;
+        engine::Ref<engine::Behaviour> target;
+        void (*notify)(engine::Behaviour&) = nullptr;
+
+        void operator()() const {
+            if (call) {
+                call();
+            } else if (notify) {
+                if (engine::Behaviour* b = target.get()) notify(*b);
+            }
+        }
     };
 
     static constexpr const char* KEYHITTEXT = "hitText";

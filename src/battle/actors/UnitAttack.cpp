@@ -202,10 +202,8 @@ bool UnitAttack::AimAttack() {
     Unlisten();
     listened_ = target;
     listenedLife_ = target->Life();
-    engine::Ref<UnitAttack> self(this);
-    target->ForBeforDead.push_back({this, [self] {
-                                        if (UnitAttack* u = self.get()) u->SetIsDeadTarget();
-                                    }});
+    target->ForBeforDead.push_back({this, {}, engine::Ref<engine::Behaviour>(this),
+                                    [](engine::Behaviour& unit) { static_cast<UnitAttack&>(unit).SetIsDeadTarget(); }});
     return true;
 }
 
