@@ -1,6 +1,7 @@
 #include "cards/UpgradeController.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -90,7 +91,8 @@ void UpgradeController::Init(UnitName unit) {
     countCard = card->GetCountCard();
     Write(txtCurrentCard, std::to_string(countCard));
     Write(txtNeedCard, std::to_string(countNeedCard));
-    card->CardLvl += 1;
+    // The level the screen steps to; a level already at the top of the range stays there.
+    if (card->CardLvl < std::numeric_limits<int32_t>::max()) card->CardLvl += 1;
     AnimText();
 }
 
