@@ -65,6 +65,10 @@ void Detail(Scene& scene, ShopSKU sku) {
 void ShopSamplePages::BuildDetailCoin(Scene& scene) { Detail(scene, ShopSKU::coin2); }
 void ShopSamplePages::BuildDetailOffer3(Scene& scene) { Detail(scene, ShopSKU::Offer3); }
 void ShopSamplePages::BuildDetailLegendary3(Scene& scene) { Detail(scene, ShopSKU::Legendary3); }
+void ShopSamplePages::BuildDetailGem(Scene& scene) { Detail(scene, ShopSKU::gem3); }
+void ShopSamplePages::BuildDetailCrystal(Scene& scene) { Detail(scene, ShopSKU::Crystal2); }
+void ShopSamplePages::BuildDetailLegendary1(Scene& scene) { Detail(scene, ShopSKU::Legendary1); }
+void ShopSamplePages::BuildDetailLegendary2(Scene& scene) { Detail(scene, ShopSKU::Legendary2); }
 
 void ShopSamplePages::BuildPacks(Scene& scene) {
     Shop(scene, [](ShopCtrl& shop) { shop.SnapItem("Legendary"); });

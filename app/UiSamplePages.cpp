@@ -8,6 +8,7 @@
 #include "LayoutSamplePages.h"
 #include "MainMenuSamplePages.h"
 #include "MessageSamplePages.h"
+#include "OfferSamplePages.h"
 #include "SettingsSamplePages.h"
 #include "SeasonPassSamplePages.h"
 #include "ChestSamplePages.h"
@@ -76,6 +77,13 @@ constexpr Page kPages[] = {
     {"shop-detail-coin", &ShopSamplePages::BuildDetailCoin},
     {"shop-detail-offer3", &ShopSamplePages::BuildDetailOffer3},
     {"shop-detail-legendary3", &ShopSamplePages::BuildDetailLegendary3},
+    {"shop-detail-gem", &ShopSamplePages::BuildDetailGem},
+    {"shop-detail-crystal", &ShopSamplePages::BuildDetailCrystal},
+    {"shop-detail-legendary1", &ShopSamplePages::BuildDetailLegendary1},
+    {"shop-detail-legendary2", &ShopSamplePages::BuildDetailLegendary2},
+    {"offer-starter", &OfferSamplePages::BuildStarter},
+    {"offer-popup", &OfferSamplePages::BuildOffer},
+    {"offer-unit-hint", &OfferSamplePages::BuildUnitHint},
     {"unit-cards", &CardSamplePages::BuildCards},
     {"unit-cards-selected", &CardSamplePages::BuildSelected},
     {"main-menu", &MainMenuSamplePages::BuildMain},

@@ -83,6 +83,8 @@
 #include "shop/OfferController.h"
 #include "shop/OpenChest.h"
 #include "shop/PackOfferController.h"
+#include "shop/InfoOffer.h"
+#include "shop/OfferTemplates.h"
 #include "shop/ShopCtrl.h"
 #include "shop/DetailOffer.h"
 #include "shop/ShopTemplates.h"
@@ -620,6 +622,7 @@ void HubScreens::Register() {
     SeasonPassTemplates::Register();
     SettingScreens::Register();
     ShopTemplates::Register();
+    OfferTemplates::Register();
     TopYesterdayTemplates::Register();
     UpgradeScreens::Register();
     StickerScreens::Register();
@@ -642,9 +645,9 @@ void HubScreens::Register() {
         Placeholder<PvpCtrl>("PvpCtrl", "نبرد آنلاین"),
         Owned("SeasonPassCTRL", "فصل", &UiCtrl::SeasonPassCTRL),
         Owned(kLeaderboardPage, "جدول برترین‌ها", &UiCtrl::LeaderBordController),
-        Popup("OfferDaryad", "پیشنهاد ویژه", &UiCtrl::OfferDaryad),
-        Popup("OfferStarter", "بسته شروع", &UiCtrl::OfferStarter),
-        Popup("InfoOffer", "پیشنهاد", &UiCtrl::InfoOffer),
+        Owned(OfferTemplates::kOfferDaryad, "پیشنهاد ویژه", &UiCtrl::OfferDaryad),
+        Owned(OfferTemplates::kOfferStarter, "بسته شروع", &UiCtrl::OfferStarter),
+        Owned(OfferTemplates::kInfoOffer, "پیشنهاد", &UiCtrl::InfoOffer),
         Owned(ShopTemplates::kDetailOffer, "جزئیات پیشنهاد", &UiCtrl::DetailOffer),
         Owned(ChestTemplates::kDetailPrize, "جایزه", &UiCtrl::DetailPrize),
         Owned("GetPrizeDaily", "جایزه برترین‌ها", &UiCtrl::GetPrizeDaily),

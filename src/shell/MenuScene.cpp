@@ -44,6 +44,7 @@
 #include "shop/ChestCTRL.h"
 #include "shell/UnixTimeCtrl.h"
 #include "shop/CollectionController.h"
+#include "shop/OfferDataCTRL.h"
 
 namespace game {
 
@@ -162,6 +163,8 @@ MenuObjects MenuScene::Build(engine::Scene& scene, const MenuSetup& setup) {
     ChestCTRL* chests = make("ChestCTRL")->AddComponent<ChestCTRL>();
     chests->chestTypeSelection.lsChest = {ChestType::Wood, ChestType::Wood, ChestType::Steel, ChestType::Steel,
                                           ChestType::Gold};
+
+    make("OfferDataCTRL")->AddComponent<OfferDataCTRL>();
 
     CollectionController* flyIn = make("CollectionController")->AddComponent<CollectionController>();
     if (ui) ui->collectionController = flyIn;

@@ -30,6 +30,7 @@ namespace game {
 
 class ButtonClickController;
 class DetailOffer;
+class InfoOffer;
 class LeaderBordController;
 class PreviewSeasonPassController;
 class ProfileController;
@@ -269,7 +270,7 @@ public:
     engine::Ref<game::GetPrizeDaily> GetPrizeDaily;
     // The chest preview of a prize row.
     engine::Ref<game::DetailPrize> DetailPrize;
-    engine::Ref<engine::GameObject> InfoOffer;
+    engine::Ref<game::InfoOffer> InfoOffer;
     engine::Ref<game::DetailOffer> DetailOffer;
     // The offer pack popups: a card offer, and the starter pack.
     engine::Ref<PackOfferController> OfferDaryad;

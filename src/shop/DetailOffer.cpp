@@ -15,6 +15,8 @@
 #include "shell/Language.h"
 #include "shell/OrvexMultiLanguage.h"
 #include "shop/ItemCard.h"
+#include "shop/ItemDetailChest.h"
+#include "shop/OfferDataCTRL.h"
 
 namespace game {
 namespace {
@@ -44,6 +46,8 @@ void DetailOffer::Init(const game::ShopItem& item) {
     if (textTitle) textTitle->SetText(title);
     if (txtBuyButton)
         txtBuyButton->SetText(ExtensionMethods::ToCurrency(shopItem.myData.Price) + shopItem.GetSuffixCurrency());
+    offerDataCTRL = OfferDataCTRL::Instance;
+    ItemDetail();
     InitItemCard();
     CheckShowChest();
     const bool chance = IsLegendaryPack(shopItem.SKU);
@@ -65,6 +69,27 @@ void DetailOffer::Init(const game::ShopItem& item) {
 void DetailOffer::BuyClick() {
     shopItem.Click();
     gameObject()->SetActive(false);
+}
+
+void DetailOffer::ItemDetail() {
+    static const Exterdata kEmpty;
+    const Exterdata& bundle = shopItem.myData.Extradata ? *shopItem.myData.Extradata : kEmpty;
+    size_t used = 0;
+    auto row = [&](const std::vector<int32_t>& list, PrizeType type) {
+        if (list.empty()) return;
+        const Prize prize(0, type, list);
+        if (prize.Count() == -1 || used >= itemDetail.size()) return;
+        if (ItemDetailChest* line = itemDetail[used].get()) {
+            line->gameObject()->SetActive(true);
+            line->init(Prize(0, type, prize.Count()));
+        }
+        ++used;
+    };
+    row(bundle.CoinCollection, PrizeType::coin);
+    row(bundle.GemCollection, PrizeType::gem);
+    row(bundle.CrystalCollection, PrizeType::Crystal);
+    for (size_t i = used; i < itemDetail.size(); ++i)
+        if (ItemDetailChest* line = itemDetail[i].get()) line->gameObject()->SetActive(false);
 }
 
 void DetailOffer::InitItemCard() {
@@ -116,9 +141,16 @@ ItemCard* DetailOffer::GetEmptyItemCard() const {
 
 void DetailOffer::CheckShowChest() {
     const ShopSKU sku = shopItem.SKU;
-    if (Between(sku, ShopSKU::gem1, ShopSKU::gem6) || Between(sku, ShopSKU::coin1, ShopSKU::coin5) ||
-        Between(sku, ShopSKU::Crystal1, ShopSKU::Crystal3)) {
-        // The amount itself goes in the first amount row, which the chest popups' amount tile draws.
+    PrizeType amount = PrizeType::None;
+    if (Between(sku, ShopSKU::gem1, ShopSKU::gem6)) amount = PrizeType::gem;
+    else if (Between(sku, ShopSKU::coin1, ShopSKU::coin5)) amount = PrizeType::coin;
+    else if (Between(sku, ShopSKU::Crystal1, ShopSKU::Crystal3)) amount = PrizeType::Crystal;
+    if (amount != PrizeType::None) {
+        // A currency pack: its amount in the first row.
+        if (ItemDetailChest* line = itemDetail.empty() ? nullptr : itemDetail[0].get()) {
+            line->gameObject()->SetActive(true);
+            line->init(Prize(0, amount, shopItem.myData.Count));
+        }
         if (chest) chest->SetActive(false);
         return;
     }
@@ -130,8 +162,9 @@ void DetailOffer::CheckShowChest() {
 }
 
 void DetailOffer::CheckItemDetail() {
-    // No amount row is drawn yet: the background stays hidden.
-    if (backItemDetail) backItemDetail->SetActive(false);
+    bool any = false;
+    for (const auto& line : itemDetail) any = any || (line && line->gameObject()->activeSelf());
+    if (backItemDetail) backItemDetail->SetActive(any);
 }
 
 void DetailOffer::CheckItemCard() {

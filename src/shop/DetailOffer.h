@@ -23,6 +23,8 @@ class RectTransform;
 namespace game {
 
 class ItemCard;
+class ItemDetailChest;
+class OfferDataCTRL;
 
 class DetailOffer : public Page {
 public:
@@ -37,6 +39,9 @@ public:
     void BuyClick();
 
     // ---- Steps ----------------------------------------------------------------------------------
+    // Amount rows from the first: coins, gems, crystals, each when listed with an amount other than
+    // -1 for the player's arena; the rows after them hidden.
+    void ItemDetail();
     void InitItemCard();
     // Offer3 and Legendary1 hold 1 hero, Legendary2 2, Legendary3 4: shown in the first free slot.
     void SetHeroPack(const std::string& sku);
@@ -65,7 +70,8 @@ public:
     engine::Ref<engine::GameObject> chest;
     engine::Ref<engine::ui::Image> imgChest;
     std::map<ShopSKU, engine::SpritePtr> chestCollection;
-    // The amount rows' background (the rows are drawn by the chest popups' amount tiles).
+    // The amount rows (the chest popups' amount lines) and their background.
+    std::vector<engine::Ref<ItemDetailChest>> itemDetail;
     engine::Ref<engine::GameObject> backItemDetail;
     std::vector<engine::Ref<ItemCard>> itemCard;
     engine::Ref<engine::GameObject> backItemCard;
@@ -74,6 +80,8 @@ public:
     float defultSizeTextTitle = 90;
     float SizeTextTitleWithChest = 60;
     int32_t ChanceNewCard = 0;
+    // The offer descriptions (held for the popup; no text of it is shown).
+    OfferDataCTRL* offerDataCTRL = nullptr;
 };
 
 }  // namespace game

@@ -17,7 +17,11 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/WidgetDecl.h"
 #include "shell/ClockController.h"
+#include "data/UnitName.h"
+#include "shop/ChestTemplates.h"
 #include "shop/DetailOffer.h"
+#include "shop/ItemDetailChest.h"
+#include "engine/SpriteLibrary.h"
 #include "shop/GroupOfferShopObj.h"
 #include "shop/GroupOfferTemplates.h"
 #include "shop/ItemCard.h"
@@ -253,8 +257,15 @@ ScreenTemplate ShopPageScreen() {
                     slot->SetActive(false);
                     shop->GroupOfferShopObj.emplace_back(slot->GetComponent<GroupOfferShopObj>());
                 }
-            if (Transform* banners = list->Find("OfferWindow"))
-                banners->gameObject()->GetComponent<OfferWindow>()->item = ShopTemplates::OfferBanner();
+            if (Transform* banners = list->Find("OfferWindow")) {
+                auto* area = banners->gameObject()->GetComponent<OfferWindow>();
+                area->item = ShopTemplates::OfferBanner();
+                // Placeholder banner pictures, one per unit.
+                for (const auto& member : EnumInfo<UnitName>::members)
+                    if (std::string(member.name) != "None")
+                        area->spriteOfferCollection[static_cast<UnitName>(member.value)] =
+                            SpriteLibrary::Resolve("Offer[Back" + std::string(member.name) + "]");
+            }
             // The daily card offers sit under the banners.
             if (GameObject* daily = ShopTemplates::OfferDailyRow().Instantiate(list)) {
                 daily->transform().SetSiblingIndex(1);
@@ -301,6 +312,7 @@ ScreenTemplate PackItemScreen() {
 // ---- Product detail popup -----------------------------------------------------------------------
 
 constexpr int kDetailSlots = 4;
+constexpr int kDetailAmountRows = 3;
 
 ScreenTemplate DetailOfferScreen() {
     const ShopLook look;
@@ -313,7 +325,8 @@ ScreenTemplate DetailOfferScreen() {
             // Above the buy button, and above the chance label when it shows (FixedSize moves it).
             w::Rect("Content").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size(0, 300).At(0, 130).Children({
                 w::Image("backItemDetail").Color(look.tile).Anchors({0.05f, 1}, {0.95f, 1}).Pivot({0.5f, 1})
-                    .Size(0, 120).Hidden(),
+                    .Size(0, 260).Column(10).ChildAlign(TextAnchor::MiddleCenter).ControlChildren(false, false)
+                    .ExpandChildren(false, false).Hidden(),
                 w::Image("backItemCard").Color(look.tile).Anchors({0.05f, 0}, {0.95f, 1}).Offsets({0, 0}, {0, -10})
                     .Row(16).ChildAlign(TextAnchor::MiddleCenter).ControlChildren(false, false).ExpandChildren(false, false)
                     .Hidden(),
@@ -347,6 +360,17 @@ ScreenTemplate DetailOfferScreen() {
             Transform* cards = root.transform().Find("Background/Content/backItemCard");
             const Prefab* slot = Prefab::Find(PrizeTemplates::kItemCard);
             if (!detail || !cards || !slot) return;
+            // Placeholder chest pictures of the offer and legendary packs.
+            for (ShopSKU sku : {ShopSKU::Offer1, ShopSKU::Offer2, ShopSKU::Offer3, ShopSKU::Offer4, ShopSKU::Offer5,
+                                ShopSKU::Legendary1, ShopSKU::Legendary2, ShopSKU::Legendary3})
+                detail->chestCollection[sku] = SpriteLibrary::Resolve("ShopChest[" + EnumText::Name(sku) + "]");
+            Transform* amounts = root.transform().Find("Background/Content/backItemDetail");
+            const Prefab line = ScreenRegistry::AsPrefab(ChestTemplates::kItemDetailChest);
+            for (int i = 0; amounts && line.valid() && i < kDetailAmountRows; ++i)
+                if (GameObject* made = line.Instantiate(amounts)) {
+                    made->SetActive(false);
+                    detail->itemDetail.emplace_back(made->GetComponent<ItemDetailChest>());
+                }
             for (int i = 0; i < kDetailSlots; ++i)
                 if (GameObject* made = slot->Instantiate(cards)) {
                     made->SetActive(false);

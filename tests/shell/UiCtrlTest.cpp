@@ -294,7 +294,7 @@ TEST_F(UiCtrlTest, TheOfferPopupRotatesStarterLegendaryAndEpicOffers) {
         if (c.starterBought) BuyStarter();
         ui->OfferStarter->gameObject()->SetActive(false);
         ui->OfferDaryad->gameObject()->SetActive(false);
-        ui->OfferDaryad->offer = nullptr;
+        ui->OfferDaryad->OfferData = nullptr;
         engine::PlayerPrefs::SetInt(UiCtrl::kIndexShowOffer, c.index);
         offers.chackOfferCollection = c.running;
 
@@ -304,8 +304,8 @@ TEST_F(UiCtrlTest, TheOfferPopupRotatesStarterLegendaryAndEpicOffers) {
         const bool offerShown = !shown.empty() && shown != "starter";
         EXPECT_EQ(Shown(ui->OfferDaryad), offerShown) << c.what;
         if (offerShown) {
-            ASSERT_TRUE(ui->OfferDaryad->offer) << c.what;
-            EXPECT_EQ(ui->OfferDaryad->offer->Name, shown) << c.what;
+            ASSERT_TRUE(ui->OfferDaryad->OfferData) << c.what;
+            EXPECT_EQ(ui->OfferDaryad->OfferData->Name, shown) << c.what;
         }
         EXPECT_EQ(engine::PlayerPrefs::GetInt(UiCtrl::kIndexShowOffer), c.stored < 0 ? c.index : c.stored) << c.what;
     }

@@ -8,6 +8,7 @@
 #include "ShopFixture.h"
 #include "shop/DetailOffer.h"
 #include "shop/ItemCard.h"
+#include "shop/ItemDetailChest.h"
 
 namespace {
 
@@ -89,7 +90,8 @@ TEST_F(DetailOfferTest, TheHeightFollowsTheShownSlotsAndTheChanceLabel) {
         const char* entry;
         float height;
     } cases[] = {
-        {ShopSKU::coin1, R"({"sku": "coin1"})", 250},
+        {ShopSKU::coin1, R"({"sku": "coin1"})", 370},  // its amount row
+        {ShopSKU::Offer1, R"({"sku": "Offer1"})", 250},
         {ShopSKU::Offer1, R"({"sku": "Offer1", "Extradata": {"Card": {"rare": [5]}}})", 250 + 80 + 130},
         {ShopSKU::Offer3, R"({"sku": "Offer3", "Extradata": {"Card": {"common": [5], "epic": [2]}}})", 250 + 80 + 260},
         {ShopSKU::Offer2, R"({"sku": "Offer2", "Extradata": {"Card": {"common": [1], "rare": [1], "epic": [1], "Legendary": [1]}}})",
@@ -100,6 +102,36 @@ TEST_F(DetailOfferTest, TheHeightFollowsTheShownSlotsAndTheChanceLabel) {
         Open(c.sku, c.entry);
         EXPECT_FLOAT_EQ(detail->Background->sizeDelta().y, c.height) << EnumText::Name(c.sku);
     }
+}
+
+TEST_F(DetailOfferTest, AmountRowsPackFromTheFirstAndACurrencyPackShowsItsAmount) {
+    ASSERT_EQ(detail->itemDetail.size(), 3u);
+    auto shown = [this] {
+        std::string out;
+        for (const auto& line : detail->itemDetail)
+            if (line && line->gameObject()->activeSelf()) out += (out.empty() ? "" : ",") + line->txtCount->text();
+        return out;
+    };
+    const struct {
+        ShopSKU sku;
+        const char* entry;
+        const char* rows;
+    } cases[] = {
+        // A -1 amount has no row; the later ones move up.
+        {ShopSKU::Offer2, R"({"sku": "Offer2", "Extradata": {"Coin": [300], "Gem": [-1], "Crystal": [5]}})", "300,5"},
+        {ShopSKU::gem2, R"({"sku": "gem2", "count": 500, "price": 9000})", "500"},
+        {ShopSKU::Crystal1, R"({"sku": "Crystal1", "count": 50, "price": 40, "currency": "Gem"})", "50"},
+        {ShopSKU::Legendary2, R"({"sku": "Legendary2", "count": 2})", ""},
+    };
+    for (const auto& c : cases) {
+        Open(c.sku, c.entry);
+        EXPECT_EQ(shown(), c.rows) << EnumText::Name(c.sku);
+        EXPECT_EQ(detail->backItemDetail->activeSelf(), std::string(c.rows) != "") << EnumText::Name(c.sku);
+    }
+    // A popup with two amount rows, three card slots and no chance label.
+    Open(ShopSKU::Offer3, R"({"sku": "Offer3", "Extradata": {"Coin": [500], "Gem": [20], "Card": {"common": [5], "epic": [2]}}})");
+    EXPECT_FLOAT_EQ(detail->Background->sizeDelta().y, 710);
+    EXPECT_FLOAT_EQ(detail->Content->anchoredPosition().y, 130);
 }
 
 TEST_F(DetailOfferTest, TheBuyButtonBuysTheProductAndHidesThePopup) {

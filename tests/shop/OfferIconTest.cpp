@@ -68,7 +68,7 @@ TEST_F(OfferIconTest, TheStarterIconReadsItsEntryBeforeOpeningItsPopupAndOthersO
     icon->gameObject()->GetComponent<engine::ui::Button>()->onClick.Invoke();
     Pump();
     EXPECT_TRUE(ui->OfferDaryad->IsOpen());
-    EXPECT_EQ(ui->OfferDaryad->offer, offer);
+    EXPECT_EQ(ui->OfferDaryad->OfferData, offer);
 }
 
 TEST_F(OfferIconTest, DeActiveHidesTheIconAndItsPage) {

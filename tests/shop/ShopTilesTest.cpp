@@ -138,7 +138,7 @@ TEST_F(ShopTilesTest, TheBannerAreaFollowsTheCardOffersAndABannerOpensItsOffer) 
     banner->ShowDetail();
     Pump();
     ASSERT_NE(ui->OfferDaryad.get(), nullptr);
-    EXPECT_EQ(ui->OfferDaryad->offer, first);
+    EXPECT_EQ(ui->OfferDaryad->OfferData, first);
 }
 
 TEST_F(ShopTilesTest, PackTilesShowAnItemARarityOrAUnitThatFlips) {
