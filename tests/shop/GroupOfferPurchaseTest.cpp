@@ -205,7 +205,7 @@ TEST_F(GroupOfferPurchaseTest, ABoughtItemIsPaidMarkedGrantedAndStored) {
     ASSERT_EQ(Sent(), 1u);
     EXPECT_EQ(http->Requests(PopUpConfirmingPurchase::kFunction)[0].body["prizes"].Dump(),
               test::Parse(R"([{"index": 0, "type": "card", "count": 10, "data": "archer"}])").Dump());
-    const engine::Json& body = http->Requests(PopUpConfirmingPurchase::kFunction)[0].body;
+    const engine::Json body = http->Requests(PopUpConfirmingPurchase::kFunction)[0].body;
     EXPECT_EQ(body["index"].AsInt64(), 0);
     EXPECT_EQ(body["price"].AsInt64(), 60);
     EXPECT_EQ(body["currency"].Text(), "Coin");
