@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace game {
 
@@ -106,6 +107,16 @@ void StickerCardController::OnClick() {
 }
 
 void StickerCardController::SetDefult(game::StickerContentController* tab) { StickerContentController = tab; }
+
+void StickerCardController::CentreCopy(engine::GameObject& copy) {
+    if (engine::ui::RectTransform* rect = engine::ui::RectTransform::Of(&copy)) {
+        rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect->SetPivot({0.5f, 0.5f});
+        rect->SetAnchoredPosition({0, 0});
+    } else {
+        copy.transform().SetLocalPosition({0, 0, 0});
+    }
+}
 
 game::StickerName StickerCardController::Sticker() const { return sticker_; }
 

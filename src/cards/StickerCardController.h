@@ -18,6 +18,8 @@ class StickerController;
 
 class StickerCardController : public engine::Behaviour {
 public:
+    // A copy of a grid card (the selector's, the change panel's) sits in the middle of its holder.
+    static void CentreCopy(engine::GameObject& copy);
     // Shows the sticker on the card, reusing the view when it already shows that sticker and
     // replacing it otherwise; every picture under the view (hidden ones too) is grey unless
     // `isFind` (the sticker is owned). A sticker the catalogue lacks leaves the card without a

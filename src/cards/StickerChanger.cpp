@@ -9,21 +9,6 @@
 
 namespace game {
 
-namespace {
-
-// A copy of a grid card sits in the middle of its new holder.
-void Centre(engine::GameObject& copy) {
-    if (engine::ui::RectTransform* rect = engine::ui::RectTransform::Of(&copy)) {
-        rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        rect->SetPivot({0.5f, 0.5f});
-        rect->SetAnchoredPosition({0, 0});
-    } else {
-        copy.transform().SetLocalPosition({0, 0, 0});
-    }
-}
-
-}  // namespace
-
 void StickerChanger::Awake() {
     const engine::Ref<StickerChanger> self(this);
     if (engine::ui::Button* run = btnRun.get())
@@ -48,7 +33,7 @@ void StickerChanger::Init(game::StickerCardController* card) {
         copy = made ? made->GetComponent<game::StickerCardController>() : nullptr;
         StickerCardController = copy;
         if (copy) {
-            Centre(*made);
+            StickerCardController::CentreCopy(*made);
             copy->RemoveButton();
             copy->Run();
         }

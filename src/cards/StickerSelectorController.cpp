@@ -16,21 +16,6 @@
 
 namespace game {
 
-namespace {
-
-// A copy of a grid card sits in the middle of its new holder.
-void Centre(engine::GameObject& copy) {
-    if (engine::ui::RectTransform* rect = engine::ui::RectTransform::Of(&copy)) {
-        rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        rect->SetPivot({0.5f, 0.5f});
-        rect->SetAnchoredPosition({0, 0});
-    } else {
-        copy.transform().SetLocalPosition({0, 0, 0});
-    }
-}
-
-}  // namespace
-
 void StickerSelectorController::Awake() {
     const engine::Ref<StickerSelectorController> self(this);
     auto wire = [self](engine::ui::Button* button, void (StickerSelectorController::*handler)()) {
@@ -70,7 +55,7 @@ void StickerSelectorController::Select(game::StickerCardController* card) {
         engine::ui::RectTransform* root = Root.get();
         engine::GameObject* made = engine::Instantiate(*card->gameObject(), root ? &root->transform() : &t);
         StickerCardController = made ? made->GetComponent<game::StickerCardController>() : nullptr;
-        if (made) Centre(*made);
+        if (made) StickerCardController::CentreCopy(*made);
     }
     if (game::StickerCardController* copy = StickerCardController.get()) copy->IsSelected = true;
     OnClick();
