@@ -49,16 +49,16 @@ protected:
 TEST_F(MergeChoiceTest, TheThresholdIsTheSmallerOfTheDamageAndFreeCellTerms) {
     // No damage at all: the ratio clamps to 0.5, the damage term is its lowest, 10.
     EXPECT_EQ(ai->Culc_DPS(), 10);
-    for (int c = 1; c <= 3; ++c) Bot(UnitName::archer, c);  // 3 x 20 damage per second
+    for (int c = 1; c <= 3; ++c) Bot(UnitName::archer, c);  // 3 x 100 damage per second
     struct Damage {
         int32_t health, term;
     };
-    for (Damage d : {Damage{10000, 10}, Damage{120, 10}, Damage{60, 36}, Damage{30, 89}, Damage{5, 89}, Damage{0, 89}})
+    for (Damage d : {Damage{10000, 10}, Damage{600, 10}, Damage{300, 36}, Damage{150, 89}, Damage{25, 89}, Damage{0, 89}})
         EXPECT_EQ((waves->healthCommon = d.health, ai->Culc_DPS()), d.term) << "health " << d.health;
 
     // Bounds given the wrong way round fall back to 0.5 and 2.
     Configure(R"({"data_AI": {"merge": {}, "DPS": {"minClamp": 3, "maxClamp": 1}}})");
-    waves->healthCommon = 60;
+    waves->healthCommon = 300;
     EXPECT_EQ(ai->Culc_DPS(), 36);
     waves->healthCommon = 5;
     EXPECT_EQ(ai->Culc_DPS(), 89);

@@ -22,38 +22,12 @@ using test::kTick;
 
 namespace {
 
-// The tutorial's batches have fixed health and kill rewards (batch B: twenty 300-health enemies in
-// 15 s; batches E and F: 900-health fast ones with the end armed). They are held by starter units
-// about five times as strong as the shipped card table's first level: with the shipped table the
-// four chapter-1 units deal about 85 damage a second together, and the player who follows the
-// script loses batch B at step 9. This playthrough runs the script against a table of that
-// strength, so what it checks is the script itself.
-constexpr double kStarterDamageScale = 5;
-
 class TutorialPlaythroughTest : public test::TutorialFixture {
 protected:
     void SetUp() override {
         TutorialFixture::SetUp();
         if (HasFatalFailure()) return;
         StartOpp(kDeck);  // the tutorial's start gives the opponent side the default deck
-        ScaleStarterDamage(kStarterDamageScale);
-    }
-    // The first card level of the five starter kinds with its damage keys multiplied.
-    void ScaleStarterDamage(double k) {
-        std::string error;
-        std::optional<engine::Json> js = engine::Json::Parse(units->data_Unit, &error);
-        ASSERT_TRUE(js) << error;
-        for (size_t i = 0; i < js->size(); ++i) {
-            engine::Json& rec = js->At(i);
-            const std::string kind = rec["unit"].Text();
-            if (kind != "archer" && kind != "coldMage" && kind != "fireMage" && kind != "lightningMage" &&
-                kind != "poisoner")
-                continue;
-            engine::Json& lvl = rec["lvlData"].At(0);
-            for (const char* key : {"dmg", "lightningDmg", "areaDmg"})
-                if (lvl[key].IsNumber()) lvl.Set(key, engine::Json(static_cast<int>(lvl[key].AsDouble() * k)));
-        }
-        units->NodeUnitData->SetData(JsonNode(*js));
     }
     int Step() const { return script->currentStep; }
     // One frame of a player following the script: every eighth frame a tap on whatever it points at

@@ -84,46 +84,46 @@ double DamageAt(UnitAttack* u, Enemy* target) {
 
 const std::vector<RuleCase> kDamage = {
     {"a Joker against a common enemy: Dmg",
-     [](KindRuleTest& t) { return DamageAt(t.Kind<Joker>(UnitName::Joker, 5), t.Common()); }, 20},
+     [](KindRuleTest& t) { return DamageAt(t.Kind<Joker>(UnitName::Joker, 5), t.Common()); }, 100},
     {"a Joker against a boss kind: Dmg x (1 + DmgInc)",
-     [](KindRuleTest& t) { return DamageAt(t.Kind<Joker>(UnitName::Joker, 5), t.BossKind()); }, 30},
+     [](KindRuleTest& t) { return DamageAt(t.Kind<Joker>(UnitName::Joker, 5), t.BossKind()); }, 150},
     {"a crazy Joker in a boss phase: Dmg x (1 + HunterMode)",
      [](KindRuleTest& t) {
          auto* j = t.Kind<Joker>(UnitName::Joker, 5);
          t.Boss(true);
          return DamageAt(j, t.Common());
      },
-     30},
+     150},
     {"a crazy Joker against a boss kind: both factors",
      [](KindRuleTest& t) {
          auto* j = t.Kind<Joker>(UnitName::Joker, 5);
          t.Boss(true);
          return DamageAt(j, t.BossKind());
      },
-     45},
+     225},
     {"a Joker placed during a boss phase is crazy at once",
      [](KindRuleTest& t) {
          t.Boss(true);
          return DamageAt(t.Kind<Joker>(UnitName::Joker, 5), t.Common());
      },
-     30},
+     150},
     {"a lone Pyrotechnic (an odd count): Dmg x (1 + DmgIncPerRank)",
-     [](KindRuleTest& t) { return DamageAt(t.Kind<Pyrotechnic>(UnitName::Pyrotechnic, 5), t.Common()); }, 30},
+     [](KindRuleTest& t) { return DamageAt(t.Kind<Pyrotechnic>(UnitName::Pyrotechnic, 5), t.Common()); }, 150},
     {"two Pyrotechnics (even): Dmg",
      [](KindRuleTest& t) {
          auto* p = t.Kind<Pyrotechnic>(UnitName::Pyrotechnic, 5);
          t.Kind<Pyrotechnic>(UnitName::Pyrotechnic, 9);
          return DamageAt(p, t.Common());
      },
-     25},
-    {"three Pyrotechnics, this one at merge level 2: (25 x 2) x (1 + 0.2 x 3)",
+     125},
+    {"three Pyrotechnics, this one at merge level 2: (125 x 2) x (1 + 0.2 x 3)",
      [](KindRuleTest& t) {
          auto* p = t.Kind<Pyrotechnic>(UnitName::Pyrotechnic, 5, true, 2);
          t.Kind<Pyrotechnic>(UnitName::Pyrotechnic, 9);
          t.Kind<Pyrotechnic>(UnitName::Pyrotechnic, 12);
          return DamageAt(p, t.Common());
      },
-     80},
+     400},
     {"the opponent's Pyrotechnics count on their own side only",
      [](KindRuleTest& t) {
          t.Kind<Pyrotechnic>(UnitName::Pyrotechnic, 5);
@@ -131,35 +131,35 @@ const std::vector<RuleCase> kDamage = {
          t.Kind<Pyrotechnic>(UnitName::Pyrotechnic, 9, false);
          return DamageAt(p, t.Common(false));
      },
-     25},
+     125},
     {"a Pyrotechnic's pair loses one: odd again",
      [](KindRuleTest& t) {
          auto* p = t.Kind<Pyrotechnic>(UnitName::Pyrotechnic, 5);
          t.Kind<Pyrotechnic>(UnitName::Pyrotechnic, 9)->Destroy(ActionCell::Destroy);
          return DamageAt(p, t.Common());
      },
-     30},
+     150},
     {"a Zealot with no mana on its side: the curve's 1",
      [](KindRuleTest& t) {
          auto* z = t.Kind<Zealot>(UnitName::Zealot, 5);
          t.SetMana(0);
          return DamageAt(z, t.Common());
      },
-     20},
+     100},
     {"a Zealot with 500 mana: 1.25",
      [](KindRuleTest& t) {
          auto* z = t.Kind<Zealot>(UnitName::Zealot, 5);
          t.SetMana(500);
          return DamageAt(z, t.Common());
      },
-     25},
+     125},
     {"a Zealot beyond the curve's last key keeps its end",
      [](KindRuleTest& t) {
          auto* z = t.Kind<Zealot>(UnitName::Zealot, 5);
          t.SetMana(5000);
          return DamageAt(z, t.Common());
      },
-     40},
+     200},
     {"the opponent's Zealot reads the opponent's mana",
      [](KindRuleTest& t) {
          auto* z = t.Kind<Zealot>(UnitName::Zealot, 5, false);
@@ -167,7 +167,7 @@ const std::vector<RuleCase> kDamage = {
          t.SetMana(1000, false);
          return DamageAt(z, t.Common(false));
      },
-     30},
+     150},
     {"a Sentry grown to its cap: Dmg x (1 + DmgInc)",
      [](KindRuleTest& t) {
          auto* s = t.Kind<Sentry>(UnitName::Sentry, 5);
@@ -175,7 +175,7 @@ const std::vector<RuleCase> kDamage = {
          for (int i = 0; i < 4; ++i) s->Action();
          return DamageAt(s, t.Common());
      },
-     25},
+     125},
 };
 
 const std::vector<RuleCase> kIntervals = {
@@ -291,8 +291,8 @@ TEST_F(DamageKindsTest, EachKindFiresItsOwnBulletWithItsOwnValues) {
     ShootAt(Put<FireMage>(UnitName::fireMage, 1), common);
     auto* ball = OnlyFlying<BulletExplosion>("BulletExplosion_fireMage");
     ASSERT_NE(ball, nullptr);
-    EXPECT_EQ(ball->Damage, 25);
-    EXPECT_EQ(ball->AreaDamage, 10);
+    EXPECT_EQ(ball->Damage, 125);
+    EXPECT_EQ(ball->AreaDamage, 50);
 
     auto* axe = Put<Executioner>(UnitName::Executioner, 2);
     ShootAt(axe, common);
@@ -304,8 +304,8 @@ TEST_F(DamageKindsTest, EachKindFiresItsOwnBulletWithItsOwnValues) {
     ShootAt(Put<LightningMage>(UnitName::lightningMage, 3), common);
     auto* bolt = OnlyFlying<BulletContinuous>("BulletLightningMage");
     ASSERT_NE(bolt, nullptr);
-    EXPECT_EQ(bolt->Damage, 12);
-    EXPECT_EQ(bolt->lightningDamage, 20);
+    EXPECT_EQ(bolt->Damage, 60);
+    EXPECT_EQ(bolt->lightningDamage, 100);
     EXPECT_EQ(bolt->countTarget, 3);
     EXPECT_EQ(bolt->effectType, EffectType::LightningMage);
 
@@ -326,11 +326,11 @@ TEST_F(DamageKindsTest, EachKindFiresItsOwnBulletWithItsOwnValues) {
     catapult->ActionWork();
     auto* stone = OnlyFlying<BulletExplosionCatapult>("BulletExplosionCatapult");
     ASSERT_NE(stone, nullptr);
-    EXPECT_EQ(stone->AreaDamage, 40);
+    EXPECT_EQ(stone->AreaDamage, 200);
     EXPECT_FLOAT_EQ(stone->stunDuration, 0.5f);
 
     // Plain kinds fire their standard bullet with Dmg.
-    for (auto [kind, cell, dmg] : {std::tuple{UnitName::reaper, 8, 32}, std::tuple{UnitName::Thrower, 9, 12}}) {
+    for (auto [kind, cell, dmg] : {std::tuple{UnitName::reaper, 8, 160}, std::tuple{UnitName::Thrower, 9, 60}}) {
         ShootAt(Put<UnitAttack>(kind, cell), common);
         Bullet* shot = OnlyFlying<Bullet>("Bullet_" + EnumText::Name(kind));
         ASSERT_NE(shot, nullptr);
@@ -357,10 +357,10 @@ TEST_F(DamageKindsTest, TheActiveKindsFireExplosionsAndOthersTheirStandardBullet
     match->BossTime(true);  // enraged for the phase
     auto* calmKurd = Put<Kurd>(UnitName::Kurd, 1, false);
     const std::vector<Case> cases = {
-        {"an active Kurd: Dmg x (1 + stack) both ways", kurd, "BulletExplosion_Kurd", 30, 30},
-        {"an active Pyrotechnic: its damage both ways", pyro, "BulletExplosion_Pyrotechnic", 30, 30},
-        {"an enraged Bruiser: Dmg + DmgInc both ways", bruiser, "BulletExplosion_Bruiser", 35, 35},
-        {"a lone opponent's Kurd: its standard bullet", calmKurd, "Bullet_Kurd", 25, 0},
+        {"an active Kurd: Dmg x (1 + stack) both ways", kurd, "BulletExplosion_Kurd", 150, 150},
+        {"an active Pyrotechnic: its damage both ways", pyro, "BulletExplosion_Pyrotechnic", 150, 150},
+        {"an enraged Bruiser: Dmg + DmgInc both ways", bruiser, "BulletExplosion_Bruiser", 175, 175},
+        {"a lone opponent's Kurd: its standard bullet", calmKurd, "Bullet_Kurd", 125, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -529,7 +529,7 @@ TEST_F(DamageKindsTest, ATeslaChargesFromNeighbouringMergesAndLosesChargesWithMe
 TEST_F(DamageKindsTest, AHunterKeepsItsPreyAndItsFirstBulletAtEachNewPreyHitsHarder) {
     Enemy* prey = Common();
     prey->distance = 2;
-    auto* hunter = Put<Hunter>(UnitName::hunter, 5);  // Dmg 25, DmgInc 2
+    auto* hunter = Put<Hunter>(UnitName::hunter, 5);  // Dmg 125, DmgInc 2
     auto shoot = [&] {
         hunter->Attack();
         hunter->ShootBulletAtk();
@@ -538,15 +538,15 @@ TEST_F(DamageKindsTest, AHunterKeepsItsPreyAndItsFirstBulletAtEachNewPreyHitsHar
         for (Bullet* b : all) b->gameObject()->SetActive(false);
         return dmg;
     };
-    EXPECT_EQ(shoot(), 50);
+    EXPECT_EQ(shoot(), 250);
     Enemy* ahead = Standing(100000, {-3.4f, -2});
     ahead->distance = 9;  // further along, but the hunter keeps its living prey
-    EXPECT_EQ(shoot(), 25);
+    EXPECT_EQ(shoot(), 125);
     EXPECT_EQ(hunter->currentTarget.get(), prey);
     prey->Dead(true);
-    EXPECT_EQ(shoot(), 50);  // new prey
+    EXPECT_EQ(shoot(), 250);  // new prey
     EXPECT_EQ(hunter->currentTarget.get(), ahead);
-    EXPECT_EQ(shoot(), 25);
+    EXPECT_EQ(shoot(), 125);
 }
 
 TEST_F(DamageKindsTest, ASentryGrowsATenthPerActivationToItsCapNeverTurnsAndKeepsItsGrowthOnAManaLevel) {
@@ -612,9 +612,9 @@ TEST_F(DamageKindsTest, ARoguesBonusIsUniformFromOneToItsSidesCriticalDamage) {
     match->Player->CriticalDamage = 4;
     std::set<int32_t> seen;
     for (int i = 0; i < 200; ++i) seen.insert(rogue->GetDamage());
-    EXPECT_EQ(seen, (std::set<int32_t>{21, 22, 23, 24}));
+    EXPECT_EQ(seen, (std::set<int32_t>{101, 102, 103, 104}));
     match->Player->CriticalDamage = 0;
-    EXPECT_EQ(rogue->GetDamage(), 20);  // no critical damage: no bonus
+    EXPECT_EQ(rogue->GetDamage(), 100);  // no critical damage: no bonus
 }
 
 }  // namespace

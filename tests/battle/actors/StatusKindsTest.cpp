@@ -97,7 +97,7 @@ TEST_F(StatusKindsTest, EachEffectKindMarksItsTargetAtTheTickAndPrefersEnemiesWi
     Attacker(UnitName::coldMage, 7)->Attack();
     EXPECT_EQ(e->coldMageSlow, D("0.1"));
     Attacker(UnitName::plagueDoctor, 8)->Action();
-    EXPECT_EQ(e->poisonDmg, 10);
+    EXPECT_EQ(e->poisonDmg, 50);
     const int32_t before = mana->GetEnergy();
     Attacker(UnitName::Vampire, 9)->Attack();
     Run(0.6f);  // the drain pays out after its delay, then every ActivationInr seconds
@@ -107,16 +107,16 @@ TEST_F(StatusKindsTest, EachEffectKindMarksItsTargetAtTheTickAndPrefersEnemiesWi
 TEST_F(StatusKindsTest, AColdMageOnlyChillsAFreshTargetAtItsFirstTickAndFiresFromTheSecond) {
     Enemy* target = Standing(100000, {-3.4f, -4});
     const float t0 = engine::Time::time();
-    auto* mage = Put<ColdMage>(UnitName::coldMage, 5);  // every 1.2 s, Dmg 15
+    auto* mage = Put<ColdMage>(UnitName::coldMage, 5);  // every 1.2 s, Dmg 75
     RunUntil(t0 + 1.25f);
     EXPECT_TRUE(target->isSlow);
     EXPECT_FALSE(mage->canShootBullet);
     RunUntil(t0 + 2.35f);
     EXPECT_EQ(target->GetHealth(), 100000);  // the first tick fired nothing
     RunUntil(t0 + 3.5f);
-    EXPECT_EQ(target->GetHealth(), 100000 - 15);
+    EXPECT_EQ(target->GetHealth(), 100000 - 75);
     RunUntil(t0 + 4.7f);
-    EXPECT_EQ(target->GetHealth(), 100000 - 30);
+    EXPECT_EQ(target->GetHealth(), 100000 - 150);
     EXPECT_TRUE(mage->canShootBullet);
 }
 
@@ -139,7 +139,7 @@ TEST_F(StatusKindsTest, NeitherVenomNorARunningPoisonIsRenewed) {
     first->Action();
     second->Action();
     EXPECT_EQ(second->currentTarget.get(), target);
-    EXPECT_EQ(target->poisonDmg, 10);
+    EXPECT_EQ(target->poisonDmg, 50);
 }
 
 TEST_F(StatusKindsTest, TheThrowersPlantTheirTrapsAtRandomPointsOfTheirOwnRoute) {
@@ -167,7 +167,7 @@ TEST_F(StatusKindsTest, TheThrowersPlantTheirTrapsAtRandomPointsOfTheirOwnRoute)
     std::vector<BulletTrapDamag*> flasks = Flying<BulletTrapDamag>("BulletTrapDamag");
     ASSERT_EQ(flasks.size(), 2u);
     for (auto* f : flasks) {
-        EXPECT_EQ(f->trapDamage, 12);
+        EXPECT_EQ(f->trapDamage, 60);
         EXPECT_FLOAT_EQ(f->duration, 3);
         EXPECT_TRUE(OnRoute(f->planting, f->IsPlayer));
     }

@@ -358,7 +358,7 @@ TEST_F(SupportKindsTest, EngineersCountTheirClustersAndHitHarderAndLookBiggerInL
         for (size_t i = 0; i < es.size(); ++i) {
             const int n = c.counts[i];
             EXPECT_EQ(es[i]->CountConnect, n);
-            EXPECT_EQ(es[i]->GetDamage(), 20 + (Decimal(n) * D("0.2") * Decimal(20)).ToInt32());  // Dmg 20, DmgInc 0.2
+            EXPECT_EQ(es[i]->GetDamage(), 100 + (Decimal(n) * D("0.2") * Decimal(100)).ToInt32());  // Dmg 100, DmgInc 0.2
             const engine::SpritePtr& body = n >= 6   ? es[i]->body4
                                             : n >= 4 ? es[i]->body3
                                             : n >= 2 ? es[i]->body2
@@ -381,7 +381,7 @@ TEST_F(SupportKindsTest, EngineersCountTheirClustersAndHitHarderAndLookBiggerInL
     middle->Destroy(ActionCell::Destroy);
     EXPECT_EQ(a->CountConnect, 0);
     EXPECT_EQ(b->CountConnect, 0);
-    EXPECT_EQ(a->GetDamage(), 20);
+    EXPECT_EQ(a->GetDamage(), 100);
     // A new Engineer on cell 7, next to both, joins them into one cluster.
     Engineer* c = Put<Engineer>(UnitName::engineer, 7);
     EXPECT_EQ(a->CountConnect, 3);
@@ -399,15 +399,15 @@ TEST_F(SupportKindsTest, MonksInFullLinesHitHarderAttackFasterAndFireTheirLinesB
         const char* what;
         int cell;
         bool row, column, ability;
-        int32_t damage;  // Dmg 20: the row adds 0.3, the crossing 0.5 more
+        int32_t damage;  // Dmg 100: the row adds 0.3, the crossing 0.5 more
         float interval;  // AtkInr 1: the column divides by 1.3
         const char* bullet;
         const char* mark;
     };
     const std::vector<Case> cases = {
-        {"the crossing", 1, true, true, true, 36, 1 / 1.3f, "Bullet_Monk_Cross", UnitKindTemplates::kLookAbility},
-        {"in the row", 4, true, false, false, 26, 1, "Bullet_Monk_Row", UnitKindTemplates::kLookRow},
-        {"in the column", 2, false, true, false, 20, 1 / 1.3f, "Bullet_Monk_Column", UnitKindTemplates::kLookColumn},
+        {"the crossing", 1, true, true, true, 180, 1 / 1.3f, "Bullet_Monk_Cross", UnitKindTemplates::kLookAbility},
+        {"in the row", 4, true, false, false, 130, 1, "Bullet_Monk_Row", UnitKindTemplates::kLookRow},
+        {"in the column", 2, false, true, false, 100, 1 / 1.3f, "Bullet_Monk_Column", UnitKindTemplates::kLookColumn},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -429,12 +429,12 @@ TEST_F(SupportKindsTest, MonksInFullLinesHitHarderAttackFasterAndFireTheirLinesB
     Monk* cross = monks[1];
     cross->ManaPower(true, false);
     EXPECT_TRUE(EffectOn(board, 1, EffectOnCell::MonkManaUp));
-    EXPECT_EQ(cross->GetDamage(), 20 + 20 * 13 / 10);
+    EXPECT_EQ(cross->GetDamage(), 100 + 100 * 13 / 10);
     ShootAt(cross, target);
     std::vector<BulletExplosion*> bursts = Flying<BulletExplosion>("BulletExplosion_Monk");
     ASSERT_EQ(bursts.size(), 1u);
-    EXPECT_EQ(bursts[0]->Damage, 46);
-    EXPECT_EQ(bursts[0]->AreaDamage, 40);
+    EXPECT_EQ(bursts[0]->Damage, 230);
+    EXPECT_EQ(bursts[0]->AreaDamage, 200);
     // Swapped elsewhere (the partner moves first, as a portal keeper's swap does), the mark follows
     // it and the lines are counted again.
     stranger->ChangePosition(cross);

@@ -75,10 +75,10 @@ TEST_F(UnitAttackTest, TheFirstShotComesOneIntervalAfterPlacementAndLeavesOnTheR
     EXPECT_EQ(ActiveIn("Bullet_archer"), 1);
 
     RunUntil(t0 + 1.95f);
-    EXPECT_EQ(target->GetHealth(), 980);  // one card-level-1 archer shot: Dmg 20
+    EXPECT_EQ(target->GetHealth(), 900);  // one card-level-1 archer shot: Dmg 100
     EXPECT_EQ(ActiveIn("Bullet_archer"), 0);
     RunUntil(t0 + 2.95f);
-    EXPECT_EQ(target->GetHealth(), 960);
+    EXPECT_EQ(target->GetHealth(), 800);
 }
 
 TEST_F(UnitAttackTest, SkippedTicksKeepTheRhythmAndAStoppedMatchStopsEveryUnit) {
@@ -258,7 +258,7 @@ TEST_F(UnitAttackTest, ATargetThatDiesAfterAimingGetsAMissAndTheNextTickAimsAfre
     RunUntil(t0 + 2.95f);
     EXPECT_FALSE(archer->isDeadTarget);
     EXPECT_EQ(archer->currentTarget.get(), second);
-    EXPECT_EQ(second->GetHealth(), 980);
+    EXPECT_EQ(second->GetHealth(), 900);
 }
 
 TEST_F(UnitAttackTest, APooledEnemyBackInANewLifeIsATargetWhoseDeathIsHeardAgain) {

@@ -218,9 +218,10 @@ TEST_F(StartUpChainTest, AFreshAccountOnTheStandInsDefaultStartsTheTutorialMatch
     EXPECT_EQ(log->Count(engine::Log::Level::Error), 0u) << log->Text();
 }
 
-// The tutorial match headless: the script's taps answered as they come and its guided merges
-// dragged, until the match ends through the normal end of match (won, or lost once the end is
-// armed) and its report is answered; the next start then opens the menu.
+// The tutorial match headless: the script's taps answered as they come, its guided merges dragged
+// and, once the board is the player's, a spawn whenever one can be paid for, until the match ends
+// through the normal end of match, won, and its report is answered; the next start then opens the
+// menu.
 TEST_F(StartUpChainTest, AFreshAccountPlaysTheTutorialMatchToItsEndAndTheNextStartOpensTheMenu) {
     newPlayerPlayCount = standin::BackendOptions().newPlayerPlayCount;
     configPath = std::string(MD_SOURCE_DIR) + "/assets/config/RemoteConfig.json";
@@ -231,11 +232,14 @@ TEST_F(StartUpChainTest, AFreshAccountPlaysTheTutorialMatchToItsEndAndTheNextSta
     game::GameCTRL& match = *game::GameCTRL::ins;
     game::UnitCreator& creator = *match.UnitCreator;
     const std::pair<int, int> merges[] = {{6, 2}, {11, 9}, {15, 8}, {7, 1}, {8, 2}, {9, 1}, {1, 2}};
+    int lastStep = -1;
     auto play = [&](int frame) {
         game::TutorialCTRL* script = game::TutorialCTRL::ins;
         if (!script || frame % 15 != 0) return;
+        lastStep = script->currentStep;
         if (script->isClickOnDialog) script->ClickOnDialog();
         else if (script->currentClick) script->actiomClick();
+        if (script->currentStep == 42 && creator.CanCreateUnit()) script->ClickBtnCreateUnit();
         if (script->currentStep != 13 && script->currentStep != 17) return;
         for (const auto& [from, onto] : merges) {
             game::Unit* unit = creator.GetUnit(from);
@@ -252,6 +256,8 @@ TEST_F(StartUpChainTest, AFreshAccountPlaysTheTutorialMatchToItsEndAndTheNextSta
         play(++frame);
         return match.isEndGamePlay && !match.isTutorial;
     }, 60 * 600)) << "step " << (game::TutorialCTRL::ins ? game::TutorialCTRL::ins->currentStep : -1);
+    EXPECT_EQ(lastStep, 42) << "the whole script was played";
+    EXPECT_TRUE(match.winPlayer);
     EXPECT_EQ(Count("endMatchV3"), 1);
     EXPECT_EQ(Count("findOpp"), 0);
     EXPECT_EQ(log->Count(engine::Log::Level::Error), 0u) << log->Text();
