@@ -99,7 +99,8 @@ UiCtrl* BuildFrame() {
         if (engine::GameObject* window = Build(name, back)) window->SetActive(false);
     for (engine::GameObject* layer : {back, front})
         if (layer) layer->SetActive(true);
-    Build(HubScreens::kRewardWin, hub->uiGamePlay.get());
+    // The victory panel waits hidden over the battle layer: no screen opens it yet.
+    if (engine::GameObject* reward = Build(HubScreens::kRewardWin, hub->uiGamePlay.get())) reward->SetActive(false);
     // The card detail popup stays open over the windows when a prompt clears them.
     Build(CardScreens::kDetailsCard, frame);
     // The card level-up screen and the player level-up notice cover the whole frame, over the popup.

@@ -131,7 +131,9 @@ TEST_F(UiCtrlTest, AFreshVictoryPanelShowsThirtyCoinsAndFourPassPointsUntilInit)
     engine::Transform* at = battle->transform().Find("RewardWin");
     ASSERT_TRUE(at);
     auto* panel = at->gameObject()->GetComponent<RewardWin>();
+    EXPECT_FALSE(at->gameObject()->activeSelf()) << "it waits hidden: nothing covers the battle";
     battle->SetActive(true);
+    at->gameObject()->SetActive(true);
     Pump(1);
     EXPECT_EQ(panel->coinTxt->text(), "30");
     EXPECT_EQ(panel->passCoinTxt->text(), "4");
