@@ -183,10 +183,7 @@ public:
 // The showcase alone over the shipped tables, for a player owning the default deck's units.
 void BuildShowcase(Scene& scene, bool heroes) {
     ui::Localization::SelectLocale("fa");
-    auto* remote = scene.CreateObject("RemoteConfig")->AddComponent<RemoteConfig>();
-    std::string error;
-    if (auto config = Assets::LoadJson("config/RemoteConfig.json", &error)) remote->SetConfig(std::move(*config));
-    else Log::Error("showcase sample: " + error);
+    ShippedSampleData::LoadConfig(scene, "showcase");
     scene.CreateObject("UnitDataCTRL")->AddComponent<UnitDataCTRL>()->LoadShippedAssets();
     scene.CreateObject("HeroDataCTRL")->AddComponent<HeroDataCTRL>(HeroDataCTRL::ShippedTable());
     scene.CreateObject("Authorization")->AddComponent<Authorization>();

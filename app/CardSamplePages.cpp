@@ -1,5 +1,7 @@
 #include "CardSamplePages.h"
 
+#include "ShippedSampleData.h"
+
 #include <functional>
 #include <string>
 
@@ -42,12 +44,7 @@ using namespace engine;
 ui::RectTransform* Build(Scene& scene) {
     ui::Localization::SelectLocale("fa");
     auto make = [&scene](const char* name) { return scene.CreateObject(name); };
-    auto* remote = make("RemoteConfig")->AddComponent<RemoteConfig>();
-    std::string error;
-    if (auto config = Assets::LoadJson("config/RemoteConfig.json", &error))
-        remote->SetConfig(std::move(*config));
-    else
-        Log::Error("card sample: " + error);
+    ShippedSampleData::LoadConfig(scene, "card");
     make("UnitDataCTRL")->AddComponent<UnitDataCTRL>()->LoadShippedAssets();
     make("HeroDataCTRL")->AddComponent<HeroDataCTRL>(HeroDataCTRL::ShippedTable());
     make("GaveNewCardUntilFirstClick")->AddComponent<GaveNewCardUntilFirstClick>()->Init();

@@ -15,15 +15,20 @@
 
 namespace game {
 
+RemoteConfig* ShippedSampleData::LoadConfig(engine::Scene& scene, std::string_view sample) {
+    auto* remote = scene.CreateObject("RemoteConfig")->AddComponent<RemoteConfig>();
+    std::string error;
+    if (auto config = engine::Assets::LoadJson("config/RemoteConfig.json", &error))
+        remote->SetConfig(std::move(*config));
+    else
+        engine::Log::Error(std::string(sample) + " sample: " + error);
+    return remote;
+}
+
 ShippedSampleData ShippedSampleData::Build(engine::Scene& scene, std::string_view sample, bool withArenaRoad) {
     engine::ui::Localization::SelectLocale("fa");
     ShippedSampleData out;
-    out.remote = scene.CreateObject("RemoteConfig")->AddComponent<RemoteConfig>();
-    std::string error;
-    if (auto config = engine::Assets::LoadJson("config/RemoteConfig.json", &error))
-        out.remote->SetConfig(std::move(*config));
-    else
-        engine::Log::Error(std::string(sample) + " sample: " + error);
+    out.remote = LoadConfig(scene, sample);
     out.hub = scene.CreateObject("DataController")->AddComponent<DataController>();
     out.hub->CoreDataUi = DSOUi::LoadShipped();
     if (withArenaRoad) out.hub->ArenaData->SetData(out.remote->FindConfigJson("arenaV3"));

@@ -1,5 +1,7 @@
 #include "UpgradeSamplePages.h"
 
+#include "ShippedSampleData.h"
+
 #include <functional>
 #include <string>
 #include <utility>
@@ -40,15 +42,11 @@ using namespace engine;
 ui::RectTransform* Build(Scene& scene) {
     ui::Localization::SelectLocale("fa");
     auto make = [&scene](const char* name) { return scene.CreateObject(name); };
-    auto* remote = make("RemoteConfig")->AddComponent<RemoteConfig>();
-    std::string error;
-    if (auto config = Assets::LoadJson("config/RemoteConfig.json", &error))
-        remote->SetConfig(std::move(*config));
-    else
-        Log::Error("upgrade sample: " + error);
+    ShippedSampleData::LoadConfig(scene, "upgrade");
     make("UnitDataCTRL")->AddComponent<UnitDataCTRL>()->LoadShippedAssets();
     make("HeroDataCTRL")->AddComponent<HeroDataCTRL>(HeroDataCTRL::ShippedTable());
     auto* hub = make("DataController")->AddComponent<DataController>();
+    std::string error;
     if (auto text = Assets::LoadText("text/dataDescriptionUnitData.json", &error)) {
         hub->dataDescriptionUnitData = *text;
         hub->SetDescriptionData();
