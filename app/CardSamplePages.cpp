@@ -14,7 +14,6 @@
 #include "cards/UnitCard.h"
 #include "data/UnitDataCTRL.h"
 #include "engine/Behaviour.h"
-#include "engine/Assets.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefab.h"
@@ -22,7 +21,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/ScreenRegistry.h"
@@ -42,11 +40,8 @@ using namespace engine;
 // The services the card reads and a player owning archer (upgradable), Piestess (short of coins
 // and crystal for its next level) and coldMage (at its last level, in the active deck).
 ui::RectTransform* Build(Scene& scene) {
-    ui::Localization::SelectLocale("fa");
+    ShippedSampleData::LoadCardTables(scene, "card");
     auto make = [&scene](const char* name) { return scene.CreateObject(name); };
-    ShippedSampleData::LoadConfig(scene, "card");
-    make("UnitDataCTRL")->AddComponent<UnitDataCTRL>()->LoadShippedAssets();
-    make("HeroDataCTRL")->AddComponent<HeroDataCTRL>(HeroDataCTRL::ShippedTable());
     make("GaveNewCardUntilFirstClick")->AddComponent<GaveNewCardUntilFirstClick>()->Init();
     auto* auth = make("Authorization")->AddComponent<Authorization>();
     auth->user.coin = 60;

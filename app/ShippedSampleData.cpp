@@ -3,8 +3,10 @@
 #include <string>
 
 #include "backend/RemoteConfig.h"
+#include "battle/actors/HeroDataCTRL.h"
 #include "data/DSOUi.h"
 #include "data/DataController.h"
+#include "data/UnitDataCTRL.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -22,6 +24,14 @@ RemoteConfig* ShippedSampleData::LoadConfig(engine::Scene& scene, std::string_vi
         remote->SetConfig(std::move(*config));
     else
         engine::Log::Error(std::string(sample) + " sample: " + error);
+    return remote;
+}
+
+RemoteConfig* ShippedSampleData::LoadCardTables(engine::Scene& scene, std::string_view sample) {
+    engine::ui::Localization::SelectLocale("fa");
+    RemoteConfig* remote = LoadConfig(scene, sample);
+    scene.CreateObject("UnitDataCTRL")->AddComponent<UnitDataCTRL>()->LoadShippedAssets();
+    scene.CreateObject("HeroDataCTRL")->AddComponent<HeroDataCTRL>(HeroDataCTRL::ShippedTable());
     return remote;
 }
 

@@ -26,7 +26,6 @@
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenRegistry.h"
 #include "engine/ui/UiFactory.h"
@@ -40,11 +39,8 @@ using namespace engine;
 
 // The services the screens read and a player owning archer with cards for two level-ups.
 ui::RectTransform* Build(Scene& scene) {
-    ui::Localization::SelectLocale("fa");
+    ShippedSampleData::LoadCardTables(scene, "upgrade");
     auto make = [&scene](const char* name) { return scene.CreateObject(name); };
-    ShippedSampleData::LoadConfig(scene, "upgrade");
-    make("UnitDataCTRL")->AddComponent<UnitDataCTRL>()->LoadShippedAssets();
-    make("HeroDataCTRL")->AddComponent<HeroDataCTRL>(HeroDataCTRL::ShippedTable());
     auto* hub = make("DataController")->AddComponent<DataController>();
     std::string error;
     if (auto text = Assets::LoadText("text/dataDescriptionUnitData.json", &error)) {
