@@ -1,5 +1,6 @@
 #include "CardSamplePages.h"
 
+#include "SampleLayout.h"
 #include "ShippedSampleData.h"
 
 #include <functional>
@@ -19,7 +20,6 @@
 #include "engine/Prefab.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
@@ -57,18 +57,7 @@ ui::RectTransform* Build(Scene& scene) {
 }
 
 ui::RectTransform* Row(const char* name, ui::RectTransform* parent, float y) {
-    ui::RectTransform* row = ui::RectTransform::Create(name, parent);
-    row->SetAnchors({0, 0.5f}, {1, 0.5f});
-    row->SetAnchoredPosition({0, y});
-    row->SetSizeDelta({-40, 300});
-    auto* layout = row->gameObject()->AddComponent<ui::HorizontalLayoutGroup>();
-    layout->SetSpacing(24);
-    layout->SetChildControlWidth(false);
-    layout->SetChildControlHeight(false);
-    layout->SetChildForceExpandWidth(false);
-    layout->SetChildForceExpandHeight(false);
-    layout->SetChildAlignment(ui::TextAnchor::MiddleCenter);
-    return row;
+    return SampleLayout::TileRow(name, parent, y, 300, 24);
 }
 
 UnitCard* Card(ui::RectTransform* row) {
