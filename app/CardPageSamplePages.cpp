@@ -20,7 +20,6 @@
 #include "cards/UnitCard.h"
 #include "cards/UnitCardContentController.h"
 #include "data/UnitDataCTRL.h"
-#include "engine/Assets.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -28,7 +27,6 @@
 #include "engine/Transform.h"
 #include "engine/Behaviour.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Localization.h"
 #include "engine/ui/ScreenRegistry.h"
 #include "engine/ui/UiFactory.h"
 #include "shop/PrizeTemplates.h"
@@ -182,13 +180,7 @@ public:
 
 // The showcase alone over the shipped tables, for a player owning the default deck's units.
 void BuildShowcase(Scene& scene, bool heroes) {
-    ui::Localization::SelectLocale("fa");
-    auto* remote = scene.CreateObject("RemoteConfig")->AddComponent<RemoteConfig>();
-    std::string error;
-    if (auto config = Assets::LoadJson("config/RemoteConfig.json", &error)) remote->SetConfig(std::move(*config));
-    else Log::Error("showcase sample: " + error);
-    scene.CreateObject("UnitDataCTRL")->AddComponent<UnitDataCTRL>()->LoadShippedAssets();
-    scene.CreateObject("HeroDataCTRL")->AddComponent<HeroDataCTRL>(HeroDataCTRL::ShippedTable());
+    ShippedSampleData::LoadCardTables(scene, "showcase");
     scene.CreateObject("Authorization")->AddComponent<Authorization>();
     ui::Canvas* canvas = ui::UiFactory::CreateCanvas("CanvasShowcase");
     GameObject* popup = ui::ScreenRegistry::Build(PrizeTemplates::kShowcase, canvas->rectTransform()).root.get();

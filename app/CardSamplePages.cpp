@@ -1,5 +1,8 @@
 #include "CardSamplePages.h"
 
+#include "SampleLayout.h"
+#include "ShippedSampleData.h"
+
 #include <functional>
 #include <string>
 
@@ -12,15 +15,12 @@
 #include "cards/UnitCard.h"
 #include "data/UnitDataCTRL.h"
 #include "engine/Behaviour.h"
-#include "engine/Assets.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefab.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/ScreenRegistry.h"
@@ -40,16 +40,8 @@ using namespace engine;
 // The services the card reads and a player owning archer (upgradable), Piestess (short of coins
 // and crystal for its next level) and coldMage (at its last level, in the active deck).
 ui::RectTransform* Build(Scene& scene) {
-    ui::Localization::SelectLocale("fa");
+    ShippedSampleData::LoadCardTables(scene, "card");
     auto make = [&scene](const char* name) { return scene.CreateObject(name); };
-    auto* remote = make("RemoteConfig")->AddComponent<RemoteConfig>();
-    std::string error;
-    if (auto config = Assets::LoadJson("config/RemoteConfig.json", &error))
-        remote->SetConfig(std::move(*config));
-    else
-        Log::Error("card sample: " + error);
-    make("UnitDataCTRL")->AddComponent<UnitDataCTRL>()->LoadShippedAssets();
-    make("HeroDataCTRL")->AddComponent<HeroDataCTRL>(HeroDataCTRL::ShippedTable());
     make("GaveNewCardUntilFirstClick")->AddComponent<GaveNewCardUntilFirstClick>()->Init();
     auto* auth = make("Authorization")->AddComponent<Authorization>();
     auth->user.coin = 60;
@@ -65,18 +57,7 @@ ui::RectTransform* Build(Scene& scene) {
 }
 
 ui::RectTransform* Row(const char* name, ui::RectTransform* parent, float y) {
-    ui::RectTransform* row = ui::RectTransform::Create(name, parent);
-    row->SetAnchors({0, 0.5f}, {1, 0.5f});
-    row->SetAnchoredPosition({0, y});
-    row->SetSizeDelta({-40, 300});
-    auto* layout = row->gameObject()->AddComponent<ui::HorizontalLayoutGroup>();
-    layout->SetSpacing(24);
-    layout->SetChildControlWidth(false);
-    layout->SetChildControlHeight(false);
-    layout->SetChildForceExpandWidth(false);
-    layout->SetChildForceExpandHeight(false);
-    layout->SetChildAlignment(ui::TextAnchor::MiddleCenter);
-    return row;
+    return SampleLayout::TileRow(name, parent, y, 300, 24);
 }
 
 UnitCard* Card(ui::RectTransform* row) {

@@ -1,5 +1,7 @@
 #include "PrizeSamplePages.h"
 
+#include "SampleLayout.h"
+
 #include <string>
 #include <vector>
 
@@ -14,7 +16,6 @@
 #include "engine/Prefab.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
@@ -68,18 +69,7 @@ std::vector<Prize> ChestPrizes() {
 }
 
 ui::RectTransform* Row(const char* name, ui::RectTransform* parent, float y, float height) {
-    ui::RectTransform* row = ui::RectTransform::Create(name, parent);
-    row->SetAnchors({0, 0.5f}, {1, 0.5f});
-    row->SetAnchoredPosition({0, y});
-    row->SetSizeDelta({-40, height});
-    auto* layout = row->gameObject()->AddComponent<ui::HorizontalLayoutGroup>();
-    layout->SetSpacing(16);
-    layout->SetChildControlWidth(false);
-    layout->SetChildControlHeight(false);
-    layout->SetChildForceExpandWidth(false);
-    layout->SetChildForceExpandHeight(false);
-    layout->SetChildAlignment(ui::TextAnchor::MiddleCenter);
-    return row;
+    return SampleLayout::TileRow(name, parent, y, height, 16);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "backend/RemoteConfig.h"
+#include "battle/actors/HeroDataCTRL.h"
 #include "data/DSOUi.h"
 #include "data/DataController.h"
+#include "data/UnitDataCTRL.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -15,15 +17,28 @@
 
 namespace game {
 
+RemoteConfig* ShippedSampleData::LoadConfig(engine::Scene& scene, std::string_view sample) {
+    auto* remote = scene.CreateObject("RemoteConfig")->AddComponent<RemoteConfig>();
+    std::string error;
+    if (auto config = engine::Assets::LoadJson("config/RemoteConfig.json", &error))
+        remote->SetConfig(std::move(*config));
+    else
+        engine::Log::Error(std::string(sample) + " sample: " + error);
+    return remote;
+}
+
+RemoteConfig* ShippedSampleData::LoadCardTables(engine::Scene& scene, std::string_view sample) {
+    engine::ui::Localization::SelectLocale("fa");
+    RemoteConfig* remote = LoadConfig(scene, sample);
+    scene.CreateObject("UnitDataCTRL")->AddComponent<UnitDataCTRL>()->LoadShippedAssets();
+    scene.CreateObject("HeroDataCTRL")->AddComponent<HeroDataCTRL>(HeroDataCTRL::ShippedTable());
+    return remote;
+}
+
 ShippedSampleData ShippedSampleData::Build(engine::Scene& scene, std::string_view sample, bool withArenaRoad) {
     engine::ui::Localization::SelectLocale("fa");
     ShippedSampleData out;
-    out.remote = scene.CreateObject("RemoteConfig")->AddComponent<RemoteConfig>();
-    std::string error;
-    if (auto config = engine::Assets::LoadJson("config/RemoteConfig.json", &error))
-        out.remote->SetConfig(std::move(*config));
-    else
-        engine::Log::Error(std::string(sample) + " sample: " + error);
+    out.remote = LoadConfig(scene, sample);
     out.hub = scene.CreateObject("DataController")->AddComponent<DataController>();
     out.hub->CoreDataUi = DSOUi::LoadShipped();
     if (withArenaRoad) out.hub->ArenaData->SetData(out.remote->FindConfigJson("arenaV3"));

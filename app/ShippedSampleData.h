@@ -18,7 +18,13 @@ struct ShippedSampleData {
     RemoteConfig* remote = nullptr;
     DataController* hub = nullptr;
 
-    // `sample` names the screens in the error line when the configuration cannot be read.
+    // The remote configuration alone, over the shipped file; `sample` names the screens in the
+    // error line when the file cannot be read (the configuration then stays empty).
+    static RemoteConfig* LoadConfig(engine::Scene& scene, std::string_view sample);
+    // What a card screen reads, texts in Persian: the configuration and the shipped unit and hero
+    // tables.
+    static RemoteConfig* LoadCardTables(engine::Scene& scene, std::string_view sample);
+    // The configuration and the data hub, texts in Persian.
     static ShippedSampleData Build(engine::Scene& scene, std::string_view sample, bool withArenaRoad = true);
     // The menu scene over the shipped configuration and its arena road, with the splash put away:
     // the menu is what is looked at. `ok` false (logged by the scene) when it could not be built.

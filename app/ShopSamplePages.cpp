@@ -3,13 +3,13 @@
 #include <string>
 
 #include "MainMenuSamplePages.h"
+#include "SampleLayout.h"
 #include "backend/profile.h"
 #include "data/UnitDataCTRL.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Tweens.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
@@ -102,16 +102,7 @@ void ShopSamplePages::BuildPackRows(Scene& scene) {
     ui::Canvas* canvas = ui::UiFactory::CreateCanvas("CanvasPack");
     ui::RectTransform* root = canvas->rectTransform();
     root->gameObject()->AddComponent<ui::Image>()->SetColor({0.1f, 0.12f, 0.18f, 1});
-    ui::RectTransform* row = ui::RectTransform::Create("Row", root);
-    row->SetAnchors({0, 0.5f}, {1, 0.5f});
-    row->SetSizeDelta({-40, 320});
-    auto* layout = row->gameObject()->AddComponent<ui::HorizontalLayoutGroup>();
-    layout->SetSpacing(24);
-    layout->SetChildControlWidth(false);
-    layout->SetChildControlHeight(false);
-    layout->SetChildForceExpandWidth(false);
-    layout->SetChildForceExpandHeight(false);
-    layout->SetChildAlignment(ui::TextAnchor::MiddleCenter);
+    ui::RectTransform* row = SampleLayout::TileRow("Row", root, 0, 320, 24);
     auto make = [row]() { return ShopTemplates::PackItem().Instantiate(&row->transform())->GetComponent<NodeItemShop>(); };
     make()->Init(PrizeType::coin, "Offer_Name_Item_Coin", 1500);
     make()->Init(PrizeType::gem, "Offer_Name_Item_Gem", 40);

@@ -1,5 +1,7 @@
 #include "UpgradeSamplePages.h"
 
+#include "ShippedSampleData.h"
+
 #include <functional>
 #include <string>
 #include <utility>
@@ -24,7 +26,6 @@
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenRegistry.h"
 #include "engine/ui/UiFactory.h"
@@ -38,17 +39,10 @@ using namespace engine;
 
 // The services the screens read and a player owning archer with cards for two level-ups.
 ui::RectTransform* Build(Scene& scene) {
-    ui::Localization::SelectLocale("fa");
+    ShippedSampleData::LoadCardTables(scene, "upgrade");
     auto make = [&scene](const char* name) { return scene.CreateObject(name); };
-    auto* remote = make("RemoteConfig")->AddComponent<RemoteConfig>();
-    std::string error;
-    if (auto config = Assets::LoadJson("config/RemoteConfig.json", &error))
-        remote->SetConfig(std::move(*config));
-    else
-        Log::Error("upgrade sample: " + error);
-    make("UnitDataCTRL")->AddComponent<UnitDataCTRL>()->LoadShippedAssets();
-    make("HeroDataCTRL")->AddComponent<HeroDataCTRL>(HeroDataCTRL::ShippedTable());
     auto* hub = make("DataController")->AddComponent<DataController>();
+    std::string error;
     if (auto text = Assets::LoadText("text/dataDescriptionUnitData.json", &error)) {
         hub->dataDescriptionUnitData = *text;
         hub->SetDescriptionData();

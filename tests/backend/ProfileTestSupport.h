@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/GameObject.h"
 #include "engine/Http.h"
 #include "engine/Json.h"
 #include "engine/Scene.h"
@@ -66,6 +67,12 @@ protected:
     void SetNow(int32_t unix);
 
     game::profile& user();
+    // Whether a screen is shown: its object (or the component's object) active itself.
+    static bool Shown(const engine::GameObject* o) { return o && o->activeSelf(); }
+    template <class T>
+    static bool Shown(const engine::Ref<T>& c) {
+        return c && c->gameObject()->activeSelf();
+    }
 
     test::TempDir dir;
     std::unique_ptr<test::LogCapture> log;

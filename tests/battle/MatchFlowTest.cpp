@@ -36,6 +36,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTester.h"
 #include "shell/Authorization.h"
+#include "shell/MenuMatchFixture.h"
 #include "shell/MenuScene.h"
 #include "shell/MsgCTRL.h"
 #include "shell/TextCTRL.h"
@@ -50,8 +51,6 @@ using namespace game;
 
 namespace {
 
-constexpr float kFrame = 0.02f;
-
 // An opponent with five cards and a sticker deck, as the server answers a search.
 const char* kOpponent = R"({"userid": "u-77", "nam": "Rostam", "level": 9, "score": 4200,
     "meta": {"play": 10, "win": 4},
@@ -62,42 +61,13 @@ const char* kOpponent = R"({"userid": "u-77", "nam": "Rostam", "level": 9, "scor
         {"index": 3, "unit": "fireMage"}, {"index": 4, "unit": "lightningMage"}, {"index": 5, "unit": "poisoner"}]}],
     "deckSticker": ["JokerHappy", "NoSuchSticker"]})";
 
-class MatchFlowTest : public ::testing::Test {
+class MatchFlowTest : public menu_match_test::MenuMatchFixture {
 protected:
     void SetUp() override {
-        engine::Random::InitState(11);
-        http = std::make_shared<test::FakeHttp>(test::FakeHttp::Delivery::Inline);
-        engine::Settings::Set("server", "http://backend.test/OrvexKZD/v1");
-        std::string error;
-        std::optional<engine::Json> config = engine::Assets::LoadJson("config/RemoteConfig.json", &error);
-        ASSERT_TRUE(config) << error;
-        config->Set("ActiveAISticker", engine::Json(false));
-        MenuSetup menuSetup;
-        menuSetup.http = http;
-        menuSetup.remoteConfig = *config;
-        menu = MenuScene::Build(scene, menuSetup);
-        ASSERT_TRUE(menu.ok);
-        scene.Step(kFrame);  // the unit table is read
-        std::optional<engine::Json> profile = engine::Json::Parse(profile_test::Fixture("profile_full.json"));
-        ASSERT_TRUE(profile);
-        ASSERT_TRUE(menu.auth->user.Init(JsonNode(*profile)));
-
-        MatchSetup setup;
-        setup.shareUnitTable = true;
-        setup.withWaves = true;
-        setup.withScreens = true;
-        m = MatchScene::Build(scene, setup);
-        ASSERT_TRUE(m.ok);
-        match = m.match.get();
-        match->minTimeSerch = match->MaxTimeSeach = 1.5f;
-        menu.hub->SetAfterInitRemote();
-        menu.hub->SetAfterInitUser();
-        scene.Step(kFrame);
-        http->Answer("findOpp", 200, kOpponent);
-        http->Answer("endMatchV3", 200, R"({"KZD_AmatureTotal": 130, "KZD_AmatureDay": 25})");
+        ASSERT_NO_FATAL_FAILURE(BuildMenu(11));
+        ASSERT_NO_FATAL_FAILURE(BuildMatch(kOpponent));
     }
 
-    void Run(float seconds) { scene.Run(seconds, kFrame); }
     // Steps until `done` holds or `limit` seconds of game time have passed.
     template <class Done>
     bool RunUntil(Done done, float limit) {
@@ -119,14 +89,6 @@ protected:
         ASSERT_TRUE(match->isGamePlay);
     }
     static long long Int(const engine::Json& j) { return j.AsInt64().value_or(-999); }
-
-    test::TempDir dir;  // the preferences of this test
-    test::LogCapture log;
-    std::shared_ptr<test::FakeHttp> http;
-    engine::Scene scene{"Beta Game"};
-    MenuObjects menu;
-    MatchObjects m;
-    GameCTRL* match = nullptr;
 };
 
 }  // namespace

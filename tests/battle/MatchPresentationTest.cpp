@@ -34,6 +34,7 @@
 #include "engine/SpriteRenderer.h"
 #include "progression/RoadTrophyPreview.h"
 #include "shell/Authorization.h"
+#include "shell/MenuMatchFixture.h"
 #include "shell/MenuScene.h"
 #include "shell/UiCtrl.h"
 #include "support/FakeHttp.h"
@@ -44,8 +45,6 @@ using namespace game;
 
 namespace {
 
-constexpr float kFrame = 0.02f;
-
 const char* kOpponent = R"({"userid": "u-5", "nam": "Sohrab", "level": 4, "score": 900,
     "meta": {"play": 10, "win": 4},
     "myUnits": [{"unit": "archer", "lvl": 1}, {"unit": "coldMage", "lvl": 1}, {"unit": "fireMage", "lvl": 1},
@@ -55,58 +54,20 @@ const char* kOpponent = R"({"userid": "u-5", "nam": "Sohrab", "level": 4, "score
         {"index": 3, "unit": "fireMage"}, {"index": 4, "unit": "lightningMage"}, {"index": 5, "unit": "poisoner"}]}],
     "deckSticker": []})";
 
-class MatchPresentationTest : public ::testing::Test {
+class MatchPresentationTest : public menu_match_test::MenuMatchFixture {
 protected:
     void SetUp() override {
-        engine::Random::InitState(5);
-        http = std::make_shared<test::FakeHttp>(test::FakeHttp::Delivery::Inline);
-        engine::Settings::Set("server", "http://backend.test/OrvexKZD/v1");
-        std::string error;
-        std::optional<engine::Json> config = engine::Assets::LoadJson("config/RemoteConfig.json", &error);
-        ASSERT_TRUE(config) << error;
-        config->Set("ActiveAISticker", engine::Json(false));
-        MenuSetup menuSetup;
-        menuSetup.http = http;
-        menuSetup.remoteConfig = *config;
-        menu = MenuScene::Build(scene, menuSetup);
-        ASSERT_TRUE(menu.ok);
-        scene.Step(kFrame);
-        std::optional<engine::Json> profile = engine::Json::Parse(profile_test::Fixture("profile_full.json"));
-        ASSERT_TRUE(profile);
-        ASSERT_TRUE(menu.auth->user.Init(JsonNode(*profile)));
-
+        ASSERT_NO_FATAL_FAILURE(BuildMenu(5));
         engine::GameObject* camObject = scene.CreateObject("Main Camera");
         camObject->setTag("MainCamera");
         camera = camObject->AddComponent<engine::Camera>();
         camera->SetOrthographicSize(7);
-
-        MatchSetup setup;
-        setup.shareUnitTable = true;
-        setup.withWaves = true;
-        setup.withScreens = true;
-        setup.withPresentation = true;
-        m = MatchScene::Build(scene, setup);
-        ASSERT_TRUE(m.ok);
-        match = m.match.get();
-        match->minTimeSerch = match->MaxTimeSeach = 1.5f;
-        menu.hub->SetAfterInitRemote();
-        menu.hub->SetAfterInitUser();
-        scene.Step(kFrame);
-        http->Answer("findOpp", 200, kOpponent);
-        http->Answer("endMatchV3", 200, R"({"KZD_AmatureTotal": 130, "KZD_AmatureDay": 25})");
+        ASSERT_NO_FATAL_FAILURE(BuildMatch(kOpponent, true));
     }
 
-    void Run(float seconds) { scene.Run(seconds, kFrame); }
     const PresentationSetup::Built& P() const { return m.presentation; }
     float BannerY() const { return P().decorations->ListAnims[0]->transform().position().y; }
 
-    test::TempDir dir;
-    test::LogCapture log;
-    std::shared_ptr<test::FakeHttp> http;
-    engine::Scene scene{"Beta Game"};
-    MenuObjects menu;
-    MatchObjects m;
-    GameCTRL* match = nullptr;
     engine::Camera* camera = nullptr;
 };
 

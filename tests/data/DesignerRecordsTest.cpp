@@ -2,6 +2,7 @@
 // and the shipped assets, which must load without a single error.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 
@@ -224,6 +225,11 @@ TEST(DesignerRecordsTest, ARecordReadFromNothingKeepsItsDefaults) {
     EXPECT_TRUE(data.TypeStikerUsePersonality.StikerUsePersonalityCollection.empty());
 }
 
+// A personality's seven chances, in the order its constructor takes them (the values the tests
+// give are exact in binary, so they compare exactly).
+using Seven = std::array<float, 7>;
+Seven Chances(const StikerUsePersonality& p) { return {p.StartGame, p.Happy, p.Win, p.Loss, p.Sad, p.Feedback, p.Randome}; }
+
 TEST(DesignerRecordsTest, StickerPersonalitiesAreReadInOrderWithTheirDefaults) {
     Json js = Parse(R"({"TypeStikerUsePersonality": {"StikerUsePersonalityCollection": [
         {"Name": "Calm", "StartGame": 0.25, "Happy": 0.5, "Win": 0.125, "Loss": 0.75, "Sad": 1,
@@ -236,13 +242,7 @@ TEST(DesignerRecordsTest, StickerPersonalitiesAreReadInOrderWithTheirDefaults) {
     ASSERT_EQ(people.size(), 3u);
     const StikerUsePersonality& calm = people[0];
     EXPECT_EQ(calm.Name, "Calm");
-    EXPECT_FLOAT_EQ(calm.StartGame, 0.25f);
-    EXPECT_FLOAT_EQ(calm.Happy, 0.5f);
-    EXPECT_FLOAT_EQ(calm.Win, 0.125f);
-    EXPECT_FLOAT_EQ(calm.Loss, 0.75f);
-    EXPECT_FLOAT_EQ(calm.Sad, 1.0f);
-    EXPECT_FLOAT_EQ(calm.Feedback, 0.0f);
-    EXPECT_FLOAT_EQ(calm.Randome, 0.375f);
+    EXPECT_EQ(Chances(calm), (Seven{0.25f, 0.5f, 0.125f, 0.75f, 1.0f, 0.0f, 0.375f}));
     EXPECT_FLOAT_EQ(calm.Min, 1.5f);
     EXPECT_FLOAT_EQ(calm.Max, 3.25f);
     // Missing members stay 0 and an unreadable chance reads as 0 (never shown).
@@ -258,13 +258,7 @@ TEST(DesignerRecordsTest, StickerPersonalitiesAreReadInOrderWithTheirDefaults) {
 
 TEST(DesignerRecordsTest, StickerPersonalityFromSevenChances) {
     StikerUsePersonality p(1, 0, 1, 0, 1, 0, 1);
-    EXPECT_FLOAT_EQ(p.StartGame, 1.0f);
-    EXPECT_FLOAT_EQ(p.Happy, 0.0f);
-    EXPECT_FLOAT_EQ(p.Win, 1.0f);
-    EXPECT_FLOAT_EQ(p.Loss, 0.0f);
-    EXPECT_FLOAT_EQ(p.Sad, 1.0f);
-    EXPECT_FLOAT_EQ(p.Feedback, 0.0f);
-    EXPECT_FLOAT_EQ(p.Randome, 1.0f);
+    EXPECT_EQ(Chances(p), (Seven{1, 0, 1, 0, 1, 0, 1}));
     EXPECT_EQ(p.Name, "");
     EXPECT_FLOAT_EQ(p.Min, 0.0f);
     EXPECT_FLOAT_EQ(p.Max, 0.0f);
@@ -276,7 +270,7 @@ TEST(DesignerRecordsTest, ShippedStickerPersonalitiesAreUsable) {
     ASSERT_FALSE(people.empty());
     for (const auto& p : people) {
         EXPECT_FALSE(p.Name.empty());
-        for (float chance : {p.StartGame, p.Happy, p.Win, p.Loss, p.Sad, p.Feedback, p.Randome}) {
+        for (float chance : Chances(p)) {
             EXPECT_GE(chance, 0.0f) << p.Name;
             EXPECT_LE(chance, 1.0f) << p.Name;
         }

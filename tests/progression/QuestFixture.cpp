@@ -16,6 +16,7 @@
 #include "shop/ChestCTRL.h"
 #include "shop/OpenChest.h"
 #include "shop/PrizeTemplates.h"
+#include "support/ClaimScreens.h"
 
 namespace quest_test {
 
@@ -69,18 +70,9 @@ void QuestFixture::SetUp() {
     engine::Random::InitState(11);
     generator = scene->CreateObject("QuestDetaController")->AddComponent<game::QuestDetaController>();
     chests = scene->CreateObject("ChestCTRL")->AddComponent<game::ChestCTRL>();
-    ui->AnimOpenChestController = scene->CreateObject("AnimOpenChest")->AddComponent<game::AnimOpenChestController>();
-    ui->AnimOpenChestController->gameObject()->SetActive(false);  // a scene screen starts hidden
-    engine::GameObject* summaryObject = scene->CreateObject("OpeningChest");
-    summary = summaryObject->AddComponent<game::OpenChest>();
-    summary->itemPrize = game::PrizeTemplates::ItemPrize();
-    summaryObject->SetActive(false);
-    ui->OpeningChest = summary;
-    engine::GameObject* toastObject = scene->CreateObject("MsgInfo");
-    toast = toastObject->AddComponent<game::MsgInfoController>();
-    toast->txtDescription = scene->CreateObject("txt", &toastObject->transform())->AddComponent<engine::ui::Label>();
-    toastObject->SetActive(false);
-    ui->MsgInfoController = toast;
+    test::AddChestOpening(*scene, *ui);
+    summary = test::AddPrizeSummary(*scene, *ui);
+    toast = test::AddToast(*scene, *ui);
     engine::GameObject* buttonObject = scene->CreateObject("ButtonQuest");
     button = buttonObject->AddComponent<game::ButtonQuest>();
     badge = scene->CreateObject("parentNotife", &buttonObject->transform());

@@ -17,6 +17,7 @@
 #include "shop/ChestCTRL.h"
 #include "shop/OpenChest.h"
 #include "shop/PrizeTemplates.h"
+#include "support/ClaimScreens.h"
 
 namespace road_test {
 
@@ -53,16 +54,8 @@ void RoadClaimFixture::SetUp() {
     hub->LeagueData->SetData(game::JsonNode(profile_test::Parse(kLeagueTable)));
 
     chests = scene->CreateObject("ChestCTRL")->AddComponent<game::ChestCTRL>();
-    engine::GameObject* summaryObject = scene->CreateObject("OpeningChest");
-    summary = summaryObject->AddComponent<game::OpenChest>();
-    summary->itemPrize = game::PrizeTemplates::ItemPrize();
-    summaryObject->SetActive(false);
-    ui->OpeningChest = summary;
-    engine::GameObject* toastObject = scene->CreateObject("MsgInfo");
-    toast = toastObject->AddComponent<game::MsgInfoController>();
-    toast->txtDescription = scene->CreateObject("txt", &toastObject->transform())->AddComponent<engine::ui::Label>();
-    toastObject->SetActive(false);
-    ui->MsgInfoController = toast;
+    summary = test::AddPrizeSummary(*scene, *ui);
+    toast = test::AddToast(*scene, *ui);
     frame = scene->CreateObject("SafeArea");
     ui->safeArea = frame;
     arena = scene->CreateObject("ArenaController")->AddComponent<game::ArenaController>();

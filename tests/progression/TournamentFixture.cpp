@@ -22,6 +22,7 @@
 #include "shop/ItemReward.h"
 #include "shop/OpenChest.h"
 #include "shop/PrizeTemplates.h"
+#include "support/ClaimScreens.h"
 
 namespace tournament_test {
 
@@ -53,13 +54,8 @@ void TournamentFixture::SetUp() {
 
     pages = scene->CreateObject("TournamentClassicData")->AddComponent<game::TournamentClassicDataCTRL>();
     chests = scene->CreateObject("ChestCTRL")->AddComponent<game::ChestCTRL>();
-    ui->AnimOpenChestController = scene->CreateObject("AnimOpenChest")->AddComponent<game::AnimOpenChestController>();
-    ui->AnimOpenChestController->gameObject()->SetActive(false);  // a scene screen starts hidden
-    engine::GameObject* summaryObject = scene->CreateObject("OpeningChest");
-    summary = summaryObject->AddComponent<game::OpenChest>();
-    summary->itemPrize = game::PrizeTemplates::ItemPrize();
-    summaryObject->SetActive(false);
-    ui->OpeningChest = summary;
+    test::AddChestOpening(*scene, *ui);
+    summary = test::AddPrizeSummary(*scene, *ui);
     ui->mainCtrl = scene->CreateObject("MainCtrl")->AddComponent<game::MainCtrl>();
     ui->safeArea = scene->CreateObject("SafeArea");
 

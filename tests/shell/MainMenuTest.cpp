@@ -50,12 +50,6 @@ using namespace game;
 
 namespace {
 
-bool Shown(const engine::GameObject* o) { return o && o->activeSelf(); }
-template <class T>
-bool Shown(const engine::Ref<T>& c) {
-    return c && c->gameObject()->activeSelf();
-}
-
 class MainMenuTest : public profile_test::ProfileFixture {
 protected:
     void SetUp() override {

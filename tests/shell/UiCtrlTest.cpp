@@ -48,12 +48,6 @@ using namespace game;
 
 namespace {
 
-bool Shown(const engine::GameObject* o) { return o && o->activeSelf(); }
-template <class T>
-bool Shown(const engine::Ref<T>& c) {
-    return c && c->gameObject()->activeSelf();
-}
-
 class UiCtrlTest : public profile_test::ProfileFixture {
 protected:
     void SetUp() override {
@@ -89,40 +83,27 @@ protected:
 TEST_F(UiCtrlTest, TheFrameFillsEveryReferenceOfTheHub) {
     Played(2);
     ui->Init();
+    // Each reference by its field's name.
+#define REF(field) {#field, bool(ui->field)}
     const std::pair<const char*, bool> refs[] = {
-        {"mainCtrl", bool(ui->mainCtrl)}, {"shopCtrl", bool(ui->shopCtrl)}, {"cardCtrl", bool(ui->cardCtrl)},
-        {"TournamentController", bool(ui->TournamentController)}, {"topMenu", bool(ui->topMenu)},
-        {"downBtns", bool(ui->downBtns)}, {"setting", bool(ui->setting)}, {"rateUs", bool(ui->rateUs)},
-        {"setUserName", bool(ui->setUserName)}, {"loginCtrl", bool(ui->loginCtrl)}, {"clanCtrl", bool(ui->clanCtrl)},
-        {"eventCtrl", bool(ui->eventCtrl)}, {"purchaseWinCtrl", bool(ui->purchaseWinCtrl)}, {"splash", bool(ui->splash)},
-        {"ForceUpdate", bool(ui->ForceUpdate)}, {"msgCTRL", bool(ui->msgCTRL)},
-        {"MsgInfoController", bool(ui->MsgInfoController)}, {"windowLevelUP", bool(ui->windowLevelUP)},
-        {"detailsCardCtrl", bool(ui->detailsCardCtrl)}, {"detailsChest", bool(ui->detailsChest)},
-        {"descriptionCTRL", bool(ui->descriptionCTRL)}, {"upgradeController", bool(ui->upgradeController)},
-        {"ShowCardWithRarity", bool(ui->ShowCardWithRarity)}, {"TabCardDetail", bool(ui->TabCardDetail)},
-        {"OpeningChest", bool(ui->OpeningChest)}, {"AnimOpenChestController", bool(ui->AnimOpenChestController)},
-        {"collectionController", bool(ui->collectionController)}, {"GetPrizeDaily", bool(ui->GetPrizeDaily)},
-        {"DetailPrize", bool(ui->DetailPrize)}, {"InfoOffer", bool(ui->InfoOffer)}, {"DetailOffer", bool(ui->DetailOffer)},
-        {"OfferDaryad", bool(ui->OfferDaryad)}, {"OfferStarter", bool(ui->OfferStarter)},
-        {"iconStarterPack", bool(ui->iconStarterPack)}, {"iconPackOffer1", bool(ui->iconPackOffer1)},
-        {"BanerDaryad", bool(ui->BanerDaryad)}, {"PopUpConfirmingPurchase", bool(ui->PopUpConfirmingPurchase)},
-        {"CheckBuyLose", bool(ui->CheckBuyLose)}, {"questController", bool(ui->questController)},
-        {"Profile", bool(ui->Profile)}, {"InvaiteController", bool(ui->InvaiteController)},
-        {"topYesterday", bool(ui->topYesterday)}, {"LeaderBordController", bool(ui->LeaderBordController)},
-        {"roadTrophy", bool(ui->roadTrophy)}, {"RoadTrophyPreview", bool(ui->RoadTrophyPreview)},
-        {"welcomeLeague", bool(ui->welcomeLeague)}, {"endLeague", bool(ui->endLeague)},
-        {"SeasonPassCTRL", bool(ui->SeasonPassCTRL)}, {"PreviewSeasonPassController", bool(ui->PreviewSeasonPassController)},
-        {"FactionBlessingWindowController", bool(ui->FactionBlessingWindowController)},
-        {"FactionBlessingPreviewController", bool(ui->FactionBlessingPreviewController)},
-        {"WindowTournamentClassic", bool(ui->WindowTournamentClassic)}, {"panelTournamentInfo", bool(ui->panelTournamentInfo)},
-        {"GamePlay", bool(ui->GamePlay)}, {"StaticGameplayAnim", bool(ui->StaticGameplayAnim)},
-        {"OfferController", bool(ui->OfferController)}, {"canvasWindow", bool(ui->canvasWindow)},
-        {"canvasWindowOnBack", bool(ui->canvasWindowOnBack)}, {"safeArea", bool(ui->safeArea)}, {"ui", bool(ui->ui)},
-        {"uiGamePlay", bool(ui->uiGamePlay)}, {"mapGamePlay", bool(ui->mapGamePlay)}, {"tutorial", bool(ui->tutorial)},
-        {"loading", bool(ui->loading)}, {"detailChest", bool(ui->detailChest)}, {"ligin", bool(ui->ligin)},
-        {"txtUserName", bool(ui->txtUserName)}, {"txtCupIcon", bool(ui->txtCupIcon)}, {"txtFPS", bool(ui->txtFPS)},
-        {"debugCTRL", bool(ui->debugCTRL)},
+        REF(mainCtrl), REF(shopCtrl), REF(cardCtrl), REF(TournamentController), REF(topMenu), REF(downBtns),
+        REF(setting), REF(rateUs), REF(setUserName), REF(loginCtrl), REF(clanCtrl), REF(eventCtrl),
+        REF(purchaseWinCtrl), REF(splash), REF(ForceUpdate), REF(msgCTRL), REF(MsgInfoController),
+        REF(windowLevelUP), REF(detailsCardCtrl), REF(detailsChest), REF(descriptionCTRL),
+        REF(upgradeController), REF(ShowCardWithRarity), REF(TabCardDetail), REF(OpeningChest),
+        REF(AnimOpenChestController), REF(collectionController), REF(GetPrizeDaily), REF(DetailPrize),
+        REF(InfoOffer), REF(DetailOffer), REF(OfferDaryad), REF(OfferStarter), REF(iconStarterPack),
+        REF(iconPackOffer1), REF(BanerDaryad), REF(PopUpConfirmingPurchase), REF(CheckBuyLose),
+        REF(questController), REF(Profile), REF(InvaiteController), REF(topYesterday),
+        REF(LeaderBordController), REF(roadTrophy), REF(RoadTrophyPreview), REF(welcomeLeague), REF(endLeague),
+        REF(SeasonPassCTRL), REF(PreviewSeasonPassController), REF(FactionBlessingWindowController),
+        REF(FactionBlessingPreviewController), REF(WindowTournamentClassic), REF(panelTournamentInfo),
+        REF(GamePlay), REF(StaticGameplayAnim), REF(OfferController), REF(canvasWindow),
+        REF(canvasWindowOnBack), REF(safeArea), REF(ui), REF(uiGamePlay), REF(mapGamePlay), REF(tutorial),
+        REF(loading), REF(detailChest), REF(ligin), REF(txtUserName), REF(txtCupIcon), REF(txtFPS),
+        REF(debugCTRL),
     };
+#undef REF
     for (const auto& [name, set] : refs) EXPECT_TRUE(set) << name;
 }
 

@@ -29,6 +29,7 @@
 #include "shop/PrizeTemplates.h"
 #include "shop/PlaneChest.h"
 #include "shop/UnitChooser.h"
+#include "support/ClaimScreens.h"
 
 using namespace game;
 
@@ -40,13 +41,8 @@ protected:
         ProfileFixture::SetUp();
         BuildScene(profile_test::kSmallUnitTable);
         chests = scene->CreateObject("ChestCTRL")->AddComponent<ChestCTRL>();
-        ui->AnimOpenChestController = scene->CreateObject("AnimOpenChest")->AddComponent<AnimOpenChestController>();
-        ui->AnimOpenChestController->gameObject()->SetActive(false);  // a scene screen starts hidden
-        engine::GameObject* summaryObject = scene->CreateObject("OpeningChest");
-        summary = summaryObject->AddComponent<OpenChest>();
-        summary->itemPrize = game::PrizeTemplates::ItemPrize();
-        summaryObject->SetActive(false);
-        ui->OpeningChest = summary;
+        test::AddChestOpening(*scene, *ui);
+        summary = test::AddPrizeSummary(*scene, *ui);
         frame = scene->CreateObject("SafeArea");
         ui->safeArea = frame;
         hub->ChestData->SetData(JsonNode(profile_test::Parse(R"([{"chestType": "Steel", "prize": {"Coin": [30]}}])")));

@@ -18,6 +18,7 @@
 #include "social/InvaiteController.h"
 #include "social/InvitedController.h"
 #include "social/InvitedTemplates.h"
+#include "support/ClaimScreens.h"
 
 namespace invited_test {
 
@@ -58,10 +59,7 @@ void InvitedFixture::SetUp() {
     engine::Platform::SetShareSheet(sheet);
 
     scene->CreateObject("ChestCTRL")->AddComponent<game::ChestCTRL>();
-    engine::GameObject* summaryObject = scene->CreateObject("OpeningChest");
-    summary = summaryObject->AddComponent<game::OpenChest>();
-    summaryObject->SetActive(false);
-    ui->OpeningChest = summary;
+    summary = test::AddPrizeSummary(*scene, *ui);
     arena = scene->CreateObject("ArenaController")->AddComponent<game::ArenaController>();
 
     engine::ui::Canvas* canvas = engine::ui::UiFactory::CreateCanvas("CanvasInvited");

@@ -18,6 +18,7 @@
 #include "engine/ui/UiFactory.h"
 #include "shell/RecurceDownloadController.h"
 #include "support/TempDir.h"
+#include "window/TwoColourPng.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -26,20 +27,8 @@ namespace {
 
 // The bytes of an 8 x 8 PNG: red on the left half, blue on the right.
 std::string RedBluePng(const test::TempDir& dir) {
-    const std::string path = dir.File("RedBlue.png");
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return "";
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) {
-            Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
-            p[0] = x < 4 ? 255 : 0;
-            p[1] = 0;
-            p[2] = x < 4 ? 0 : 255;
-            p[3] = 255;
-        }
-    const bool saved = IMG_SavePNG(s, path.c_str()) == 0;
-    SDL_FreeSurface(s);
-    if (!saved) return "";
+    const std::string path = window_test::WriteTwoColourPng(dir.File("RedBlue.png"), {255, 0, 0, 255}, {0, 0, 255, 255});
+    if (path.empty()) return "";
     return FileIO::ReadFile(path).value_or("");
 }
 

@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "support/TempDir.h"
+#include "window/TwoColourPng.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -27,20 +28,7 @@ namespace {
 
 // An 8 x 8 picture: red on the left half, green on the right.
 std::string WriteRedGreen(const test::TempDir& dir) {
-    const std::string path = dir.File("RedGreen.png");
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return "";
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) {
-            Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
-            p[0] = x < 4 ? 255 : 0;
-            p[1] = x < 4 ? 0 : 255;
-            p[2] = 0;
-            p[3] = 255;
-        }
-    const bool saved = IMG_SavePNG(s, path.c_str()) == 0;
-    SDL_FreeSurface(s);
-    return saved ? path : "";
+    return window_test::WriteTwoColourPng(dir.File("RedGreen.png"), {255, 0, 0, 255}, {0, 255, 0, 255});
 }
 
 TEST(RawImageRepeatTest, APictureRangeBeyondOneRepeatsThePicture) {

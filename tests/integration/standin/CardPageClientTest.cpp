@@ -24,12 +24,7 @@ class CardPageClientTest : public ClientFixture {
 protected:
     void SetUp() override {
         ClientFixture::SetUp();
-        std::optional<engine::HttpResponse> answer;
-        std::make_shared<game::OrvexBackEnd::OrvexUser>()->LoginAsGuestInBackground(
-            [&answer](const engine::HttpResponse& r) { answer = r; });
-        ASSERT_TRUE(StepUntil([&] { return answer.has_value(); }));
-        ASSERT_EQ(answer->status, 200) << answer->body;
-        LoadConfigAndProfile();
+        ASSERT_NO_FATAL_FAILURE(SignInAsGuest());
         Settle();
     }
     game::CardCtrl* Page() const { return game::UiCtrl::ins ? game::UiCtrl::ins->cardCtrl.get() : nullptr; }
@@ -85,7 +80,7 @@ TEST_F(CardPageClientTest, AHeroChosenOnItsCardIsKeptAcrossARestart) {
     card->ChangeDeckClick();
     EXPECT_EQ(user().selectHero, game::HeroType::Hadi) << "chosen at once";
     Settle();
-    EXPECT_EQ(ProfileOf(backend->CurrentUser->token)["currentHero"], "Hadi");
+    EXPECT_EQ(ProfileOf(Token())["currentHero"], "Hadi");
 
     StartClient();
     LoadConfigAndProfile();

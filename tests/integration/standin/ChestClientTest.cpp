@@ -16,17 +16,12 @@
 namespace standin_test {
 namespace {
 
-using User = game::OrvexBackEnd::OrvexUser;
-
 class ChestClientTest : public ClientFixture {
 protected:
     void SetUp() override {
         ClientFixture::SetUp();
-        std::optional<engine::HttpResponse> answer;
-        std::make_shared<User>()->LoginAsGuestInBackground([&answer](const engine::HttpResponse& r) { answer = r; });
-        ASSERT_TRUE(StepUntil([&] { return answer.has_value(); }));
-        ASSERT_EQ(answer->status, 200) << answer->body;
-        EditPlayer(IdOf(backend->CurrentUser->token), [](Json& me) { me["profile"]["gem"] = 600; });
+        ASSERT_NO_FATAL_FAILURE(LoginAsGuest());
+        EditPlayer(IdOf(Token()), [](Json& me) { me["profile"]["gem"] = 600; });
         LoadConfigAndProfile();
         Settle();
         hub->ChestData->SetData(remote->FindConfigJson("chestDataV3"));
@@ -73,27 +68,27 @@ TEST_F(ChestClientTest, AChestStartedASecondOpenedEarlyForGemsAndTheFirstOpenedF
     Settle();
     EXPECT_EQ(user().GetChest(1), nullptr);
     EXPECT_EQ(user().gem, 600 - 480) << "the chest's own gems come with the summary's fly-ins";
-    EXPECT_EQ(ProfileOf(backend->CurrentUser->token)["gem"], 600 - 480 + 2)
+    EXPECT_EQ(ProfileOf(Token())["gem"], 600 - 480 + 2)
         << "the stand-in took the same price and granted the Steel chest's 2 gems";
 
     // Opening Wood before its end would cost gems; once due it opens for nothing.
     At(kStart + 10800);
-    const int64_t coins = ProfileOf(backend->CurrentUser->token)["coin"].get<int64_t>();
+    const int64_t coins = ProfileOf(Token())["coin"].get<int64_t>();
     chests->Open(Slot(0));
     Settle();
     EXPECT_TRUE(user().chestPrizes.empty());
     EXPECT_EQ(user().gem, 600 - 480);
-    Json profile = ProfileOf(backend->CurrentUser->token);
+    Json profile = ProfileOf(Token());
     EXPECT_EQ(profile["gem"], 600 - 480 + 2) << "nothing taken for a chest that is due";
     EXPECT_GT(profile["coin"].get<int64_t>(), coins) << "the chest's coins were granted";
     EXPECT_EQ(profile["meta"]["takedChest"], 2);
 
     // Neither chest is held any more: both slots are free to be granted again.
-    EXPECT_EQ(CallAs(backend->CurrentUser->token, "OpenChest",
+    EXPECT_EQ(CallAs(Token(), "OpenChest",
                      Json{{"index", 0}, {"prize", Json::array()}, {"openGem", 0}, {"isInstant", false}})
                   .json()["res"],
               "noChest");
-    EXPECT_EQ(CallAs(backend->CurrentUser->token, "StartChest", Json{{"index", 1}}).status, 409);
+    EXPECT_EQ(CallAs(Token(), "StartChest", Json{{"index", 1}}).status, 409);
     EXPECT_EQ(Grant(game::ChestType::Gold), game::ChestType::Gold);
     EXPECT_EQ(Slot(0).chestType(), game::ChestType::Gold);
 }

@@ -1,19 +1,28 @@
 #include "ClientFixture.h"
 
 #include "backend/OrvexBackEnd.h"
+#include "backend/OrvexUser.h"
 #include "backend/RemoteConfig.h"
 #include "backend/profile.h"
+#include "battle/actors/HeroDataCTRL.h"
 #include "data/DataController.h"
 #include "data/JsonNode.h"
 #include "data/UnitDataCTRL.h"
 #include "engine/Device.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
 #include "engine/platform/Platform.h"
 #include "shell/Authorization.h"
 #include "shell/MenuScene.h"
 #include "shell/TopMenu.h"
+#include "shell/UiCtrl.h"
 #include "shell/UnixTimeCtrl.h"
+#include "shop/ChestCTRL.h"
+#include "shop/PrizeTemplates.h"
 
 namespace standin_test {
 
@@ -109,6 +118,45 @@ void ClientFixture::LoadConfigAndProfile() {
     user().KZD_KillLeaderBoard = static_cast<int32_t>((*doc)["KZD_KillLeaderBoard"].AsInt64().value_or(0));
     top->SetCup(static_cast<int32_t>((*doc)["amatureTotalsPoint"].AsInt64().value_or(0)));
 }
+
+void ClientFixture::LoginAsGuest() {
+    std::optional<engine::HttpResponse> answer;
+    std::make_shared<game::OrvexBackEnd::OrvexUser>()->LoginAsGuestInBackground(
+        [&answer](const engine::HttpResponse& r) { answer = r; });
+    ASSERT_TRUE(StepUntil([&answer] { return answer.has_value(); }));
+    ASSERT_EQ(answer->status, 200) << answer->body;
+}
+
+void ClientFixture::SignInAsGuest() {
+    ASSERT_NO_FATAL_FAILURE(LoginAsGuest());
+    LoadConfigAndProfile();
+}
+
+game::MatchObjects ClientFixture::BuildMatch() {
+    game::MatchSetup setup;
+    setup.shareUnitTable = true;
+    setup.withWaves = true;
+    setup.withScreens = true;
+    game::MatchObjects m = game::MatchScene::Build(*scene, setup);
+    EXPECT_TRUE(m.ok);
+    return m;
+}
+
+void ClientFixture::AddShopScreens() {
+    scene->CreateObject("ChestCTRL")->AddComponent<game::ChestCTRL>();
+    scene->CreateObject("HeroDataCTRL")->AddComponent<game::HeroDataCTRL>(game::HeroDataCTRL::ShippedTable());
+    engine::ui::Canvas* canvas = engine::ui::UiFactory::CreateCanvas("CanvasPrizes");
+    game::PrizeTemplates::Install(*game::UiCtrl::ins, &canvas->rectTransform()->transform());
+}
+
+void ClientFixture::ExpectSameWallet(const char* after) {
+    const Json server = ProfileOf(Token());
+    EXPECT_EQ(user().coin, server["coin"].get<int64_t>()) << after;
+    EXPECT_EQ(user().gem, server["gem"].get<int64_t>()) << after;
+    EXPECT_EQ(user().Crystal, server["crystal"].get<int64_t>()) << after;
+}
+
+std::string ClientFixture::Token() const { return backend->CurrentUser->token; }
 
 game::profile& ClientFixture::user() { return auth->user; }
 

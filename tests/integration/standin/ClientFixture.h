@@ -7,6 +7,7 @@
 #include <string>
 
 #include "StandInFixture.h"
+#include "battle/MatchScene.h"
 #include "engine/Http.h"
 #include "engine/Json.h"
 #include "engine/Scene.h"
@@ -45,6 +46,21 @@ protected:
     // the league table and the quest designs into the data hub, then the profile answer into the
     // clock, the profile and the top bar.
     void LoadConfigAndProfile();
+    // A new guest logs in through the client: steps until the login is answered, which must be 200.
+    void LoginAsGuest();
+    // A new guest's start-up: the login, then the configuration and the profile.
+    void SignInAsGuest();
+    // The battle scene beside the menu, as a match from the menu builds it: with its waves and
+    // screens, sharing the menu's unit table.
+    game::MatchObjects BuildMatch();
+    // The shop's side of the scene: the chest service, the hero table and the prize screens built
+    // from their templates.
+    void AddShopScreens();
+    // The client's wallet (coins, gems, crystals) equals the profile the server keeps; `after` names
+    // the step checked.
+    void ExpectSameWallet(const char* after);
+    // The signed-in player's token, to reach the player's record on the stand-in.
+    std::string Token() const;
 
     game::profile& user();
 

@@ -38,18 +38,9 @@ protected:
     void SetUp() override {
         configPath = std::string(MD_SOURCE_DIR) + "/assets/config/RemoteConfig.json";
         ClientFixture::SetUp();
-        std::optional<engine::HttpResponse> login;
-        std::make_shared<game::OrvexBackEnd::OrvexUser>()->LoginAsGuestInBackground(
-            [&login](const engine::HttpResponse& r) { login = r; });
-        ASSERT_TRUE(StepUntil([&] { return login.has_value(); }));
-        ASSERT_EQ(login->status, 200) << login->body;
-        LoadConfigAndProfile();
+        ASSERT_NO_FATAL_FAILURE(SignInAsGuest());
         engine::Settings::Set("debug", "true");  // the build runs in debug mode
-        game::MatchSetup setup;
-        setup.shareUnitTable = true;
-        setup.withWaves = true;
-        setup.withScreens = true;
-        m = game::MatchScene::Build(*scene, setup);
+        m = BuildMatch();
         ASSERT_TRUE(m.ok);
         hub->SetAfterInitRemote();
         hub->SetAfterInitUser();

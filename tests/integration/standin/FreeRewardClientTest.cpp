@@ -20,11 +20,10 @@
 #include "shop/FreeCoinController.h"
 #include "shop/OpenChest.h"
 #include "shop/applayGiftCode.h"
+#include "support/ClaimScreens.h"
 
 namespace standin_test {
 namespace {
-
-using User = game::OrvexBackEnd::OrvexUser;
 
 class FreeRewardClientTest : public ClientFixture {
 protected:
@@ -33,24 +32,17 @@ protected:
         intents = std::make_shared<engine::DesktopStoreIntents>();
         engine::Platform::SetStoreIntents(intents);
         engine::Settings::Set(game::FreeCoinController::kDiscordLinkSetting, "https://chat.example/invite");
-        std::optional<engine::HttpResponse> answer;
-        std::make_shared<User>()->LoginAsGuestInBackground([&answer](const engine::HttpResponse& r) { answer = r; });
-        ASSERT_TRUE(StepUntil([&] { return answer.has_value(); }));
-        ASSERT_EQ(answer->status, 200) << answer->body;
+        ASSERT_NO_FATAL_FAILURE(LoginAsGuest());
         Load();
     }
     // The menu as at start-up, with the prize summary the gift code opens.
     void Load() {
         game::UiCtrl* ui = game::UiCtrl::ins;
         scene->CreateObject("ChestCTRL")->AddComponent<game::ChestCTRL>();
-        engine::GameObject* summaryObject = scene->CreateObject("OpeningChest");
-        summary = summaryObject->AddComponent<game::OpenChest>();
-        summaryObject->SetActive(false);
-        ui->OpeningChest = summary;
+        summary = test::AddPrizeSummary(*scene, *ui);
         LoadConfigAndProfile();
         Settle();
     }
-    std::string Token() { return backend->CurrentUser->token; }
     void Redeem(const std::string& code) {
         game::applayGiftCode* page = game::UiCtrl::ins->applayGiftCode.get();
         page->Init();

@@ -22,30 +22,21 @@
 #include "shop/OpenChest.h"
 #include "shop/PopUpConfirmingPurchase.h"
 #include "shop/PrizeTemplates.h"
+#include "support/ClaimScreens.h"
 
 namespace standin_test {
 namespace {
-
-using User = game::OrvexBackEnd::OrvexUser;
 
 class GroupOfferClientTest : public ClientFixture {
 protected:
     void SetUp() override {
         ClientFixture::SetUp();
-        std::optional<engine::HttpResponse> answer;
-        std::make_shared<User>()->LoginAsGuestInBackground([&answer](const engine::HttpResponse& r) { answer = r; });
-        ASSERT_TRUE(StepUntil([&] { return answer.has_value(); }));
-        ASSERT_EQ(answer->status, 200) << answer->body;
+        ASSERT_NO_FATAL_FAILURE(LoginAsGuest());
 
         game::UiCtrl* ui = game::UiCtrl::ins;
         scene->CreateObject("ChestCTRL")->AddComponent<game::ChestCTRL>();
-        ui->AnimOpenChestController = scene->CreateObject("AnimOpenChest")->AddComponent<game::AnimOpenChestController>();
-        ui->AnimOpenChestController->gameObject()->SetActive(false);
-        engine::GameObject* summaryObject = scene->CreateObject("OpeningChest");
-        summary = summaryObject->AddComponent<game::OpenChest>();
-        summary->itemPrize = game::PrizeTemplates::ItemPrize();
-        summaryObject->SetActive(false);
-        ui->OpeningChest = summary;
+        test::AddChestOpening(*scene, *ui);
+        summary = test::AddPrizeSummary(*scene, *ui);
         offers = scene->CreateObject("OfferController")->AddComponent<game::OfferController>();
         engine::ui::Canvas* canvas = engine::ui::UiFactory::CreateCanvas("Shop");
         slot = game::GroupOfferTemplates::Slot().Instantiate(&canvas->transform())->GetComponent<game::GroupOfferShopObj>();
@@ -57,7 +48,6 @@ protected:
         hub->SetAfterInitUser();
         offers->InitGroupOffer();
     }
-    std::string Token() { return backend->CurrentUser->token; }
     // Buys the first item of the offer as the player does: the slot, the item, the buy button.
     void BuyFirst(const std::shared_ptr<game::GroupOffer>& offer) {
         slot->init(offer);

@@ -19,8 +19,6 @@
 namespace standin_test {
 namespace {
 
-using User = game::OrvexBackEnd::OrvexUser;
-
 // Forwards every request to the counted client and keeps its address and body.
 class RecordingHttp : public engine::IHttpClient {
 public:
@@ -57,11 +55,7 @@ protected:
         ClientFixture::SetUp();
         recorder = std::make_shared<RecordingHttp>(counter);
         engine::Http::SetDefault(recorder);
-        std::optional<engine::HttpResponse> answer;
-        std::make_shared<User>()->LoginAsGuestInBackground([&answer](const engine::HttpResponse& r) { answer = r; });
-        ASSERT_TRUE(StepUntil([&] { return answer.has_value(); }));
-        ASSERT_EQ(answer->status, 200) << answer->body;
-        LoadConfigAndProfile();
+        ASSERT_NO_FATAL_FAILURE(SignInAsGuest());
     }
     // Steps `frames` frames, waiting for the answers of requests in flight.
     void Frames(int frames) {

@@ -23,11 +23,10 @@
 #include "social/InvitedContentForFriend.h"
 #include "social/InvitedController.h"
 #include "social/InvitedTemplates.h"
+#include "support/ClaimScreens.h"
 
 namespace standin_test {
 namespace {
-
-using User = game::OrvexBackEnd::OrvexUser;
 
 class InvitationClientTest : public ClientFixture {
 protected:
@@ -35,21 +34,14 @@ protected:
         ClientFixture::SetUp();
         game::UiCtrl* ui = game::UiCtrl::ins;
         scene->CreateObject("ChestCTRL")->AddComponent<game::ChestCTRL>();
-        engine::GameObject* summaryObject = scene->CreateObject("OpeningChest");
-        summary = summaryObject->AddComponent<game::OpenChest>();
-        summaryObject->SetActive(false);
-        ui->OpeningChest = summary;
+        summary = test::AddPrizeSummary(*scene, *ui);
         arena = scene->CreateObject("ArenaController")->AddComponent<game::ArenaController>();
         engine::ui::Canvas* canvas = engine::ui::UiFactory::CreateCanvas("CanvasInvited");
         game::InvitedTemplates::Install(*ui, &canvas->rectTransform()->transform());
         window = game::InvitedController::Instance;
 
-        std::optional<engine::HttpResponse> answer;
-        std::make_shared<User>()->LoginAsGuestInBackground([&answer](const engine::HttpResponse& r) { answer = r; });
-        ASSERT_TRUE(StepUntil([&] { return answer.has_value(); }));
-        ASSERT_EQ(answer->status, 200) << answer->body;
+        ASSERT_NO_FATAL_FAILURE(LoginAsGuest());
     }
-    std::string Token() { return backend->CurrentUser->token; }
     std::string CodeOf(const std::string& playerToken) {
         return CallAs(playerToken, "GetShareId").json()["shareIdV2"].get<std::string>();
     }

@@ -27,12 +27,7 @@ class LeaderboardClientTest : public ClientFixture {
 protected:
     void SetUp() override {
         ClientFixture::SetUp();
-        std::optional<engine::HttpResponse> answer;
-        std::make_shared<game::OrvexBackEnd::OrvexUser>()->LoginAsGuestInBackground(
-            [&answer](const engine::HttpResponse& r) { answer = r; });
-        ASSERT_TRUE(StepUntil([&] { return answer.has_value(); }));
-        ASSERT_EQ(answer->status, 200) << answer->body;
-        LoadConfigAndProfile();
+        ASSERT_NO_FATAL_FAILURE(SignInAsGuest());
         Settle();
         hub->CoreDataUi = game::DSOUi::LoadShipped();
         engine::ui::Canvas* canvas = engine::ui::UiFactory::CreateCanvas("CanvasLeaderboard");

@@ -40,17 +40,8 @@ protected:
         // The stand-in serves the shipped configuration, the bot's tuning with it.
         configPath = std::string(MD_SOURCE_DIR) + "/assets/config/RemoteConfig.json";
         ClientFixture::SetUp();
-        std::optional<engine::HttpResponse> login;
-        std::make_shared<game::OrvexBackEnd::OrvexUser>()->LoginAsGuestInBackground(
-            [&login](const engine::HttpResponse& r) { login = r; });
-        ASSERT_TRUE(StepUntil([&] { return login.has_value(); }));
-        ASSERT_EQ(login->status, 200) << login->body;
-        LoadConfigAndProfile();
-        game::MatchSetup setup;
-        setup.shareUnitTable = true;
-        setup.withWaves = true;
-        setup.withScreens = true;
-        m = game::MatchScene::Build(*scene, setup);
+        ASSERT_NO_FATAL_FAILURE(SignInAsGuest());
+        m = BuildMatch();
         ASSERT_TRUE(m.ok);
     }
     game::MatchObjects m;

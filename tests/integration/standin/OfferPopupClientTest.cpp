@@ -31,21 +31,13 @@
 namespace standin_test {
 namespace {
 
-using User = game::OrvexBackEnd::OrvexUser;
-
 class OfferPopupClientTest : public ClientFixture {
 protected:
     void SetUp() override {
         ClientFixture::SetUp();
-        std::optional<engine::HttpResponse> answer;
-        std::make_shared<User>()->LoginAsGuestInBackground([&answer](const engine::HttpResponse& r) { answer = r; });
-        ASSERT_TRUE(StepUntil([&answer] { return answer.has_value(); }));
-        ASSERT_EQ(answer->status, 200) << answer->body;
+        ASSERT_NO_FATAL_FAILURE(LoginAsGuest());
         EditPlayer(IdOf(Token()), [](Json& me) { me["profile"]["gem"] = 400; });
-        scene->CreateObject("ChestCTRL")->AddComponent<game::ChestCTRL>();
-        scene->CreateObject("HeroDataCTRL")->AddComponent<game::HeroDataCTRL>(game::HeroDataCTRL::ShippedTable());
-        engine::ui::Canvas* canvas = engine::ui::UiFactory::CreateCanvas("CanvasPrizes");
-        game::PrizeTemplates::Install(*game::UiCtrl::ins, &canvas->rectTransform()->transform());
+        AddShopScreens();
         LoadConfigAndProfile();
         Settle();
         ui = game::UiCtrl::ins;
@@ -54,7 +46,6 @@ protected:
         offers = game::OfferController::instance;
         ASSERT_NE(offers, nullptr);
     }
-    std::string Token() { return backend->CurrentUser->token; }
     // The catalogue's gem offer, made active and listed as the start-up pass lists it.
     std::shared_ptr<game::OfferData> CatalogueOffer() {
         const game::JsonNode list = remote->FindConfigJson("OfferSystemDataV4");
@@ -72,11 +63,6 @@ protected:
         ui->OfferDaryad->Click();
         Settle();
         StepUntil([] { return game::CollectionController::instance->TaskCollection.empty(); });
-    }
-    void ExpectSameWallet(const char* after) {
-        const Json server = ProfileOf(Token());
-        EXPECT_EQ(user().coin, server["coin"].get<int64_t>()) << after;
-        EXPECT_EQ(user().gem, server["gem"].get<int64_t>()) << after;
     }
     game::UiCtrl* ui = nullptr;
     game::OfferController* offers = nullptr;

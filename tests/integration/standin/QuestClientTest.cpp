@@ -33,11 +33,10 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiTester.h"
 #include "shell/TopMenu.h"
+#include "support/ClaimScreens.h"
 
 namespace standin_test {
 namespace {
-
-using User = game::OrvexBackEnd::OrvexUser;
 
 class QuestClientTest : public ClientFixture {
 protected:
@@ -54,32 +53,17 @@ protected:
         game::UiCtrl* ui = game::UiCtrl::ins;
         scene->CreateObject("QuestDetaController")->AddComponent<game::QuestDetaController>();
         scene->CreateObject("ChestCTRL")->AddComponent<game::ChestCTRL>();
-        ui->AnimOpenChestController = scene->CreateObject("AnimOpenChest")->AddComponent<game::AnimOpenChestController>();
-        ui->AnimOpenChestController->gameObject()->SetActive(false);  // a scene screen starts hidden
-        engine::GameObject* summaryObject = scene->CreateObject("OpeningChest");
-        summary = summaryObject->AddComponent<game::OpenChest>();
-        summary->itemPrize = game::PrizeTemplates::ItemPrize();
-        summaryObject->SetActive(false);
-        ui->OpeningChest = summary;
-        engine::GameObject* toastObject = scene->CreateObject("MsgInfo");
-        toast = toastObject->AddComponent<game::MsgInfoController>();
-        toast->txtDescription = scene->CreateObject("txt", &toastObject->transform())->AddComponent<engine::ui::Label>();
-        toastObject->SetActive(false);
-        ui->MsgInfoController = toast;
+        test::AddChestOpening(*scene, *ui);
+        summary = test::AddPrizeSummary(*scene, *ui);
+        toast = test::AddToast(*scene, *ui);
         msg = ui->msgCTRL.get();
-    }
-    void Login() {
-        std::optional<engine::HttpResponse> answer;
-        std::make_shared<User>()->LoginAsGuestInBackground([&answer](const engine::HttpResponse& r) { answer = r; });
-        ASSERT_TRUE(StepUntil([&] { return answer.has_value(); }));
-        ASSERT_EQ(answer->status, 200) << answer->body;
     }
     // Loads the configuration and the profile and lets every follow-up request finish.
     void Load() {
         LoadConfigAndProfile();
         Settle();
     }
-    Json Server() { return ProfileOf(backend->CurrentUser->token); }
+    Json Server() { return ProfileOf(Token()); }
     static std::vector<int64_t> Ids(const Json& quest) {
         std::vector<int64_t> ids;
         for (const Json& q : quest["current"]) ids.push_back(q["id"].get<int64_t>());
@@ -108,7 +92,7 @@ protected:
 };
 
 TEST_F(QuestClientTest, ANewAccountsNewcomerSetIsStoredAndReadBackByTheNextProfile) {
-    Login();
+    LoginAsGuest();
     Load();
     EXPECT_EQ(engine::PlayerPrefs::GetString("FirstQuest"), "true");
     Json quest = Server()["quest"];
@@ -134,7 +118,7 @@ TEST_F(QuestClientTest, ANewAccountsNewcomerSetIsStoredAndReadBackByTheNextProfi
 
 TEST_F(QuestClientTest, ADailySetIsRenewedOnceTheQuestDayHasEnded) {
     engine::PlayerPrefs::SetString("FirstQuest", "");  // the newcomer quests are behind the player
-    Login();
+    LoginAsGuest();
     Load();
     Json quest = Server()["quest"];
     ASSERT_EQ(quest["current"].size(), 6u);
@@ -162,7 +146,7 @@ TEST_F(QuestClientTest, ADailySetIsRenewedOnceTheQuestDayHasEnded) {
 }
 
 TEST_F(QuestClientTest, AClaimIsGrantedOnceAndTheSecondIsAnsweredTaken) {
-    Login();
+    LoginAsGuest();
     Load();
     user().QuestAddValue(game::QuestVar::PlayCount, 2);  // newcomer quest 1, target 2
     user().QuestAddValue(game::QuestVar::SpawnUnit, 25);  // newcomer quest 3, target 20
@@ -197,7 +181,7 @@ TEST_F(QuestClientTest, AClaimIsGrantedOnceAndTheSecondIsAnsweredTaken) {
 }
 
 TEST_F(QuestClientTest, ARowsCollectButtonOnTheQuestPageClaimsAndTheRowTurnsClaimed) {
-    Login();
+    LoginAsGuest();
     Load();
     user().QuestAddValue(game::QuestVar::PlayCount, 2);  // newcomer quest 1, target 2
     Settle();
@@ -238,7 +222,7 @@ TEST_F(QuestClientTest, AClaimedPrizeOpensTheSummaryAndItsCoinsReachTheTopBarAft
     top->txtCoin = bar->gameObject()->AddComponent<engine::ui::Label>();
     engine::ui::RectTransform* coinIcon = engine::ui::RectTransform::Create("imgCoin", bar);
     top->imgCoin = coinIcon->gameObject()->AddComponent<engine::ui::Image>();
-    Login();
+    LoginAsGuest();
     Load();
     user().QuestAddValue(game::QuestVar::PlayCount, 2);  // newcomer quest 1: 150 coins
     Settle();
@@ -269,7 +253,7 @@ TEST_F(QuestClientTest, AClaimedPrizeOpensTheSummaryAndItsCoinsReachTheTopBarAft
 }
 
 TEST_F(QuestClientTest, ClaimsOfAnotherQuestAnUnfinishedOneOrOtherPrizesAreRefusedAndGrantNothing) {
-    Login();
+    LoginAsGuest();
     Load();
     const Json before = Server();
     int actions = 0;
@@ -288,7 +272,7 @@ TEST_F(QuestClientTest, ClaimsOfAnotherQuestAnUnfinishedOneOrOtherPrizesAreRefus
         Prizes({Line("coin", 150), Line("BattlePassPoint", 10), Line("card", 4, "archer")}),
     };
     for (const Json& prizes : changed) {
-        Answer refused = CallAs(backend->CurrentUser->token, "QuestTakenPrize", Json{{"prizes", prizes}, {"questId", 1}});
+        Answer refused = CallAs(Token(), "QuestTakenPrize", Json{{"prizes", prizes}, {"questId", 1}});
         EXPECT_EQ(refused.status, 409) << prizes.dump();
     }
 

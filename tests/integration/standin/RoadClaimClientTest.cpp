@@ -26,11 +26,10 @@
 #include "shop/ChestCTRL.h"
 #include "shop/OpenChest.h"
 #include "shop/PrizeTemplates.h"
+#include "support/ClaimScreens.h"
 
 namespace standin_test {
 namespace {
-
-using User = game::OrvexBackEnd::OrvexUser;
 
 class RoadClaimClientTest : public ClientFixture {
 protected:
@@ -38,25 +37,13 @@ protected:
         ClientFixture::SetUp();
         game::UiCtrl* ui = game::UiCtrl::ins;
         scene->CreateObject("ChestCTRL")->AddComponent<game::ChestCTRL>();
-        engine::GameObject* summaryObject = scene->CreateObject("OpeningChest");
-        summary = summaryObject->AddComponent<game::OpenChest>();
-        summary->itemPrize = game::PrizeTemplates::ItemPrize();
-        summaryObject->SetActive(false);
-        ui->OpeningChest = summary;
-        engine::GameObject* toastObject = scene->CreateObject("MsgInfo");
-        toast = toastObject->AddComponent<game::MsgInfoController>();
-        toast->txtDescription = scene->CreateObject("txt", &toastObject->transform())->AddComponent<engine::ui::Label>();
-        toastObject->SetActive(false);
-        ui->MsgInfoController = toast;
+        summary = test::AddPrizeSummary(*scene, *ui);
+        toast = test::AddToast(*scene, *ui);
         arena = scene->CreateObject("ArenaController")->AddComponent<game::ArenaController>();
         league = scene->CreateObject("LeagueController")->AddComponent<game::LeagueController>();
 
-        std::optional<engine::HttpResponse> answer;
-        std::make_shared<User>()->LoginAsGuestInBackground([&answer](const engine::HttpResponse& r) { answer = r; });
-        ASSERT_TRUE(StepUntil([&] { return answer.has_value(); }));
-        ASSERT_EQ(answer->status, 200) << answer->body;
+        ASSERT_NO_FATAL_FAILURE(LoginAsGuest());
     }
-    std::string Token() { return backend->CurrentUser->token; }
     void Wins(int n) {
         for (int i = 0; i < n; ++i)
             ASSERT_EQ(CallAs(Token(), "endMatchV3", Json{{"questIdList", Json::array()}, {"heart", 2}}).status, 200);

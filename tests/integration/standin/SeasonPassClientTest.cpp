@@ -35,11 +35,10 @@
 #include "shop/ChestCTRL.h"
 #include "shop/OpenChest.h"
 #include "shop/PrizeTemplates.h"
+#include "support/ClaimScreens.h"
 
 namespace standin_test {
 namespace {
-
-using User = game::OrvexBackEnd::OrvexUser;
 
 class SeasonPassClientTest : public ClientFixture {
 protected:
@@ -47,24 +46,12 @@ protected:
         ClientFixture::SetUp();
         game::UiCtrl* ui = game::UiCtrl::ins;
         scene->CreateObject("ChestCTRL")->AddComponent<game::ChestCTRL>();
-        ui->AnimOpenChestController = scene->CreateObject("AnimOpenChest")->AddComponent<game::AnimOpenChestController>();
-        engine::GameObject* summaryObject = scene->CreateObject("OpeningChest");
-        summary = summaryObject->AddComponent<game::OpenChest>();
-        summaryObject->SetActive(false);
-        ui->OpeningChest = summary;
-        engine::GameObject* toastObject = scene->CreateObject("MsgInfo");
-        toast = toastObject->AddComponent<game::MsgInfoController>();
-        toast->txtDescription = scene->CreateObject("txt", &toastObject->transform())->AddComponent<engine::ui::Label>();
-        toastObject->SetActive(false);
-        ui->MsgInfoController = toast;
+        test::AddChestOpening(*scene, *ui);
+        summary = test::AddPrizeSummary(*scene, *ui);
+        toast = test::AddToast(*scene, *ui);
         pass = scene->CreateObject("SeasonPassDataCTRL")->AddComponent<game::SeasonPassDataCTRL>();
 
-        std::optional<engine::HttpResponse> answer;
-        std::make_shared<User>()->LoginAsGuestInBackground([&answer](const engine::HttpResponse& r) { answer = r; });
-        ASSERT_TRUE(StepUntil([&] { return answer.has_value(); }));
-        ASSERT_EQ(answer->status, 200) << answer->body;
-
-        LoadConfigAndProfile();
+        ASSERT_NO_FATAL_FAILURE(SignInAsGuest());
         Settle();
         hub->CoreDataUi = game::DSOUi::LoadShipped();
         hub->ChestData->SetData(remote->FindConfigJson("chestDataV3"));
@@ -81,7 +68,6 @@ protected:
         screen->Init();
         Settle();
     }
-    std::string Token() { return backend->CurrentUser->token; }
     game::BattelePassUser& Record() { return *user().BattelePass(); }
     const game::SeasonStepUIData& Step(int n) { return *pass->Data().GetStep(n); }
     // Claims and steps until the answer is handled; whether the claim's callback ran.

@@ -24,28 +24,19 @@
 namespace standin_test {
 namespace {
 
-using User = game::OrvexBackEnd::OrvexUser;
-
 class ShopClientTest : public ClientFixture {
 protected:
     void SetUp() override {
         ClientFixture::SetUp();
-        std::optional<engine::HttpResponse> answer;
-        std::make_shared<User>()->LoginAsGuestInBackground([&answer](const engine::HttpResponse& r) { answer = r; });
-        ASSERT_TRUE(StepUntil([&answer] { return answer.has_value(); }));
-        ASSERT_EQ(answer->status, 200) << answer->body;
+        ASSERT_NO_FATAL_FAILURE(LoginAsGuest());
         EditPlayer(IdOf(Token()), [](Json& me) {
             me["profile"]["gem"] = 200;
             me["profile"]["crystal"] = 40;
         });
-        scene->CreateObject("ChestCTRL")->AddComponent<game::ChestCTRL>();
-        scene->CreateObject("HeroDataCTRL")->AddComponent<game::HeroDataCTRL>(game::HeroDataCTRL::ShippedTable());
-        engine::ui::Canvas* canvas = engine::ui::UiFactory::CreateCanvas("CanvasPrizes");
-        game::PrizeTemplates::Install(*game::UiCtrl::ins, &canvas->rectTransform()->transform());
+        AddShopScreens();
         LoadConfigAndProfile();
         Settle();
     }
-    std::string Token() { return backend->CurrentUser->token; }
     void Buy(game::ShopSKU sku) {
         game::ShopItem item(sku);
         item.Init();
@@ -53,13 +44,6 @@ protected:
         Settle();
         // The coins of a fly-in are credited when it starts.
         StepUntil([] { return game::CollectionController::instance->TaskCollection.empty(); });
-    }
-    // The client's wallet equals the server's profile.
-    void ExpectSameWallet(const char* after) {
-        const Json server = ProfileOf(Token());
-        EXPECT_EQ(user().coin, server["coin"].get<int64_t>()) << after;
-        EXPECT_EQ(user().gem, server["gem"].get<int64_t>()) << after;
-        EXPECT_EQ(user().Crystal, server["crystal"].get<int64_t>()) << after;
     }
 };
 

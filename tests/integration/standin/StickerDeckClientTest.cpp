@@ -24,16 +24,12 @@ class StickerDeckClientTest : public ClientFixture {
 protected:
     void SetUp() override {
         ClientFixture::SetUp();
-        std::optional<engine::HttpResponse> answer;
-        std::make_shared<game::OrvexBackEnd::OrvexUser>()->LoginAsGuestInBackground(
-            [&answer](const engine::HttpResponse& r) { answer = r; });
-        ASSERT_TRUE(StepUntil([&] { return answer.has_value(); }));
-        ASSERT_EQ(answer->status, 200) << answer->body;
+        ASSERT_NO_FATAL_FAILURE(LoginAsGuest());
     }
 };
 
 TEST_F(StickerDeckClientTest, ADeckStickerChangedFromTheTabIsInTheProfileReadAfterARestart) {
-    EditPlayer(IdOf(backend->CurrentUser->token), [](Json& me) { me["profile"]["myStickers"] = {"JokerHappy"}; });
+    EditPlayer(IdOf(Token()), [](Json& me) { me["profile"]["myStickers"] = {"JokerHappy"}; });
     engine::Settings::Set("server", server->ServiceUrl());
     LoadConfigAndProfile();
     Settle();

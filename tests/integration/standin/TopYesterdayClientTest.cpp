@@ -23,8 +23,6 @@
 namespace standin_test {
 namespace {
 
-using User = game::OrvexBackEnd::OrvexUser;
-
 class TopYesterdayClientTest : public ClientFixture {
 protected:
     void SetUp() override {
@@ -37,11 +35,7 @@ protected:
             ui->OpeningChest->itemPrize = game::PrizeTemplates::ItemPrize();
             summaryObject->SetActive(false);
         }
-        std::optional<engine::HttpResponse> answer;
-        std::make_shared<User>()->LoginAsGuestInBackground([&answer](const engine::HttpResponse& r) { answer = r; });
-        ASSERT_TRUE(StepUntil([&] { return answer.has_value(); }));
-        ASSERT_EQ(answer->status, 200) << answer->body;
-        LoadConfigAndProfile();
+        ASSERT_NO_FATAL_FAILURE(SignInAsGuest());
         hub->SetChestData();  // the chest table of the stand-in's configuration
         hub->CoreDataUi = game::DSOUi::LoadShipped();
         Settle();
@@ -49,7 +43,6 @@ protected:
         window = ui->GetPrizeDaily.get();
         ASSERT_TRUE(page && window) << "the hub builds the page and the window";
     }
-    std::string Token() { return backend->CurrentUser->token; }
     game::NodeTopYesterday* MyRow() {
         for (const auto& ref : page->nodeTopYesterdayCollection)
             if (auto* row = ref.get(); row && row->gameObject()->activeSelf() && row->orvexLeaderBoardRank &&

@@ -31,6 +31,7 @@
 #include "shop/ChestCTRL.h"
 #include "shop/OpenChest.h"
 #include "shop/PrizeTemplates.h"
+#include "support/ClaimScreens.h"
 
 namespace standin_test {
 namespace {
@@ -39,26 +40,15 @@ class TournamentClientTest : public ClientFixture {
 protected:
     void SetUp() override {
         ClientFixture::SetUp();
-        std::optional<engine::HttpResponse> answer;
-        std::make_shared<game::OrvexBackEnd::OrvexUser>()->LoginAsGuestInBackground(
-            [&answer](const engine::HttpResponse& r) { answer = r; });
-        ASSERT_TRUE(StepUntil([&] { return answer.has_value(); }));
-        ASSERT_EQ(answer->status, 200) << answer->body;
-        LoadConfigAndProfile();
+        ASSERT_NO_FATAL_FAILURE(SignInAsGuest());
         Settle();
 
         ui = game::UiCtrl::ins;
         hub->CoreDataUi = game::DSOUi::LoadShipped();
         scene->CreateObject("TournamentClassicData")->AddComponent<game::TournamentClassicDataCTRL>()->Init();
         scene->CreateObject("ChestCTRL")->AddComponent<game::ChestCTRL>();
-        ui->AnimOpenChestController =
-            scene->CreateObject("AnimOpenChest")->AddComponent<game::AnimOpenChestController>();
-        ui->AnimOpenChestController->gameObject()->SetActive(false);  // a scene screen starts hidden
-        engine::GameObject* summaryObject = scene->CreateObject("OpeningChest");
-        summary = summaryObject->AddComponent<game::OpenChest>();
-        summary->itemPrize = game::PrizeTemplates::ItemPrize();
-        summaryObject->SetActive(false);
-        ui->OpeningChest = summary;
+        test::AddChestOpening(*scene, *ui);
+        summary = test::AddPrizeSummary(*scene, *ui);
         ui->mainCtrl = scene->CreateObject("MainCtrl")->AddComponent<game::MainCtrl>();
         ui->safeArea = scene->CreateObject("SafeArea");
         engine::ui::Canvas* canvas = engine::ui::UiFactory::CreateCanvas("CanvasTournament");
@@ -88,7 +78,7 @@ protected:
 
     // The client's wallet and tournament records equal those the server keeps.
     void ExpectClientEqualsServer() {
-        Json server = ProfileOf(backend->CurrentUser->token);
+        Json server = ProfileOf(Token());
         EXPECT_EQ(server["gem"], user().gem);
         EXPECT_EQ(server["coin"], user().coin);
         EXPECT_EQ(server["crystal"], user().Crystal);

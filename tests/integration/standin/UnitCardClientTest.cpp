@@ -21,12 +21,7 @@ class UnitCardClientTest : public ClientFixture {
 protected:
     void SetUp() override {
         ClientFixture::SetUp();
-        std::optional<engine::HttpResponse> answer;
-        std::make_shared<game::OrvexBackEnd::OrvexUser>()->LoginAsGuestInBackground(
-            [&answer](const engine::HttpResponse& r) { answer = r; });
-        ASSERT_TRUE(StepUntil([&] { return answer.has_value(); }));
-        ASSERT_EQ(answer->status, 200) << answer->body;
-        LoadConfigAndProfile();
+        ASSERT_NO_FATAL_FAILURE(SignInAsGuest());
         Settle();
         ASSERT_TRUE(user().CheckMyUnits(UnitName::archer));
         card = game::CardScreens::UnitCardRow().Instantiate()->GetComponent<game::UnitCard>();
@@ -40,7 +35,7 @@ protected:
             if (u["unit"] == "archer") return u;
         return Json();
     }
-    Json ServerProfile() { return ProfileOf(backend->CurrentUser->token); }
+    Json ServerProfile() { return ProfileOf(Token()); }
     game::UnitCard* card = nullptr;
 };
 

@@ -24,17 +24,13 @@ class UpgradeScreenClientTest : public ClientFixture {
 protected:
     void SetUp() override {
         ClientFixture::SetUp();
-        std::optional<engine::HttpResponse> answer;
-        std::make_shared<game::OrvexBackEnd::OrvexUser>()->LoginAsGuestInBackground(
-            [&answer](const engine::HttpResponse& r) { answer = r; });
-        ASSERT_TRUE(StepUntil([&] { return answer.has_value(); }));
-        ASSERT_EQ(answer->status, 200) << answer->body;
+        ASSERT_NO_FATAL_FAILURE(LoginAsGuest());
     }
 };
 
 TEST_F(UpgradeScreenClientTest, ThePlayerLevelNoticeWaitsForTheScreenToClose) {
     // One experience point short of the first player level, with cards for an archer level-up.
-    EditPlayer(IdOf(backend->CurrentUser->token), [](Json& me) {
+    EditPlayer(IdOf(Token()), [](Json& me) {
         me["profile"]["xp"] = 49;
         for (Json& u : me["profile"]["myUnits"])
             if (u["unit"] == "archer") u["card"] = 10;
