@@ -1,7 +1,10 @@
 // The match controller: every way a match ends, the two result reports and their answers, the
 // reset after the result screen, and the snapshot of a killed match with its report at the next
 // start.
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "ai/AICTRL.h"
 #include "ai/AIStickerController.h"
@@ -62,6 +65,16 @@ constexpr const char* kSeasonIcon = "<size=70%><sprite=9></size>";
 constexpr const char* kPassIcon = "<size=70%><sprite=10></size>";
 
 engine::Json QuestList(const std::vector<QuestDataAddedValue>& deltas) { return QuestDataAddedValue::ToJsonArray(deltas); }
+
+using Deltas = std::optional<std::vector<QuestDataAddedValue>>;
+
+// Sends the match report `report` again with the same figures, while the match object lives.
+std::function<void()> Resend(GameCTRL& match, void (GameCTRL::*report)(int32_t, Deltas), int32_t hearts,
+                             const Deltas& deltas) {
+    return [self = engine::Ref<GameCTRL>(&match), report, hearts, deltas] {
+        if (GameCTRL* m = self.get()) (m->*report)(hearts, deltas);
+    };
+}
 }  // namespace
 
 // ---- Hearts ------------------------------------------------------------------------------------------
@@ -206,9 +219,7 @@ void GameCTRL::OnEndMatch(int32_t hearts, std::optional<std::vector<QuestDataAdd
                           const engine::HttpResponse& answer) {
     if (UiCtrl* ui = UiCtrl::ins) ui->EndLoading();
     if (answer.status != 200) {
-        ShowReportFailed([self = engine::Ref<GameCTRL>(this), hearts, deltas] {
-            if (GameCTRL* match = self.get()) match->RequestEndMatch(hearts, deltas);
-        });
+        ShowReportFailed(Resend(*this, &GameCTRL::RequestEndMatch, hearts, deltas));
         return;
     }
     const bool isWin = hearts != 0;
@@ -316,9 +327,7 @@ void GameCTRL::OnEndMatchTournament(int32_t hearts, std::optional<std::vector<Qu
                                     const engine::HttpResponse& answer) {
     if (UiCtrl* ui = UiCtrl::ins) ui->EndLoading();
     if (answer.status != 200) {
-        ShowReportFailed([self = engine::Ref<GameCTRL>(this), hearts, deltas] {
-            if (GameCTRL* match = self.get()) match->RequestEndMatchTournament(hearts, deltas);
-        });
+        ShowReportFailed(Resend(*this, &GameCTRL::RequestEndMatchTournament, hearts, deltas));
         return;
     }
     const bool isWin = hearts != 0;

@@ -37,6 +37,7 @@
 #include "shell/ChangeStateButtons.h"
 #include "shell/ContentTab.h"
 #include "shell/TabHandler.h"
+#include "shell/TemplateKit.h"
 
 namespace game {
 
@@ -456,14 +457,8 @@ void CardPageTemplates::Register() {
     ScreenRegistry::Register(PageTemplate());
 }
 
-engine::Prefab CardPageTemplates::HeroCard() {
-    if (!ScreenRegistry::Find(kHeroCard)) Register();
-    return ScreenRegistry::AsPrefab(kHeroCard);
-}
+engine::Prefab CardPageTemplates::HeroCard() { return kit::Registered(kHeroCard, Register); }
 
-engine::Prefab CardPageTemplates::CardRow() {
-    if (!ScreenRegistry::Find(kCardRow)) Register();
-    return ScreenRegistry::AsPrefab(kCardRow);
-}
+engine::Prefab CardPageTemplates::CardRow() { return kit::Registered(kCardRow, Register); }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TemplateParts.h"
+#include "shell/TemplateKit.h"
 #include "shell/UiCtrl.h"
 #include "social/InvaiteController.h"
 #include "engine/ui/Button.h"
@@ -288,14 +289,8 @@ void CardScreens::Register() {
     CardPageTemplates::Register();
 }
 
-engine::Prefab CardScreens::AbilityRow() {
-    if (!ScreenRegistry::Find(kAbilityNode)) Register();
-    return ScreenRegistry::AsPrefab(kAbilityNode);
-}
+engine::Prefab CardScreens::AbilityRow() { return kit::Registered(kAbilityNode, Register); }
 
-engine::Prefab CardScreens::UnitCardRow() {
-    if (!ScreenRegistry::Find(kUnitCard)) Register();
-    return ScreenRegistry::AsPrefab(kUnitCard);
-}
+engine::Prefab CardScreens::UnitCardRow() { return kit::Registered(kUnitCard, Register); }
 
 }  // namespace game

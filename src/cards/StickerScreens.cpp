@@ -19,6 +19,7 @@
 #include "engine/ui/TemplateParts.h"
 #include "engine/ui/WidgetDecl.h"
 #include "shell/Authorization.h"
+#include "shell/TemplateKit.h"
 
 namespace game {
 
@@ -167,14 +168,8 @@ void StickerScreens::Register() {
     ScreenRegistry::Register(ContentTemplate());
 }
 
-engine::Prefab StickerScreens::CardRow() {
-    if (!ScreenRegistry::Find(kStickerCard)) Register();
-    return ScreenRegistry::AsPrefab(kStickerCard);
-}
+engine::Prefab StickerScreens::CardRow() { return kit::Registered(kStickerCard, Register); }
 
-engine::Prefab StickerScreens::ContentRow() {
-    if (!ScreenRegistry::Find(kStickerContent)) Register();
-    return ScreenRegistry::AsPrefab(kStickerContent);
-}
+engine::Prefab StickerScreens::ContentRow() { return kit::Registered(kStickerContent, Register); }
 
 }  // namespace game

@@ -21,6 +21,7 @@
 #include "engine/ui/ScreenRegistry.h"
 #include "engine/ui/TemplateParts.h"
 #include "engine/ui/WidgetDecl.h"
+#include "shell/TemplateKit.h"
 
 namespace game {
 
@@ -262,9 +263,6 @@ void UpgradeScreens::Register() {
     ScreenRegistry::Register(DescriptionTemplate());
 }
 
-engine::Prefab UpgradeScreens::UpgradeRow() {
-    if (!ScreenRegistry::Find(kUpgradeRow)) Register();
-    return ScreenRegistry::AsPrefab(kUpgradeRow);
-}
+engine::Prefab UpgradeScreens::UpgradeRow() { return kit::Registered(kUpgradeRow, Register); }
 
 }  // namespace game

@@ -24,6 +24,7 @@
 #include "progression/NodeArenaLeagueStep.h"
 #include "progression/NodeArenaStep.h"
 #include "progression/StepRewardArena.h"
+#include "shell/TemplateKit.h"
 
 namespace game {
 namespace {
@@ -262,10 +263,7 @@ void RegisterScreens() {
         ScreenRegistry::Register(std::move(t));
 }
 
-Prefab Template(const char* name) {
-    if (!ScreenRegistry::Find(name)) RegisterScreens();
-    return ScreenRegistry::AsPrefab(name);
-}
+Prefab Template(const char* name) { return kit::Registered(name, RegisterScreens); }
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "progression/FactionGroupItem.h"
 #include "shell/ClockController.h"
 #include "shell/ScrollToTarget.h"
+#include "shell/TemplateKit.h"
 #include "shell/UiCtrl.h"
 
 namespace game {
@@ -27,6 +28,7 @@ using namespace engine;
 using namespace engine::ui;
 using namespace engine::ui::parts;
 namespace w = engine::ui::widget;
+using kit::CentredText;
 
 // The look of the booster screens.
 struct Look {
@@ -49,14 +51,9 @@ WidgetDecl Picture(const std::string& name, Vector2 min, Vector2 max, Color colo
     return Box(w::Image(name), min, max).Color(color).PreserveAspect().Raycast(false);
 }
 
-WidgetDecl Text(const std::string& name, Vector2 min, Vector2 max, const std::string& text, float size, Color color) {
-    return Box(w::Label(name), min, max).Text(text).FontSize(size).Color(color).RightToLeft()
-        .Align(TextAnchor::MiddleCenter).Raycast(false);
-}
-
 // A countdown label of the server clock (its ClockController, bound by Countdown below).
 WidgetDecl CountdownLabel(const std::string& name, Vector2 min, Vector2 max, float size) {
-    return Text(name, min, max, "", size, Look::gold).Add<ClockController>();
+    return CentredText(name, min, max, "", size, Look::gold).Add<ClockController>();
 }
 
 // Binds the countdown at `path` to its own label; it runs without a clock hand.
@@ -98,11 +95,12 @@ ScreenTemplate PreviewScreen() {
             Picture("imgBooster", {0.52f, 0}, {1, 1}, Color::white()),
         }),
         Box(w::Rect("objLock"), {0.42f, 0}, {0.97f, 1}).Children({
-            Text("Caption", {0, 0.55f}, {1, 0.95f}, "تقویت گروه", 52, Look::text).Bold(),
-            Text("lock_txtInfoUnlock", {0, 0.1f}, {1, 0.5f}, "", 44, Look::dim),
+            CentredText("Caption", {0, 0.55f}, {1, 0.95f}, "تقویت گروه", 52, Look::text).Bold(),
+            CentredText("lock_txtInfoUnlock", {0, 0.1f}, {1, 0.5f}, "", 44, Look::dim),
         }),
         Box(w::Rect("objUnlock"), {0.42f, 0}, {0.97f, 1}).Hidden().Children({
-            Text("unlock_NameBooster", {0, 0.55f}, {1, 0.95f}, "", 52, Look::text).Bold().Add<LocalizeStringEvent>(),
+            CentredText("unlock_NameBooster", {0, 0.55f}, {1, 0.95f}, "", 52, Look::text).Bold()
+                .Add<LocalizeStringEvent>(),
             CountdownLabel("txtTime", {0, 0.1f}, {1, 0.5f}, 44),
         }),
     });
@@ -131,7 +129,7 @@ ScreenTemplate WindowScreen() {
         .ExpandChildren(false, false).ChildAlign(TextAnchor::MiddleLeft).FitWidth();
     strip.Add<ScrollToTarget>();
     WidgetDecl tree = w::Panel(kWindow).Color(Look::screen).Children({
-        Text("Title", {0.1f, 0.8f}, {0.9f, 0.88f}, "تقویت گروه", 68, Look::text).Bold(),
+        CentredText("Title", {0.1f, 0.8f}, {0.9f, 0.88f}, "تقویت گروه", 68, Look::text).Bold(),
         CountdownLabel("txtTime", {0.1f, 0.72f}, {0.9f, 0.78f}, 48),
         std::move(strip),
         Picture("Marker", {0.5f, 0.45f}, {0.5f, 0.65f}, Look::marker).Offsets({-4, 0}, {4, 0}),
@@ -168,11 +166,7 @@ void RegisterScreens() {
     ScreenRegistry::Register(WindowScreen());
 }
 
-// The template registered under `name` as an object template (the group registered first).
-Prefab Registered(const char* name) {
-    if (!ScreenRegistry::Find(name)) RegisterScreens();
-    return ScreenRegistry::AsPrefab(name);
-}
+Prefab Registered(const char* name) { return kit::Registered(name, RegisterScreens); }
 
 }  // namespace
 

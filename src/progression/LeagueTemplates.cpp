@@ -24,6 +24,7 @@
 #include "progression/NodeLeagueStep.h"
 #include "progression/WelcomeLeague.h"
 #include "shell/ClockController.h"
+#include "shell/TemplateKit.h"
 #include "shell/UiCtrl.h"
 #include "shell/UnixTimeCtrl.h"
 
@@ -54,8 +55,7 @@ using engine::ui::parts::Text;
 
 WidgetDecl Action(const std::string& name, Vector2 min, Vector2 max, const std::string& caption, Color color,
                   float size = 44) {
-    return Box(w::Button(name), min, max).Text(caption).Color(color).FontSize(size).TextColor(Look::text).RightToLeft()
-        .Bold();
+    return kit::BoldButton(name, min, max, caption, color, size, Look::text);
 }
 
 WidgetDecl Icon(const std::string& name, Vector2 min, Vector2 max) {
@@ -313,10 +313,7 @@ void RegisterScreens() {
         ScreenRegistry::Register(std::move(t));
 }
 
-Prefab Template(const char* name) {
-    if (!ScreenRegistry::Find(name)) RegisterScreens();
-    return ScreenRegistry::AsPrefab(name);
-}
+Prefab Template(const char* name) { return kit::Registered(name, RegisterScreens); }
 
 }  // namespace
 

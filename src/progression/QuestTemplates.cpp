@@ -28,6 +28,7 @@
 #include "shell/ClockController.h"
 #include "shell/OrvexMultiLanguage.h"
 #include "shell/TabHandler.h"
+#include "shell/TemplateKit.h"
 #include "shell/UiCtrl.h"
 #include "shell/UnixTimeCtrl.h"
 #include "shop/PrizeTemplates.h"
@@ -293,10 +294,7 @@ void RegisterScreens() {
     ScreenRegistry::Register(PageScreen());
 }
 
-Prefab Registered(const char* name) {
-    if (!ScreenRegistry::Find(name)) RegisterScreens();
-    return ScreenRegistry::AsPrefab(name);
-}
+Prefab Registered(const char* name) { return kit::Registered(name, RegisterScreens); }
 
 }  // namespace
 

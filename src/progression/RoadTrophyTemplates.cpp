@@ -17,6 +17,7 @@
 #include "progression/RoadTrophy.h"
 #include "progression/RoadTrophyPreview.h"
 #include "shell/ScrollToTarget.h"
+#include "shell/TemplateKit.h"
 
 namespace game {
 namespace {
@@ -36,11 +37,10 @@ struct Look {
     static constexpr Color button{0.25f, 0.4f, 0.66f, 1};
 };
 
-WidgetDecl Box(WidgetDecl d, Vector2 min, Vector2 max) { return d.Anchors(min, max).Offsets({0, 0}, {0, 0}); }
+using engine::ui::parts::Box;
 
 WidgetDecl Text(const std::string& name, Vector2 min, Vector2 max, const std::string& text, float size) {
-    return Box(w::Label(name), min, max).Text(text).FontSize(size).Color(Look::text).RightToLeft()
-        .Align(TextAnchor::MiddleCenter).Raycast(false);
+    return kit::CentredText(name, min, max, text, size, Look::text);
 }
 
 WidgetDecl Badge(const std::string& name, Vector2 min, Vector2 max) {

@@ -26,6 +26,7 @@
 #include "progression/SeasonPrizeUI.h"
 #include "progression/SeasonStepUI.h"
 #include "shell/ClockController.h"
+#include "shell/TemplateKit.h"
 #include "shell/UiCtrl.h"
 #include "shop/ItemPrizeType.h"
 #include "shop/PrizeTemplates.h"
@@ -62,13 +63,12 @@ constexpr const char* kProgress = "SeasonPassProgress";
 constexpr const char* kSpecial = "SeasonPassSpecial";
 
 WidgetDecl Shade(const std::string& name, Vector2 min, Vector2 max, Color color) {
-    return Box(w::Image(name), min, max).Color(color).Raycast(false);
+    return kit::Shade(name, min, max, color).Raycast(false);
 }
 
 WidgetDecl Text(const std::string& name, Vector2 min, Vector2 max, const std::string& text, float size,
                 Color color = Look::text) {
-    return Box(w::Label(name), min, max).Text(text).FontSize(size).Color(color).RightToLeft()
-        .Align(TextAnchor::MiddleCenter).Raycast(false);
+    return kit::CentredText(name, min, max, text, size, color);
 }
 
 WidgetDecl Action(const std::string& name, Vector2 min, Vector2 max, const std::string& caption,

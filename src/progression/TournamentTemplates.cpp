@@ -21,6 +21,7 @@
 #include "progression/WindowTournamentClassic.h"
 #include "shell/NodeProgress.h"
 #include "shell/ProgresController.h"
+#include "shell/TemplateKit.h"
 #include "shell/UiCtrl.h"
 #include "shop/ItemReward.h"
 
@@ -56,8 +57,7 @@ using engine::ui::parts::Text;
 
 WidgetDecl Action(const std::string& name, Vector2 min, Vector2 max, const std::string& caption, Color color,
                   float size = 44) {
-    return Box(w::Button(name), min, max).Text(caption).Color(color).FontSize(size).TextColor(Look::text).RightToLeft()
-        .Bold();
+    return kit::BoldButton(name, min, max, caption, color, size, Look::text);
 }
 
 // A row that lines its children up from the right, each at its own size.
@@ -303,10 +303,7 @@ void RegisterScreens() {
         ScreenTemplate("WinIndex", ScreenTemplate::Kind::Row, Marker("WinIndex", 64, 48, Look::slot, Look::gold)));
 }
 
-Prefab Template(const char* name) {
-    if (!ScreenRegistry::Find(name)) RegisterScreens();
-    return ScreenRegistry::AsPrefab(name);
-}
+Prefab Template(const char* name) { return kit::Registered(name, RegisterScreens); }
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "shell/MsgCTRL.h"
 #include "shell/MsgInfoController.h"
 #include "shell/OrvexMultiLanguage.h"
+#include "shell/TemplateKit.h"
 
 namespace game {
 
@@ -105,10 +106,7 @@ void RegisterScreens() {
                                                   [](MsgInfoController& toast) { toast.Init("جایزه دریافت شده"); })));
 }
 
-Prefab Template(const char* name) {
-    if (!ScreenRegistry::Find(name)) RegisterScreens();
-    return ScreenRegistry::AsPrefab(name);
-}
+Prefab Template(const char* name) { return kit::Registered(name, RegisterScreens); }
 
 }  // namespace
 

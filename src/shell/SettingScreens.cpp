@@ -3,11 +3,10 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "engine/Transform.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScreenRegistry.h"
 #include "engine/ui/ScreenTemplate.h"
+#include "engine/ui/TemplateParts.h"
 #include "engine/ui/WidgetDecl.h"
 #include "shell/RateUs.h"
 #include "shell/UiCtrl.h"
@@ -29,16 +28,7 @@ const Color go{0.3f, 0.66f, 0.36f, 1};
 const Color close{0.8f, 0.3f, 0.28f, 1};
 }  // namespace Look
 
-WidgetDecl Box(WidgetDecl d, Vector2 min, Vector2 max) { return d.Anchors(min, max).Offsets({0, 0}, {0, 0}); }
-
-void OnClick(GameObject& root, const std::string& path, void (RateUs::*action)()) {
-    Transform* at = root.transform().Find(path);
-    Button* button = at ? at->gameObject()->GetComponent<Button>() : nullptr;
-    if (!button) return;
-    button->onClick.AddListener([ref = Ref<RateUs>(root.GetComponent<RateUs>()), action] {
-        if (RateUs* page = ref.get()) (page->*action)();
-    });
-}
+using engine::ui::parts::Box;
 
 ScreenTemplate RateUsWindow() {
     WidgetDecl tree = w::Panel(SettingScreens::kRateUs).Color(Look::cover).Hidden().Children({
@@ -58,8 +48,8 @@ ScreenTemplate RateUsWindow() {
         .Bind(&RateUs::background, "Sheet")
         .Bind(&RateUs::txtRateUs, "Sheet/txtRateUs")
         .OnBuilt([](GameObject& root) {
-            OnClick(root, "Sheet/btnRate", &RateUs::ShowLike);
-            OnClick(root, "Sheet/btnClose", &RateUs::Close);
+            parts::OnClick(root, "Sheet/btnRate", "", &RateUs::ShowLike);
+            parts::OnClick(root, "Sheet/btnClose", "", &RateUs::Close);
         });
 }
 

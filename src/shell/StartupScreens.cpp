@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenRegistry.h"
 #include "engine/ui/ScreenTemplate.h"
+#include "engine/ui/TemplateParts.h"
 #include "engine/ui/WidgetDecl.h"
 #include "shell/ForceUpdate.h"
 #include "shell/LanguageSwitcher.h"
@@ -42,7 +43,7 @@ const Color error{0.95f, 0.45f, 0.4f, 1};
 const Color close{0.8f, 0.3f, 0.28f, 1};
 }  // namespace Look
 
-WidgetDecl Box(WidgetDecl d, Vector2 min, Vector2 max) { return d.Anchors(min, max).Offsets({0, 0}, {0, 0}); }
+using engine::ui::parts::Box;
 
 WidgetDecl Text(const char* name, Vector2 min, Vector2 max, std::string text, float size, Color color = Look::text) {
     return Box(w::Label(name), min, max).Text(std::move(text)).FontSize(size).Color(color).Align(TextAnchor::MiddleCenter);
@@ -60,14 +61,10 @@ WidgetDecl FieldRow(const char* row, const char* input, const char* caption, Inp
     });
 }
 
+// The button at `path` calls `action` of the screen's own controller.
 template <class C>
 void OnClick(GameObject& root, const std::string& path, void (C::*action)()) {
-    Transform* at = root.transform().Find(path);
-    Button* button = at ? at->gameObject()->GetComponent<Button>() : nullptr;
-    if (!button) return;
-    button->onClick.AddListener([ref = Ref<C>(root.GetComponent<C>()), action] {
-        if (C* c = ref.get()) (c->*action)();
-    });
+    parts::OnClick(root, path, "", action);
 }
 
 // ---- The splash -----------------------------------------------------------------------------------

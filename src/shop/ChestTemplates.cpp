@@ -16,6 +16,7 @@
 #include "engine/ui/TemplateParts.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "shell/ClockController.h"
+#include "shell/TemplateKit.h"
 #include "shell/UiCtrl.h"
 #include "shop/DetailPrize.h"
 #include "shop/DetailsChest.h"
@@ -230,9 +231,6 @@ void ChestTemplates::Register() {
     ScreenRegistry::Register(DetailPrizeScreen());
 }
 
-Prefab ChestTemplates::ItemDetailChest() {
-    if (!ScreenRegistry::Find(kItemDetailChest)) Register();
-    return ScreenRegistry::AsPrefab(kItemDetailChest);
-}
+Prefab ChestTemplates::ItemDetailChest() { return kit::Registered(kItemDetailChest, Register); }
 
 }  // namespace game

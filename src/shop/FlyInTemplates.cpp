@@ -8,6 +8,7 @@
 #include "engine/ui/PageStack.h"
 #include "engine/ui/ScreenRegistry.h"
 #include "engine/ui/WidgetDecl.h"
+#include "shell/TemplateKit.h"
 #include "shop/Collecting.h"
 #include "shop/NodeInstantiateCollecting.h"
 #include "shop/ObjectTakeParticle.h"
@@ -80,10 +81,7 @@ void RegisterScreens() {
             ScreenTemplate(FlyInTemplates::IconName(kind), ScreenTemplate::Kind::Row, IconTree(kind)));
 }
 
-Prefab Template(const std::string& name) {
-    if (!ScreenRegistry::Find(name)) RegisterScreens();
-    return ScreenRegistry::AsPrefab(name);
-}
+Prefab Template(const std::string& name) { return kit::Registered(name, RegisterScreens); }
 
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include "shell/ColorCtrl.h"
 #include "shell/MessageTemplates.h"
 #include "shell/OrvexMultiLanguage.h"
+#include "shell/TemplateKit.h"
 #include "shell/UnixTimeCtrl.h"
 #include "shop/FreeCoinController.h"
 #include "shop/applayGiftCode.h"
@@ -31,6 +32,7 @@ using namespace engine;
 using namespace engine::ui;
 using namespace engine::ui::parts;
 namespace w = engine::ui::widget;
+using kit::CentredText;
 
 struct Look {
     static constexpr Color cover{0, 0, 0, 0.6f};
@@ -44,15 +46,9 @@ struct Look {
     static constexpr Color close{0.7f, 0.27f, 0.3f, 1};
 };
 
-WidgetDecl Text(const std::string& name, Vector2 min, Vector2 max, const std::string& text, float size, Color color) {
-    return Box(w::Label(name), min, max).Text(text).FontSize(size).Color(color).RightToLeft()
-        .Align(TextAnchor::MiddleCenter).Raycast(false);
-}
-
 WidgetDecl Action(const std::string& name, Vector2 min, Vector2 max, const std::string& caption, Color color,
                   float size = 40) {
-    return Box(w::Button(name), min, max).Text(caption).Color(color).FontSize(size).TextColor(Look::text).RightToLeft()
-        .Bold();
+    return kit::BoldButton(name, min, max, caption, color, size, Look::text);
 }
 
 // ---- Gift code ----------------------------------------------------------------------------------
@@ -60,7 +56,7 @@ WidgetDecl Action(const std::string& name, Vector2 min, Vector2 max, const std::
 ScreenTemplate GiftCodeScreen(const std::string& name) {
     WidgetDecl tree = w::Panel(name).Color(Look::cover).Children({
         Box(w::Image("Background"), {0.08f, 0.36f}, {0.92f, 0.64f}).Color(Look::card).Children({
-            Text("Title", {0.05f, 0.76f}, {0.95f, 0.95f}, "کد هدیه", 48, Look::gold),
+            CentredText("Title", {0.05f, 0.76f}, {0.95f, 0.95f}, "کد هدیه", 48, Look::gold),
             Box(w::Input("codetxt"), {0.1f, 0.42f}, {0.9f, 0.68f}).Placeholder("کد هدیه را وارد کن"),
             Action("btnCheck", {0.52f, 0.08f}, {0.9f, 0.32f}, "ثبت", Look::action),
             Action("btnClose", {0.1f, 0.08f}, {0.48f, 0.32f}, "بستن", Look::close),
@@ -82,7 +78,7 @@ WidgetDecl SocialButton(const std::string& name, const std::string& hint, const 
                         Vector2 max, const std::string& caption) {
     return Action(name, min, max, caption, Look::slot, 44).Children({
         Box(w::Image(hint), {0.62f, 0.12f}, {0.96f, 0.42f}).Color(Look::gold).Raycast(false).Children({
-            Text("Text", {0, 0}, {1, 1}, "+ سکه", 30, Look::card),
+            CentredText("Text", {0, 0}, {1, 1}, "+ سکه", 30, Look::card),
         }),
         Box(w::Rect(start), {0.45f, 0.45f}, {0.55f, 0.55f}),
     });
@@ -91,9 +87,9 @@ WidgetDecl SocialButton(const std::string& name, const std::string& hint, const 
 ScreenTemplate FreeCoinScreen(const std::string& name) {
     WidgetDecl tree = w::Panel(name).Color(Look::cover).Children({
         Box(w::Image("Background"), {0.06f, 0.26f}, {0.94f, 0.74f}).Color(Look::card).Children({
-            Text("Title", {0.05f, 0.86f}, {0.95f, 0.97f}, "سکه رایگان", 52, Look::gold),
+            CentredText("Title", {0.05f, 0.86f}, {0.95f, 0.97f}, "سکه رایگان", 52, Look::gold),
             Action("btnVideo", {0.1f, 0.6f}, {0.9f, 0.8f}, "تماشای ویدیو", Look::video, 42),
-            Text("txtTimerVideoAdds", {0.1f, 0.5f}, {0.9f, 0.59f}, "", 36, Look::dim).Hidden(),
+            CentredText("txtTimerVideoAdds", {0.1f, 0.5f}, {0.9f, 0.59f}, "", 36, Look::dim).Hidden(),
             SocialButton("btnDiscord", "txtPrizeSocialDiscord", "positionDiscord", {0.52f, 0.2f}, {0.9f, 0.46f},
                          "دیسکورد"),
             SocialButton("btnInstagram", "txtPrizeSocialInstagram", "posotionInstagram", {0.1f, 0.2f},
@@ -204,10 +200,7 @@ void RegisterScreens() {
     ScreenRegistry::Register(FreeCoinPreview(T::kFreeCoinJoined, false, true, true));
 }
 
-Prefab Registered(const char* name) {
-    if (!ScreenRegistry::Find(name)) RegisterScreens();
-    return ScreenRegistry::AsPrefab(name);
-}
+Prefab Registered(const char* name) { return kit::Registered(name, RegisterScreens); }
 
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include "engine/ui/WidgetDecl.h"
 #include "shell/Authorization.h"
 #include "shell/ClockController.h"
+#include "shell/TemplateKit.h"
 #include "shell/UnixTimeCtrl.h"
 #include "shop/GroupOffer.h"
 #include "shop/GroupOfferItemUI.h"
@@ -279,10 +280,7 @@ void RegisterScreens() {
     ScreenRegistry::Register(PopupPreview(T::kPopupShort, false));
 }
 
-Prefab Registered(const char* name) {
-    if (!ScreenRegistry::Find(name)) RegisterScreens();
-    return ScreenRegistry::AsPrefab(name);
-}
+Prefab Registered(const char* name) { return kit::Registered(name, RegisterScreens); }
 
 }  // namespace
 

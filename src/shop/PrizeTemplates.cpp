@@ -26,6 +26,7 @@
 #include "engine/ui/ScreenRegistry.h"
 #include "engine/ui/TemplateParts.h"
 #include "engine/ui/WidgetDecl.h"
+#include "shell/TemplateKit.h"
 #include "shell/UiCtrl.h"
 #include "shell/UiScaleStartByIndex.h"
 #include "shop/AnimOpenChestController.h"
@@ -42,6 +43,7 @@ using namespace engine;
 using namespace engine::ui;
 using namespace engine::ui::parts;
 namespace w = engine::ui::widget;
+using kit::CentredText;
 
 // The look of the reward screens (canvas units of the 1080 x 1920 reference screen).
 struct Look {
@@ -64,12 +66,6 @@ WidgetDecl Place(WidgetDecl d, Vector2 position, Vector2 size) {
     return d.Anchor({0.5f, 0.5f}).At(position.x, position.y).Size(size.x, size.y);
 }
 
-WidgetDecl Text(const std::string& name, Vector2 min, Vector2 max, const std::string& text, float size, Color color) {
-    return Box(w::Label(name), min, max).Text(text).FontSize(size).Color(color).RightToLeft()
-        .Align(TextAnchor::MiddleCenter).Raycast(false);
-}
-
-
 std::shared_ptr<const AnimatorController> Clip(const char* member) {
     std::string error;
     std::optional<Json> json = Assets::LoadJson(PrizeTemplates::kChestData, &error);
@@ -84,7 +80,7 @@ WidgetDecl UnitCardView(WidgetDecl d) {
     return d.Color(Look::cardBack).Raycast(false).Add<UnitCard>().Children({
         Picture("imgUnit", {0.06f, 0.06f}, {0.94f, 0.94f}),
         Box(w::Image("LabelNewCard"), {0.05f, 0.78f}, {0.95f, 0.98f}).Color(Look::newCard).Hidden().Children({
-            Text("txtNew", {0, 0}, {1, 1}, "جدید", 28, Look::text),
+            CentredText("txtNew", {0, 0}, {1, 1}, "جدید", 28, Look::text),
         }),
     });
 }
@@ -117,11 +113,12 @@ WidgetDecl TileTree(const std::string& name, TileShape shape) {
             Picture("imgChest", {0.1f, 0.22f}, {0.9f, top}).Hidden(),
             UnitCardView(Box(w::Image("UnitCard"), {0.14f, 0.22f}, {0.86f, top})).Hidden(),
             Box(w::Rect("StickerCard"), {0.1f, 0.22f}, {0.9f, top}).Add<StickerCardController>().Hidden(),
-            Text("txtCount", {0, 0.02f}, {1, 0.22f}, "", shape.countSize, Look::gold),
+            CentredText("txtCount", {0, 0.02f}, {1, 0.22f}, "", shape.countSize, Look::gold),
         });
-    if (shape.name) tile.Children({Text("txtName", {0, 0.8f}, {1, 0.98f}, "", 30, Look::text).Add<LocalizeStringEvent>()});
+    if (shape.name)
+        tile.Children({CentredText("txtName", {0, 0.8f}, {1, 0.98f}, "", 30, Look::text).Add<LocalizeStringEvent>()});
     tile.Children({
-        Text("txtDescription", {0, -0.2f}, {1, 0}, "", 26, Look::dim).Hidden(),
+        CentredText("txtDescription", {0, -0.2f}, {1, 0}, "", 26, Look::dim).Hidden(),
         Place(w::Image("tikeIsTaked"), {shape.size.x * 0.35f, shape.size.y * 0.38f}, {56, 56}).Color(Look::close)
             .Hidden(),
     });
@@ -161,7 +158,7 @@ ScreenTemplate TileScreen(const char* name, TileShape shape) {
 ScreenTemplate ItemCardScreen() {
     WidgetDecl tree = w::Image(PrizeTemplates::kItemCard).Size(200, 260).Color(Look::tile).Add<Button>().Children({
         Picture("imgIcon", {0.1f, 0.26f}, {0.9f, 0.95f}),
-        Text("txtValue", {0, 0.02f}, {1, 0.26f}, "", 40, Look::gold),
+        CentredText("txtValue", {0, 0.02f}, {1, 0.26f}, "", 40, Look::gold),
     });
     return ScreenTemplate(PrizeTemplates::kItemCard, ScreenTemplate::Kind::Row, std::move(tree))
         .Add<ItemCard>()
@@ -208,16 +205,17 @@ ScreenTemplate OpeningScreen() {
             .Hidden(),
         Place(w::Rect("CaptionHolder"), {100, -60}, {10, 10}).Children({
             Place(w::Image("TextItemPrize"), {-100, 300}, {520, 80}).Color(Look::tile).Children({
-                Text("txtCaption", {0, 0}, {1, 1}, "جایزه جدید", 40, Look::gold),
+                CentredText("txtCaption", {0, 0}, {1, 1}, "جایزه جدید", 40, Look::gold),
             }),
         }),
         Place(w::Image("CountPrize"), {0, -620}, {200, 90}).Color(Look::tile).Children({
-            Text("txtCountPrize", {0, 0}, {1, 1}, "0", 52, Look::text),
+            CentredText("txtCountPrize", {0, 0}, {1, 1}, "0", 52, Look::text),
         }),
         Place(w::Rect("btnEnd"), {0, -800}, {900, 90}).Children({
-            Text("txtTapToOpen", {0, 0}, {1, 1}, "برای باز کردن صندوق ضربه بزنید", 44, Look::text),
+            CentredText("txtTapToOpen", {0, 0}, {1, 1}, "برای باز کردن صندوق ضربه بزنید", 44, Look::text),
         }),
-        Text("txtPreesForContinue", {0.05f, 0.04f}, {0.95f, 0.1f}, "برای ادامه ضربه بزنید", 44, Look::dim).Hidden(),
+        CentredText("txtPreesForContinue", {0.05f, 0.04f}, {0.95f, 0.1f}, "برای ادامه ضربه بزنید", 44, Look::dim)
+            .Hidden(),
     });
     ScreenTemplate t = ScreenTemplate(PrizeTemplates::kOpeningScreen, ScreenTemplate::Kind::Screen, std::move(tree))
         .Add<AnimOpenChestController>()
@@ -256,7 +254,7 @@ ScreenTemplate OpeningScreen() {
 
 ScreenTemplate SummaryScreen() {
     WidgetDecl tree = w::Panel(PrizeTemplates::kSummary).Color(Look::screen).Children({
-        Text("txtTitle", {0.05f, 0.86f}, {0.95f, 0.94f}, "جوایز شما", 64, Look::gold),
+        CentredText("txtTitle", {0.05f, 0.86f}, {0.95f, 0.94f}, "جوایز شما", 64, Look::gold),
         Box(w::Rect("Prizes"), {0.05f, 0.22f}, {0.95f, 0.84f}).Grid({280, 360}, {24, 24}).ChildAlign(TextAnchor::UpperCenter),
         w::Button("btnClose").Text("دریافت").Anchor({0.5f, 0.08f}).Pivot({0.5f, 0.5f}).Size(480, 130).Color(Look::close),
     });
@@ -282,7 +280,7 @@ ScreenTemplate ShowcaseUnitScreen() {
 ScreenTemplate ShowcaseHeroScreen() {
     WidgetDecl tree = w::Image(kShowcaseHero).Size(260, 320).Color(Look::cardBack).Children({
         Picture("imgHero", {0.08f, 0.2f}, {0.92f, 0.96f}),
-        Text("txtName", {0, 0.02f}, {1, 0.2f}, "", 32, Look::text),
+        CentredText("txtName", {0, 0.02f}, {1, 0.2f}, "", 32, Look::text),
     });
     return ScreenTemplate(kShowcaseHero, ScreenTemplate::Kind::Row, std::move(tree))
         .Add<HeroUnitCard>()
@@ -293,7 +291,7 @@ ScreenTemplate ShowcaseHeroScreen() {
 ScreenTemplate ShowcaseScreen() {
     WidgetDecl tree = w::Panel(PrizeTemplates::kShowcase).Color({0, 0, 0, 0.6f}).Children({
         Box(w::Image("Panel"), {0.05f, 0.15f}, {0.95f, 0.85f}).Color(Look::popup).Children({
-            Text("txtTitle", {0.05f, 0.88f}, {0.95f, 0.98f}, "", 52, Look::gold),
+            CentredText("txtTitle", {0.05f, 0.88f}, {0.95f, 0.98f}, "", 52, Look::gold),
             Box(w::Rect("Cards"), {0.04f, 0.14f}, {0.96f, 0.86f}).Grid({200, 260}, {20, 20})
                 .ChildAlign(TextAnchor::UpperCenter),
             w::Button("btnClose").Text("بستن").Anchor({0.5f, 0.06f}).Pivot({0.5f, 0.5f}).Size(360, 110),
@@ -324,11 +322,7 @@ void RegisterScreens() {
     ScreenRegistry::Register(ShowcaseScreen());
 }
 
-// The template registered under `name` as an object template (the group registered first).
-Prefab Registered(const char* name) {
-    if (!ScreenRegistry::Find(name)) RegisterScreens();
-    return ScreenRegistry::AsPrefab(name);
-}
+Prefab Registered(const char* name) { return kit::Registered(name, RegisterScreens); }
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "engine/ui/WidgetDecl.h"
 #include "shell/ClockController.h"
 #include "data/UnitName.h"
+#include "shell/TemplateKit.h"
 #include "shop/ChestTemplates.h"
 #include "shop/DetailOffer.h"
 #include "shop/ItemDetailChest.h"
@@ -390,25 +391,13 @@ void RegisterScreens() {
 
 }  // namespace
 
-Prefab ShopTemplates::OfferDailyContent() {
-    if (!ScreenRegistry::Find(kOfferDailyContent)) RegisterScreens();
-    return ScreenRegistry::AsPrefab(kOfferDailyContent);
-}
+Prefab ShopTemplates::OfferDailyContent() { return kit::Registered(kOfferDailyContent, RegisterScreens); }
 
-Prefab ShopTemplates::OfferDailyRow() {
-    if (!ScreenRegistry::Find(kOfferDailyRow)) RegisterScreens();
-    return ScreenRegistry::AsPrefab(kOfferDailyRow);
-}
+Prefab ShopTemplates::OfferDailyRow() { return kit::Registered(kOfferDailyRow, RegisterScreens); }
 
-Prefab ShopTemplates::OfferBanner() {
-    if (!ScreenRegistry::Find(kOfferBanner)) RegisterScreens();
-    return ScreenRegistry::AsPrefab(kOfferBanner);
-}
+Prefab ShopTemplates::OfferBanner() { return kit::Registered(kOfferBanner, RegisterScreens); }
 
-Prefab ShopTemplates::PackItem() {
-    if (!ScreenRegistry::Find(kPackItem)) RegisterScreens();
-    return ScreenRegistry::AsPrefab(kPackItem);
-}
+Prefab ShopTemplates::PackItem() { return kit::Registered(kPackItem, RegisterScreens); }
 
 void ShopTemplates::WireTile(GameObject& tile, ShopSKU sku) {
     auto* item = tile.GetComponent<ItemShop>();

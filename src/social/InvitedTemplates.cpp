@@ -16,6 +16,7 @@
 #include "engine/ui/WidgetDecl.h"
 #include "shell/AlarmController.h"
 #include "shell/ForceUpdateContentSize.h"
+#include "shell/TemplateKit.h"
 #include "shell/UiCtrl.h"
 #include "shop/ItemPrizeController.h"
 #include "social/IconInvitedController.h"
@@ -32,6 +33,7 @@ using namespace engine;
 using namespace engine::ui;
 using namespace engine::ui::parts;
 namespace w = engine::ui::widget;
+using kit::Shade;
 
 struct Look {
     static constexpr Color screen{0.1f, 0.12f, 0.19f, 1};
@@ -56,14 +58,9 @@ constexpr const char* kCodePage = "InvaitePage";
 constexpr const char* kShare = "InviteShare";
 constexpr const char* kIcon = "IconInvited";
 
-WidgetDecl Shade(const std::string& name, Vector2 min, Vector2 max, Color color) {
-    return Box(w::Image(name), min, max).Color(color);
-}
-
 WidgetDecl Action(const std::string& name, Vector2 min, Vector2 max, const std::string& caption, Color color,
                   float size = 40) {
-    return Box(w::Button(name), min, max).Text(caption).Color(color).FontSize(size).TextColor(Look::text).RightToLeft()
-        .Bold();
+    return kit::BoldButton(name, min, max, caption, color, size, Look::text);
 }
 
 // A horizontal fill bar `name` on its dark track `name`Track.
@@ -267,11 +264,7 @@ void RegisterScreens() {
     ScreenRegistry::Register(IconScreen());
 }
 
-// The template registered under `name` as an object template (the group registered first).
-Prefab Registered(const char* name) {
-    if (!ScreenRegistry::Find(name)) RegisterScreens();
-    return ScreenRegistry::AsPrefab(name);
-}
+Prefab Registered(const char* name) { return kit::Registered(name, RegisterScreens); }
 
 }  // namespace
 

@@ -227,6 +227,21 @@ void LeaderBordCtrl::StopTimers() {
     dailyTimer_ = weeklyTimer_ = {};
 }
 
+std::function<LeaderBordCtrl*()> LeaderBordCtrl::StartLoad(Tab tab) {
+    const uint64_t serial = ++loadSerial_;
+    return [self = engine::Ref<LeaderBordCtrl>(this), tab, serial]() -> LeaderBordCtrl* {
+        LeaderBordCtrl* page = self.get();
+        return page && page->shown_ == tab && page->loadSerial_ == serial ? page : nullptr;
+    };
+}
+
+void LeaderBordCtrl::ShowTopRows(const Response& r) {
+    if (r.Response.status == 200)
+        for (size_t i = 0; i < r.AllRank.size(); ++i)
+            if (NodeLeaderBord* row = RowAt(static_cast<int>(i))) row->Init(r.AllRank[i]);
+    Show(None, false);
+}
+
 void LeaderBordCtrl::PageDaily() {
     Show(None, false);
     Show(objTimer, true);
@@ -246,11 +261,7 @@ void LeaderBordCtrl::PageDaily() {
     isYoday = true;
     HideRows();  // no rows of another tab stay under today's
     SendDesignEvent(ABTEST_DAILY);
-    const uint64_t serial = ++loadSerial_;
-    auto fresh = [self = engine::Ref<LeaderBordCtrl>(this), serial]() -> LeaderBordCtrl* {
-        LeaderBordCtrl* page = self.get();
-        return page && page->shown_ == Tab::Today && page->loadSerial_ == serial ? page : nullptr;
-    };
+    const std::function<LeaderBordCtrl*()> fresh = StartLoad(Tab::Today);
     OrvexBackEnd::OrvexLeaderBoard board(BoardToday);
     board.GetPlayerRankInBackground([fresh](const Response& r) {
         LeaderBordCtrl* page = fresh();
@@ -263,12 +274,7 @@ void LeaderBordCtrl::PageDaily() {
         Show(page->None, false);
     });
     board.GetTopPlayersInBackground([fresh](const Response& r) {
-        LeaderBordCtrl* page = fresh();
-        if (!page) return;
-        if (r.Response.status == 200)
-            for (size_t i = 0; i < r.AllRank.size(); ++i)
-                if (NodeLeaderBord* row = page->RowAt(static_cast<int>(i))) row->Init(r.AllRank[i]);
-        Show(page->None, false);
+        if (LeaderBordCtrl* page = fresh()) page->ShowTopRows(r);
     });
     if (weeklyTimer_) StopCoroutine(weeklyTimer_);
     weeklyTimer_ = {};
@@ -280,11 +286,7 @@ void LeaderBordCtrl::PageTotal() {
     Show(objTimer, false);
     HideRows();
     SendDesignEvent(ABTEST_TOTAL);
-    const uint64_t serial = ++loadSerial_;
-    auto fresh = [self = engine::Ref<LeaderBordCtrl>(this), serial]() -> LeaderBordCtrl* {
-        LeaderBordCtrl* page = self.get();
-        return page && page->shown_ == Tab::Total && page->loadSerial_ == serial ? page : nullptr;
-    };
+    const std::function<LeaderBordCtrl*()> fresh = StartLoad(Tab::Total);
     OrvexBackEnd::OrvexLeaderBoard board(BoardTotal);
     board.GetPlayerRankInBackground([fresh](const Response& r) {
         LeaderBordCtrl* page = fresh();
@@ -326,11 +328,7 @@ void LeaderBordCtrl::PageWeekly() {
     isWeekly = true;
     HideRows();
     SendDesignEvent(ABTEST_WEEKLY);
-    const uint64_t serial = ++loadSerial_;
-    auto fresh = [self = engine::Ref<LeaderBordCtrl>(this), serial]() -> LeaderBordCtrl* {
-        LeaderBordCtrl* page = self.get();
-        return page && page->shown_ == Tab::Weekly && page->loadSerial_ == serial ? page : nullptr;
-    };
+    const std::function<LeaderBordCtrl*()> fresh = StartLoad(Tab::Weekly);
     OrvexBackEnd::OrvexLeaderBoard board(BoardWeekly);
     board.GetPlayerRankInBackground([fresh](const Response& r) {
         LeaderBordCtrl* page = fresh();
@@ -348,12 +346,7 @@ void LeaderBordCtrl::PageWeekly() {
         page->myRank = row.rank;
     });
     board.GetTopPlayersInBackground([fresh](const Response& r) {
-        LeaderBordCtrl* page = fresh();
-        if (!page) return;
-        if (r.Response.status == 200)
-            for (size_t i = 0; i < r.AllRank.size(); ++i)
-                if (NodeLeaderBord* row = page->RowAt(static_cast<int>(i))) row->Init(r.AllRank[i]);
-        Show(page->None, false);
+        if (LeaderBordCtrl* page = fresh()) page->ShowTopRows(r);
     });
     if (dailyTimer_) StopCoroutine(dailyTimer_);
     dailyTimer_ = {};

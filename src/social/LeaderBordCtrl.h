@@ -5,6 +5,7 @@
 // The local board's state lives in the preferences store.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,11 @@ private:
     std::string UserName() const;
     void ShowOwnEmpty(bool numeric);
     void ShowOwn(const Rank& row);
+    // Starts a load of `tab`: the check gives the page while it lives, still shows `tab` and no later
+    // load has started, and null otherwise.
+    std::function<LeaderBordCtrl*()> StartLoad(Tab tab);
+    // The top rows from the board's answer (none from a failed one); the empty note hides.
+    void ShowTopRows(const Response& r);
     void StopTimers();
     engine::Routine Countdown(int64_t end, Tab tab);
     engine::Routine Slide();

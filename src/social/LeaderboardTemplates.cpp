@@ -18,6 +18,7 @@
 #include "progression/ItemSeasionLeague.h"
 #include "progression/LeagueTemplates.h"
 #include "shell/ClockController.h"
+#include "shell/TemplateKit.h"
 #include "shell/UiCtrl.h"
 #include "social/ItemAchievement.h"
 #include "social/LeaderBordController.h"
@@ -31,6 +32,7 @@ using namespace engine;
 using namespace engine::ui;
 using namespace engine::ui::parts;
 namespace w = engine::ui::widget;
+using kit::Shade;
 
 // The look of the leaderboard and profile screens.
 struct Look {
@@ -50,14 +52,9 @@ constexpr const char* kRow = "NodeLeaderBord";
 constexpr const char* kProfile = "ProfilePage";
 constexpr const char* kBadge = "ItemAchievement";
 
-WidgetDecl Shade(const std::string& name, Vector2 min, Vector2 max, Color color) {
-    return Box(w::Image(name), min, max).Color(color);
-}
-
 WidgetDecl Action(const std::string& name, Vector2 min, Vector2 max, const std::string& caption, Color color,
                   float size = 44) {
-    return Box(w::Button(name), min, max).Text(caption).Color(color).FontSize(size).TextColor(Look::text).RightToLeft()
-        .Bold();
+    return kit::BoldButton(name, min, max, caption, color, size, Look::text);
 }
 
 // A pair of a caption and its value label `name`, in the box "Box_"`name`.
@@ -343,11 +340,7 @@ void RegisterScreens() {
     ScreenRegistry::Register(ProfileScreen());
 }
 
-// The template registered under `name` as an object template (the group registered first).
-Prefab Registered(const char* name) {
-    if (!ScreenRegistry::Find(name)) RegisterScreens();
-    return ScreenRegistry::AsPrefab(name);
-}
+Prefab Registered(const char* name) { return kit::Registered(name, RegisterScreens); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/ScreenRegistry.h"
 #include "engine/ui/WidgetDecl.h"
+#include "shell/TemplateKit.h"
 #include "social/LeaderBordCtrlScreens.h"
 #include "social/WaitToConnect.h"
 
@@ -42,10 +43,7 @@ void RegisterScreens() {
 
 }  // namespace
 
-Prefab SocialTemplates::WaitToConnect() {
-    if (!ScreenRegistry::Find(kWaitToConnect)) RegisterScreens();
-    return ScreenRegistry::AsPrefab(kWaitToConnect);
-}
+Prefab SocialTemplates::WaitToConnect() { return kit::Registered(kWaitToConnect, RegisterScreens); }
 
 void SocialTemplates::Register() {
     RegisterScreens();

@@ -12,6 +12,7 @@
 #include "engine/ui/ScreenRegistry.h"
 #include "engine/ui/TemplateParts.h"
 #include "engine/ui/WidgetDecl.h"
+#include "shell/TemplateKit.h"
 #include "shop/DetailsChest.h"
 #include "social/GetPrizeDaily.h"
 #include "social/NodeTopYesterday.h"
@@ -40,11 +41,7 @@ struct Look {
 
 constexpr float kRowHeight = 130;
 
-WidgetDecl Text(const std::string& name, Vector2 min, Vector2 max, const std::string& text, float size, Color color,
-                TextAnchor anchor = TextAnchor::MiddleRight) {
-    return Box(w::Label(name), min, max).Text(text).FontSize(size).Color(color).RightToLeft().Align(anchor)
-        .Raycast(false);
-}
+using engine::ui::parts::Text;
 
 // ---- Gift icon -------------------------------------------------------------------------------------------
 
@@ -169,10 +166,7 @@ ScreenTemplate CardScreen() {
         .Bind(&PlayerTopDaily::UserName, "UserName");
 }
 
-Prefab Registered(const char* name) {
-    if (!ScreenRegistry::Find(name)) TopYesterdayTemplates::Register();
-    return ScreenRegistry::AsPrefab(name);
-}
+Prefab Registered(const char* name) { return kit::Registered(name, TopYesterdayTemplates::Register); }
 
 }  // namespace
 
