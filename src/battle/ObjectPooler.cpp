@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 
 namespace game {
 
@@ -30,7 +31,20 @@ bool ObjectPooler::NoCase::operator()(std::string_view a, std::string_view b) co
     return true;
 }
 
-bool ObjectPooler::IsHasKey(std::string_view key) const { return poolDictionary.find(key) != poolDictionary.end(); }
+bool ObjectPooler::IsHasKey(std::string_view key) const {
+    return poolDictionary.find(key) != poolDictionary.end() && !IsAhead(key);
+}
+
+void ObjectPooler::Open(std::string_view name) {
+    auto at = ahead_.find(name);
+    if (at == ahead_.end()) return;
+    ahead_.erase(at);
+    auto it = poolDictionary.find(name);
+    engine::Scene* scene = engine::Scene::Current();
+    if (it == poolDictionary.end() || !scene) return;
+    for (const auto& ref : it->second)
+        if (engine::GameObject* copy = ref.get()) scene->Renew(*copy);
+}
 
 void ObjectPooler::CreateObjectPool(std::string_view name, const engine::Prefab& prefab) {
     CreateObjectPool(name, prefab, 10);
@@ -44,13 +58,17 @@ void ObjectPooler::CreateObjectPool(std::string_view name, const engine::Prefab&
 
 void ObjectPooler::init(Pool& pool) {
     pool.type = Lower(pool.type);
-    if (poolDictionary.count(pool.type)) return;
+    if (poolDictionary.count(pool.type)) {
+        if (!makingAhead_) Open(pool.type);
+        return;
+    }
     keys[pool.type] = pool.prefab;
     std::deque<engine::Ref<engine::GameObject>> ring;
     for (int32_t i = 0; i < pool.size; ++i)
         if (engine::GameObject* copy = AddObjectToPool(pool.type)) ring.emplace_back(copy);
     poolDictionary.emplace(pool.type, std::move(ring));
     keyPools.push_back(pool.type);
+    if (makingAhead_) ahead_.emplace(pool.type, true);
 }
 
 void ObjectPooler::init() {
@@ -71,6 +89,7 @@ engine::GameObject* ObjectPooler::SpawnFromPool(std::string_view type, engine::V
         engine::Log::Warning("Pool with type => " + Lower(type) + " Doesn't Excist");
         return nullptr;
     }
+    if (!ahead_.empty()) Open(it->first);
     const std::string& name = it->first;
     auto& ring = it->second;
     engine::GameObject* found = nullptr;

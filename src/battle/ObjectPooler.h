@@ -3,6 +3,11 @@
 // sides. A pool is a ring of copies of an object template that lives as long as the scene: a copy
 // is free while its object is inactive; the caller activates the copy it gets and deactivates it
 // to give it back. Pool names are case-insensitive.
+//
+// A pool can be made ahead (while the match loads) of the moment its first request would make it:
+// it counts as missing until then, and that first request (a registration or a copy taken) opens
+// it instead of building it, moving its copies to the place in the frame order that copies built
+// then would take. So a match plays the same whether its pools are made ahead or on demand.
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -41,13 +46,30 @@ public:
     void Awake() override { engine::RegisterInstance(ins, this); }
     void OnDestroy() override { engine::ClearInstance(ins, this); }
 
+    // A pool of that name exists and is open (one made ahead counts once requested).
     bool IsHasKey(std::string_view key) const;
     // On the scene's pooler: registers a pool of `count` copies (10 by default) unless the
     // template is missing or the name exists.
     static void CreateObjectPool(std::string_view name, const engine::Prefab& prefab);
     static void CreateObjectPool(std::string_view name, const engine::Prefab& prefab, int32_t count);
-    // Registers one pool: `pool.type` is lower-cased; a name that exists is left as it was.
+    // Registers one pool: `pool.type` is lower-cased; a name that exists is left as it was (one
+    // made ahead is opened).
     void init(Pool& pool);
+
+    // While it lives, the pools registered are made ahead.
+    class Ahead {
+    public:
+        explicit Ahead(ObjectPooler& pooler) : pooler_(pooler), was_(pooler.makingAhead_) { pooler.makingAhead_ = true; }
+        ~Ahead() { pooler_.makingAhead_ = was_; }
+        Ahead(const Ahead&) = delete;
+        Ahead& operator=(const Ahead&) = delete;
+
+    private:
+        ObjectPooler& pooler_;
+        bool was_;
+    };
+    // Whether the pool was made ahead and has not been requested yet.
+    bool IsAhead(std::string_view key) const { return ahead_.find(key) != ahead_.end(); }
     // Registers every pool of the scene's list.
     void init();
 
@@ -81,6 +103,11 @@ public:
 
 private:
     static std::string Lower(std::string_view s);
+    // Moves a pool made ahead to the present, in ring order, and marks it open.
+    void Open(std::string_view name);
+
+    ByName<bool> ahead_;  // the pools made ahead and not requested yet
+    bool makingAhead_ = false;
 };
 
 }  // namespace game

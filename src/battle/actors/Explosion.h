@@ -17,8 +17,9 @@ public:
     // Hits every enemy of side `isPlayer` around the explosion except `targetEnemy` with `areaDmg`.
     // The side's registry is chosen again on every Init, so a copy serves both sides.
     virtual void Init(bool isPlayer, Enemy* targetEnemy, int32_t areaDmg);
-    // The side's enemies within 1 unit, without targetEnemy.
-    virtual std::vector<Enemy*> GetTargetArea();
+    // The side's enemies within 1 unit, without targetEnemy. The list is the explosion's own,
+    // refilled on every call.
+    virtual const std::vector<Enemy*>& GetTargetArea();
     // A hit of areaDamage on each enemy of the area.
     virtual void AreaToCollision();
 
@@ -28,6 +29,9 @@ public:
 
 protected:
     EnemyCollectionHandler* Registry() const;
+
+private:
+    std::vector<Enemy*> area_;
 };
 
 }  // namespace game

@@ -19,7 +19,8 @@ public:
     // Ends the trap once its time is over.
     void FixedUpdate() override;
     // The side's enemies within Area of the trap.
-    virtual std::vector<Enemy*> GetAreaToCollision() const;
+    // The list is the trap's own, refilled on every call.
+    virtual const std::vector<Enemy*>& GetAreaToCollision();
     virtual bool CheckEndDuration() const;
     virtual void DeActive();
     virtual void ResetTrap() {}
@@ -28,6 +29,9 @@ public:
     bool IsAction = false;
     float trapDuration = 0;  // the real time at which the trap ends
     float Area = 0.55f;
+
+private:
+    std::vector<Enemy*> area_;
 };
 
 }  // namespace game
