@@ -21,6 +21,7 @@
 #include "battle/WoodDownController.h"
 #include "battle/actors/AUDGanerate.h"
 #include "battle/actors/Boss.h"
+#include "battle/actors/Enemy.h"
 #include "battle/actors/BoardTemplates.h"
 #include "battle/actors/EffectTemplates.h"
 #include "battle/actors/EndPoint.h"
@@ -116,6 +117,10 @@ void BuildEnemies(engine::Scene& scene, const MatchSetup& setup, MatchObjects& m
 // The kinds the waves place besides the common one, which InitEnemy pools.
 constexpr EnemyType kWaveKinds[] = {EnemyType::faster, EnemyType::miniBoss, EnemyType::BossDiv,
                                     EnemyType::BossTribunal};
+
+constexpr const char* kGhostPool = "EffectEnemyGhost";
+constexpr int32_t kGhostSpares = 60;
+constexpr int32_t kHitTextSpares = 40;
 
 bool IsBossKind(EnemyType kind) { return kind == EnemyType::BossDiv || kind == EnemyType::BossTribunal; }
 
@@ -284,6 +289,12 @@ MatchObjects MatchScene::Build(engine::Scene& scene, const MatchSetup& setup) {
                 });
         }
         PrepareEnemyPools(m);
+        // The pools that grow in a match (a wave's end ghosts every enemy left, a busy frame shows
+        // many hit texts) grow by copies made now.
+        if (ObjectPooler* pooler = m.pooler.get()) {
+            pooler->MakeSpares(kGhostPool, kGhostSpares);
+            pooler->MakeSpares(Enemy::KEYHITTEXT, kHitTextSpares);
+        }
     }
     if (setup.withHeroes) {
         const engine::Vector2 p{setup.playerBoard.x, setup.playerBoard.y}, o{setup.oppBoard.x, setup.oppBoard.y};

@@ -11,6 +11,8 @@ namespace game {
 
 class BulletContinuous : public Bullet {
 public:
+    // A pooled bullet: its chain list starts with room for a long chain.
+    BulletContinuous() { chain_.reserve(kChainRoom); }
     using Bullet::Init;
     // The plain initialisation, with `lightningDamage` for each of up to `countTarget` enemies.
     virtual void Init(bool isPlayer, Enemy* target, int32_t dmg, int32_t lightningDamage, int32_t countTarget,
@@ -32,6 +34,7 @@ public:
     float timeDelay = 0.03f;
 
 private:
+    static constexpr size_t kChainRoom = 16;
     std::vector<Enemy*> chain_;
 };
 

@@ -133,6 +133,13 @@ void Enemy::RemBullet(Bullet* bullet) {
     if (it != bullets.end()) bullets.erase(it);
 }
 
+Enemy::Enemy() {
+    bullets.reserve(16);
+    ForBeforDead.reserve(16);
+    DeadCallback.reserve(4);
+    lifeRoutines_.reserve(8);
+}
+
 bool Enemy::EnsurePool(const std::string& name, const engine::Prefab& prefab, int32_t count) {
     Link();
     ObjectPooler* pooler = objectPooler.get();

@@ -70,6 +70,10 @@ public:
     static constexpr int32_t kCritTextPool = 100;  // copies of the critical hit texts' pool
     static constexpr int32_t kBurstPool = 10;      // copies of a kill, failure or poison pool
 
+    // A pooled enemy lives many lives: its lists start with room for a busy life (the units aiming
+    // at it, the bullets on their way, its delayed hits), so its first lives do not grow them.
+    Enemy();
+
     // ---- Life ---------------------------------------------------------------------------------
     using Move::Init;
     // Starts a life with a copy of the kind's record: health `numHealth` (0: the record's) plus

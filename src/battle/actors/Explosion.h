@@ -14,6 +14,8 @@ class EnemyCollectionHandler;
 
 class Explosion : public engine::Behaviour {
 public:
+    // A pooled blast: its area list starts with room for a crowd.
+    Explosion() { area_.reserve(kAreaRoom); }
     // Hits every enemy of side `isPlayer` around the explosion except `targetEnemy` with `areaDmg`.
     // The side's registry is chosen again on every Init, so a copy serves both sides.
     virtual void Init(bool isPlayer, Enemy* targetEnemy, int32_t areaDmg);
@@ -31,6 +33,7 @@ protected:
     EnemyCollectionHandler* Registry() const;
 
 private:
+    static constexpr size_t kAreaRoom = 32;
     std::vector<Enemy*> area_;
 };
 

@@ -11,6 +11,8 @@ class Enemy;
 
 class Trap : public engine::Behaviour {
 public:
+    // A pooled trap: its area list starts with room for a crowd.
+    Trap() { area_.reserve(kAreaRoom); }
     // Activates the trap for the side's enemies for `trapDuration` seconds.
     virtual void Init(bool isPlayer, float trapDuration);
     // trapDuration = real time now + seconds.
@@ -31,6 +33,7 @@ public:
     float Area = 0.55f;
 
 private:
+    static constexpr size_t kAreaRoom = 32;
     std::vector<Enemy*> area_;
 };
 
