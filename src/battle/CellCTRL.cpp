@@ -76,26 +76,40 @@ bool CellCTRL::CheckNullCell(int number) const {
     return c && !c->myUnit;
 }
 
-std::vector<Cell*> CellCTRL::GetSideCell(int n) const {
-    std::vector<int> numbers;
-    if (n >= 1 && n <= 15) {
-        switch (n % 3) {
-            case 1: numbers.push_back(n + 1); break;
-            case 2: numbers.push_back(n - 1); numbers.push_back(n + 1); break;
-            default: numbers.push_back(n - 1); break;
-        }
-        if (n <= 3) {
-            numbers.push_back(n + 3);
-        } else if (n <= 12) {
-            numbers.push_back(n + 3);
-            numbers.push_back(n - 3);
-        } else {
-            numbers.push_back(n - 3);
-        }
+namespace {
+// The numbers of a cell's side neighbours: in its row first, then in its column (at most four).
+struct SideNumbers {
+    int number[4] = {};
+    int count = 0;
+    void Add(int n) { number[count++] = n; }
+};
+
+SideNumbers SidesOf(int n) {
+    SideNumbers s;
+    if (n < 1 || n > 15) return s;
+    switch (n % 3) {
+        case 1: s.Add(n + 1); break;
+        case 2: s.Add(n - 1); s.Add(n + 1); break;
+        default: s.Add(n - 1); break;
     }
+    if (n <= 3) {
+        s.Add(n + 3);
+    } else if (n <= 12) {
+        s.Add(n + 3);
+        s.Add(n - 3);
+    } else {
+        s.Add(n - 3);
+    }
+    return s;
+}
+}  // namespace
+
+std::vector<Cell*> CellCTRL::GetSideCell(int n) const {
+    const SideNumbers sides = SidesOf(n);
     std::vector<Cell*> out;
-    for (int k : numbers)
-        if (Cell* c = GetCell(k)) out.push_back(c);
+    out.reserve(static_cast<size_t>(sides.count));
+    for (int i = 0; i < sides.count; ++i)
+        if (Cell* c = GetCell(sides.number[i])) out.push_back(c);
     return out;
 }
 
@@ -109,17 +123,24 @@ std::vector<Unit*> CellCTRL::GetTypeUnit(UnitName kind) const {
 }
 
 int CellCTRL::CheckUnitTypeInSide(const Cell* cell, UnitName kind) const {
+    if (!cell) return 0;
+    const SideNumbers sides = SidesOf(cell->GetNum());
     int count = 0;
-    for (Cell* side : GetSideCell(cell))
-        if (Unit* u = side->MyUnit())
-            if (u->UnitName() == kind) ++count;
+    for (int i = 0; i < sides.count; ++i)
+        if (Cell* side = GetCell(sides.number[i]))
+            if (Unit* u = side->MyUnit())
+                if (u->UnitName() == kind) ++count;
     return count;
 }
 
 std::vector<Unit*> CellCTRL::GetUnitInSide(const Cell* cell) const {
     std::vector<Unit*> out;
-    for (Cell* side : GetSideCell(cell))
-        if (Unit* u = side->MyUnit()) out.push_back(u);
+    if (!cell) return out;
+    const SideNumbers sides = SidesOf(cell->GetNum());
+    out.reserve(static_cast<size_t>(sides.count));
+    for (int i = 0; i < sides.count; ++i)
+        if (Cell* side = GetCell(sides.number[i]))
+            if (Unit* u = side->MyUnit()) out.push_back(u);
     return out;
 }
 

@@ -25,16 +25,16 @@ void EnemyCollectionHandler::Add(Enemy* enemy) {
         engine::Log::Error("Wrong Add Enemy!");
         return;
     }
-    size_t slot;
     if (!free_.empty()) {
-        slot = free_.back();
+        const size_t slot = free_.back();
         free_.pop_back();
         slots_[slot] = enemy;
+        keys_[slot] = enemy;
     } else {
-        slot = slots_.size();
         slots_.emplace_back(enemy);
+        keys_.push_back(enemy);
     }
-    index_[enemy] = slot;
+    ++live_;
 
     if (!unitCollection) {
         UnitCreator* creator = nullptr;
@@ -46,26 +46,44 @@ void EnemyCollectionHandler::Add(Enemy* enemy) {
     }
     if (!unitCollection) return;
     const int count = GetCount();
-    for (Unit* u : LiveUnits(*unitCollection)) u->OnSpawnEnemy(count);
+    // The kept list, unless a unit's answer registers another enemy meanwhile.
+    std::vector<Unit*> nested;
+    std::vector<Unit*>& units = telling_ ? nested : units_;
+    LiveUnits(*unitCollection, units);
+    struct Telling {
+        bool& flag;
+        bool was;
+        explicit Telling(bool& f) : flag(f), was(f) { flag = true; }
+        ~Telling() { flag = was; }
+    } telling(telling_);
+    for (Unit* u : units) u->OnSpawnEnemy(count);
+}
+
+size_t EnemyCollectionHandler::SlotOf(const Enemy* enemy) const {
+    if (!enemy) return kNoSlot;
+    auto it = std::find(keys_.begin(), keys_.end(), enemy);
+    return it == keys_.end() ? kNoSlot : static_cast<size_t>(it - keys_.begin());
 }
 
 void EnemyCollectionHandler::Remove(Enemy* enemy) {
-    auto it = index_.find(enemy);
-    if (it == index_.end()) return;
-    slots_[it->second] = nullptr;
-    free_.push_back(it->second);
-    index_.erase(it);
+    const size_t slot = SlotOf(enemy);
+    if (slot == kNoSlot) return;
+    slots_[slot] = nullptr;
+    keys_[slot] = nullptr;
+    free_.push_back(slot);
+    --live_;
 }
 
 void EnemyCollectionHandler::Clear() {
     slots_.clear();
+    keys_.clear();
     free_.clear();
-    index_.clear();
+    live_ = 0;
 }
 
 std::vector<Enemy*> EnemyCollectionHandler::EnemyCollection() const {
     std::vector<Enemy*> out;
-    out.reserve(index_.size());
+    out.reserve(live_);
     for (const auto& ref : slots_)
         if (Enemy* e = ref.get()) out.push_back(e);
     return out;
@@ -82,12 +100,6 @@ bool EnemyCollectionHandler::HasEffect(const Enemy& enemy, EffectUnit effect) {
         case EffectUnit::TakeMana: return enemy.IsTakedMana;
         default: return false;
     }
-}
-
-std::vector<Enemy*> EnemyCollectionHandler::ByDistance() const {
-    std::vector<Enemy*> all = EnemyCollection();
-    std::stable_sort(all.begin(), all.end(), [](const Enemy* a, const Enemy* b) { return a->distance > b->distance; });
-    return all;
 }
 
 // The first enemy in iteration order whose key no later enemy beats: what a stable sort on the
@@ -121,10 +133,28 @@ Enemy* EnemyCollectionHandler::FirstNot(EffectUnit effect) const {
 }
 
 std::optional<std::vector<Enemy*>> EnemyCollectionHandler::GetCountTarget(int count) const {
-    if (index_.empty()) return std::nullopt;
-    std::vector<Enemy*> all = ByDistance();
-    all.resize(std::min(all.size(), static_cast<size_t>(std::max(count, 0))));
-    return all;
+    std::vector<Enemy*> out;
+    if (!GetCountTarget(count, out)) return std::nullopt;
+    return out;
+}
+
+bool EnemyCollectionHandler::GetCountTarget(int count, std::vector<Enemy*>& out) const {
+    out.clear();
+    if (live_ == 0) return false;
+    const size_t keep = static_cast<size_t>(std::max(count, 0));
+    if (keep == 0) return true;
+    // The `keep` furthest, kept ranked while the slots are walked: an enemy goes after every one
+    // at least as far, so equal distances stay in iteration order as a stable sort leaves them.
+    for (const auto& ref : slots_) {
+        Enemy* e = ref.get();
+        if (!e) continue;
+        size_t at = out.size();
+        while (at > 0 && out[at - 1]->distance < e->distance) --at;
+        if (at >= keep) continue;
+        if (out.size() == keep) out.pop_back();
+        out.insert(out.begin() + static_cast<std::ptrdiff_t>(at), e);
+    }
+    return true;
 }
 
 Enemy* EnemyCollectionHandler::GetRandom() const {
@@ -161,6 +191,12 @@ Enemy* EnemyCollectionHandler::GetMaxHealth() const {
 
 std::vector<Enemy*> EnemyCollectionHandler::GetEnemyInArea(engine::Vector2 point, float range) const {
     std::vector<Enemy*> out;
+    GetEnemyInArea(point, range, out);
+    return out;
+}
+
+void EnemyCollectionHandler::GetEnemyInArea(engine::Vector2 point, float range, std::vector<Enemy*>& out) const {
+    out.clear();
     const float limit = range * range;
     for (const auto& ref : slots_) {
         Enemy* e = ref.get();
@@ -168,7 +204,6 @@ std::vector<Enemy*> EnemyCollectionHandler::GetEnemyInArea(engine::Vector2 point
         engine::Vector2 d = engine::Vector2(e->transform().position()) - point;
         if (d.SqrMagnitude() <= limit) out.push_back(e);
     }
-    return out;
 }
 
 }  // namespace game

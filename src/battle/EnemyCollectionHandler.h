@@ -5,12 +5,12 @@
 //
 // Iteration order is insertion order, except that an enemy added after a removal takes the slot
 // of the enemy removed most recently. Ordering queries rank the live set afresh on every call as a
-// stable sort would, so among equal keys the enemy first in iteration order wins. Every result is
-// new.
+// stable sort would, so among equal keys the enemy first in iteration order wins. The list queries
+// come in two forms: one fills a list the caller keeps (no heap once it has grown: bullets, traps
+// and explosions ask every few frames), the other returns a new list.
 #include <cstddef>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "battle/ICollectionable.h"
@@ -35,8 +35,8 @@ public:
     // Nothing happens for an enemy that is not registered.
     void Remove(Enemy* enemy) override;
     void Clear() override;
-    int GetCount() const { return static_cast<int>(index_.size()); }
-    bool Contains(const Enemy* enemy) const { return index_.count(enemy) > 0; }
+    int GetCount() const { return static_cast<int>(live_); }
+    bool Contains(const Enemy* enemy) const { return SlotOf(enemy) != kNoSlot; }
     // The live enemies in iteration order.
     std::vector<Enemy*> EnemyCollection() const;
 
@@ -54,6 +54,8 @@ public:
     // The `count` furthest enemies, furthest first (all of them when fewer live); nullopt when the
     // registry is empty.
     std::optional<std::vector<Enemy*>> GetCountTarget(int count) const;
+    // The same into `out` (emptied first); false when the registry is empty.
+    bool GetCountTarget(int count, std::vector<Enemy*>& out) const;
     // Uniformly drawn.
     Enemy* GetRandom() const override;
     // `count` different enemies in random order (all of them when fewer live); empty for none.
@@ -63,6 +65,8 @@ public:
     // Every enemy at most `range` from the point in x and y (inclusive).
     std::vector<Enemy*> GetEnemyInArea(engine::Vector2 point, float range) const;
     std::vector<Enemy*> GetEnemyInArea(engine::Vector2 point) const { return GetEnemyInArea(point, 1); }
+    // The same into `out` (emptied first).
+    void GetEnemyInArea(engine::Vector2 point, float range, std::vector<Enemy*>& out) const;
 
     // Whether the enemy carries the effect (None: never).
     static bool HasEffect(const Enemy& enemy, EffectUnit effect);
@@ -73,11 +77,20 @@ public:
 
 private:
     Enemy* FirstNot(EffectUnit effect) const;
-    std::vector<Enemy*> ByDistance() const;
 
+    static constexpr size_t kNoSlot = static_cast<size_t>(-1);
+    // The slot an enemy was registered in, by its address (an enemy destroyed while registered
+    // still holds its slot until it is removed); kNoSlot when not registered.
+    size_t SlotOf(const Enemy* enemy) const;
+
+    // Slots and their keys side by side, so registering and leaving reuse the storage (enemies
+    // come and go all through a wave).
     std::vector<engine::Ref<Enemy>> slots_;  // null: a free slot
+    std::vector<const Enemy*> keys_;         // the address registered in each slot; null: free
     std::vector<size_t> free_;               // freed slots, the most recent last
-    std::unordered_map<const Enemy*, size_t> index_;
+    size_t live_ = 0;                        // registered enemies
+    std::vector<Unit*> units_;               // the side's units told of a new enemy
+    bool telling_ = false;                   // units_ is being walked
 };
 
 }  // namespace game

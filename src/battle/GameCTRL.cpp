@@ -65,6 +65,7 @@ void GameCTRL::InitPlayerSide(std::vector<myUnit> units, Deck deck) {
     Player->Init(true, std::move(units), WoodDownController.get(), std::move(deck), _CellCTRL.get(), _EnergyCTRL.get(),
                  UnitCreator.get(), IsTournament);
     if (_CellCTRL && UnitCreator) _CellCTRL->Init(true, UnitCreator->UnitGameController->UnitCollection);
+    if (game::UnitCreator* creator = UnitCreator.get()) creator->PreparePools(Player->DeckKinds());
     SetEnergy(100);
     ResHeart();
     isEndGamePlay = false;

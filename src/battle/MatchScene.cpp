@@ -20,11 +20,15 @@
 #include "battle/WaveDataCTRL.h"
 #include "battle/WoodDownController.h"
 #include "battle/actors/AUDGanerate.h"
+#include "battle/actors/Boss.h"
+#include "battle/actors/Enemy.h"
 #include "battle/actors/BoardTemplates.h"
 #include "battle/actors/EffectTemplates.h"
 #include "battle/actors/EndPoint.h"
 #include "battle/actors/EnemyAttackCtrl.h"
 #include "battle/actors/EnemyDataCTRL.h"
+#include "battle/actors/NodeEnemyData.h"
+#include "data/EnumText.h"
 #include "battle/actors/EnemyTemplates.h"
 #include "battle/actors/HeroSetup.h"
 #include "battle/actors/ObjectGamePlayController.h"
@@ -108,6 +112,48 @@ void BuildEnemies(engine::Scene& scene, const MatchSetup& setup, MatchObjects& m
     opp._enemyAttackCtrl = spawner;
     opp._enemyData = table->_enemyData;
     opp.startPoint = match.startPOpp;
+}
+
+// The kinds the waves place besides the common one, which InitEnemy pools.
+constexpr EnemyType kWaveKinds[] = {EnemyType::faster, EnemyType::miniBoss, EnemyType::BossDiv,
+                                    EnemyType::BossTribunal};
+
+constexpr const char* kGhostPool = "EffectEnemyGhost";
+constexpr int32_t kGhostSpares = 60;
+constexpr int32_t kHitTextSpares = 40;
+
+bool IsBossKind(EnemyType kind) { return kind == EnemyType::BossDiv || kind == EnemyType::BossTribunal; }
+
+// A wave kind's pool; a boss's is made ahead of its wave (the others have always been made here).
+template <class Make>
+void EnsureWavePool(ObjectPooler& pooler, EnemyType kind, Make make) {
+    if (!IsBossKind(kind)) {
+        make();
+        return;
+    }
+    ObjectPooler::Ahead ahead(pooler);
+    make();
+}
+
+// The pools the enemies' lives take from (hit texts, bursts, the bosses' stones and clocks), made
+// from one copy of each side's enemy pools, before the first hit rather than at it.
+void PrepareEnemyPools(const MatchObjects& m) {
+    ObjectPooler* pooler = m.pooler.get();
+    EnemyDataCTRL* table = m.enemyTable.get();
+    if (!pooler || !table || !table->_enemyData) return;
+    ObjectPooler::Ahead ahead(*pooler);
+    for (const char* side : {EnemyAttackCtrl::prefixNameEnemy, OppCTRL::prefixNameEnemy})
+        for (EnemyType kind : {EnemyType::common, EnemyType::faster, EnemyType::miniBoss, EnemyType::BossDiv,
+                               EnemyType::BossTribunal}) {
+            for (engine::GameObject* copy : pooler->Ring(std::string(side) + EnumText::Name(kind))) {
+                Enemy* enemy = copy ? copy->GetComponent<Enemy>() : nullptr;
+                if (!enemy) continue;
+                enemy->PreparePools();
+                const EnemyDate* record = table->_enemyData->GetData(kind);
+                if (Boss* boss = dynamic_cast<Boss*>(enemy); boss && record) boss->PrepareSkillPools(record->Skill());
+                break;
+            }
+        }
 }
 
 // ---- The wave side ------------------------------------------------------------------------------
@@ -230,17 +276,24 @@ MatchObjects MatchScene::Build(engine::Scene& scene, const MatchSetup& setup) {
     if (setup.withWaves) {
         BuildWaves(scene, setup, m);
         // The waves' enemies' pools fill while the match loads, so the frame of a kind's first
-        // wave builds none of them (the bosses' pools stay for their wave: one boss kind shows
-        // per match).
+        // wave builds none of them; each wave draws its boss kind, so both bosses' pools are made.
         if (EnemyAttackCtrl* spawner = m.spawner.get()) {
             spawner->InitEnemy();
-            spawner->EnsurePool(EnemyType::faster);
-            spawner->EnsurePool(EnemyType::miniBoss);
+            for (EnemyType kind : kWaveKinds) EnsureWavePool(*m.pooler, kind, [&] { spawner->EnsurePool(kind); });
         }
         if (OppCTRL* opp = m.opp.get()) {
             opp->InitEnemy();
-            opp->EnsurePool(EnemyType::faster, OppCTRL::kEnemyPoolSize);
-            opp->EnsurePool(EnemyType::miniBoss, OppCTRL::kEnemyPoolSize);
+            for (EnemyType kind : kWaveKinds)
+                EnsureWavePool(*m.pooler, kind, [&] {
+                    opp->EnsurePool(kind, IsBossKind(kind) ? OppCTRL::kBossPoolSize : OppCTRL::kEnemyPoolSize);
+                });
+        }
+        PrepareEnemyPools(m);
+        // The pools that grow in a match (a wave's end ghosts every enemy left, a busy frame shows
+        // many hit texts) grow by copies made now.
+        if (ObjectPooler* pooler = m.pooler.get()) {
+            pooler->MakeSpares(kGhostPool, kGhostSpares);
+            pooler->MakeSpares(Enemy::KEYHITTEXT, kHitTextSpares);
         }
     }
     if (setup.withHeroes) {

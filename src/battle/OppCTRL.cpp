@@ -191,6 +191,7 @@ void OppCTRL::Init(bool isTournament) {
     Player->Init(false, myUnits, WoodDownController.get(), myDeck, _CellCTRL.get(), _EnergyCTRL.get(),
                  UnitCreator.get(), _GameCTRL && _GameCTRL->IsTournament);
     if (_CellCTRL && UnitCreator) _CellCTRL->Init(false, UnitCreator->UnitGameController->UnitCollection);
+    if (UnitCreator) UnitCreator->PreparePools(Player->DeckKinds());
     if (_EnergyCTRL) _EnergyCTRL->Set(100);
     NetworkData.Reset();
     ResHeart();
@@ -530,7 +531,7 @@ Boss* OppCTRL::CreateBossOpp(int32_t health, int32_t mana, int32_t addHealth) {
     LinkEnemies();
     if (!_enemyAttackCtrl || !_enemyData) return nullptr;
     const EnemyType kind = _enemyAttackCtrl->selectedBoss;
-    Enemy* enemy = TakeFromPool(kind, 3);
+    Enemy* enemy = TakeFromPool(kind, kBossPoolSize);
     Boss* boss = enemy ? enemy->gameObject()->GetComponent<Boss>() : nullptr;
     const EnemyDate* record = _enemyData->GetData(kind);
     if (!boss || !record) {

@@ -168,6 +168,7 @@ public:
     // ---- Enemies and hearts ---------------------------------------------------------------------
     static constexpr const char* prefixNameEnemy = "Opp";
     static constexpr int32_t kEnemyPoolSize = 20;  // copies of a wave kind's pool
+    static constexpr int32_t kBossPoolSize = 3;    // copies of a boss kind's pool
     // Makes the pool "Oppcommon" (50 common enemies) when missing.
     void InitEnemy();
     // The pool of one kind of `poolSize` copies, made unless it exists; false, with an error line,

@@ -15,7 +15,9 @@
 #include "battle/Unit.h"
 #include "battle/UnitGameController.h"
 #include "battle/UnitMana.h"
+#include "battle/ObjectPooler.h"
 #include "battle/WoodDownController.h"
+#include "battle/actors/UnitAttack.h"
 #include "battle/actors/EffectOnCell.h"
 #include "data/ExtensionMethods.h"
 #include "data/NodeUnitData.h"
@@ -25,6 +27,7 @@
 #include "engine/Log.h"
 #include "engine/Prefab.h"
 #include "engine/Random.h"
+#include "engine/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -173,6 +176,21 @@ Unit* UnitCreator::SpawnUnit(UnitName kind, Cell* cell, int32_t lvlMerge, Action
     AddUnitToList(unit);
     unit->AddUnitInCell(action);
     return unit;
+}
+
+void UnitCreator::PreparePools(const std::vector<UnitName>& kinds) {
+    if (!ObjectPooler::ins || !unitData || kinds.empty()) return;
+    engine::Scene* scene = engine::Scene::Current();
+    if (!scene) return;
+    engine::GameObject* holder = scene->CreateObject("ShotPoolsHolder");
+    holder->SetActive(false);
+    for (UnitName kind : kinds) {
+        std::optional<std::string> templateName = unitData->GetUnitTemplate(kind);
+        const engine::Prefab* prefab = templateName ? engine::Prefab::Find(*templateName) : nullptr;
+        engine::GameObject* copy = prefab ? prefab->Instantiate(&holder->transform()) : nullptr;
+        if (UnitAttack* unit = copy ? copy->GetComponent<UnitAttack>() : nullptr) unit->PreparePools();
+    }
+    engine::Destroy(holder);
 }
 
 Unit* UnitCreator::CreateForMerge(Cell* cell, int32_t lvlMerge) {

@@ -58,6 +58,10 @@ public:
     Unit* CreateUnit(UnitName kind, int number);
     // Creates and places one unit; null when the kind has no template or the cell is missing.
     Unit* SpawnUnit(UnitName kind, Cell* cell, int32_t lvlMerge, ActionCell action);
+    // Makes the pools of the kinds' shots, and of what their ends take from, before the first
+    // shot (the side's deck is known when the side starts): a template copy of each kind is built
+    // under a holder that stays inactive, so none of its parts wakes, and is removed again.
+    void PreparePools(const std::vector<UnitName>& kinds);
     // A merge product on the cell: a uniformly drawn deck kind, or `kind` (None: uniform).
     Unit* CreateForMerge(Cell* cell, int32_t lvlMerge);
     Unit* CreateForMerge(Cell* cell, int32_t lvlMerge, UnitName kind);

@@ -10,9 +10,14 @@ namespace game {
 std::vector<Unit*> LiveUnits(const UnitList& list) {
     std::vector<Unit*> out;
     out.reserve(list.size());
+    LiveUnits(list, out);
+    return out;
+}
+
+void LiveUnits(const UnitList& list, std::vector<Unit*>& out) {
+    out.clear();
     for (const engine::Ref<Unit>& ref : list)
         if (Unit* u = ref.get()) out.push_back(u);
-    return out;
 }
 
 void UnitGameController::Init(bool isPlayer) {

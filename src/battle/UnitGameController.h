@@ -15,6 +15,8 @@ class Unit;
 using UnitList = std::vector<engine::Ref<Unit>>;
 // The units of the list that still exist, in list order (a copy: safe to walk while units change).
 std::vector<Unit*> LiveUnits(const UnitList& list);
+// The same into a list the caller keeps (emptied first).
+void LiveUnits(const UnitList& list, std::vector<Unit*>& out);
 
 class UnitGameController {
 public:

@@ -28,6 +28,10 @@ void ParticleSystem::Play(bool withChildren) {
         return;
     }
     if (playing_ || !isActiveAndEnabled()) return;
+    // Room for the most particles the system can hold, taken at its first play: a pooled effect
+    // plays while its pool fills, so its bursts in the match allocate nothing.
+    const size_t most = static_cast<size_t>(std::max(config_.maxParticles, 0));
+    if (particles_.capacity() < most) particles_.reserve(most);
     playing_ = emitting_ = true;
     stopPending_ = false;
     cycleTime_ = 0;

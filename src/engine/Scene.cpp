@@ -91,6 +91,28 @@ void Scene::Relist(Behaviour* b) {
     if (active && b->awoken_ && !b->started_) QueueStart(b);
 }
 
+void Scene::Renew(GameObject& root) {
+    renewed_.clear();
+    root.CollectInChildren<Behaviour>(renewed_, true);
+    std::sort(renewed_.begin(), renewed_.end(), [](const Behaviour* a, const Behaviour* b) { return a->serial_ < b->serial_; });
+    for (Behaviour* b : renewed_) {
+        if (!Registered(b)) continue;
+        auto move = [&](PhaseList& list, uint8_t phase, uint64_t to) {
+            if (!(b->phases_ & phase)) return;
+            list.Erase(b, b->serial_);
+            list.Insert(b, to);
+        };
+        const uint64_t to = nextSerial_++;
+        if (b->listed_) {
+            move(fixedUpdates_, Behaviour::kFixedUpdatePhase, to);
+            move(updates_, Behaviour::kUpdatePhase, to);
+            move(lateUpdates_, Behaviour::kLateUpdatePhase, to);
+        }
+        b->serial_ = to;
+    }
+    renewed_.clear();
+}
+
 void Scene::QueueStart(Behaviour* b) {
     if (b->startQueued_) return;
     b->startQueued_ = true;

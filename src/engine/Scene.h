@@ -41,6 +41,10 @@ public:
     void DestroyAfter(GameObject* object, float seconds);
     // Runs `action` at the end of the current frame (or the next one, when called there).
     void PostEndOfFrame(std::function<void()> action);
+    // Moves the components of `root`'s tree, keeping their order, behind every component
+    // registered so far in the frame phases' order, as if the tree had been built now: a pool
+    // made ahead of its first use puts its copies, at that use, where copies made then would be.
+    void Renew(GameObject& root);
 
     // Active objects only, by name or by a path of names ("Canvas/Panel/Button").
     GameObject* Find(std::string_view nameOrPath) const;
@@ -164,6 +168,7 @@ private:
     PhaseList fixedUpdates_, updates_, lateUpdates_;
     std::vector<Behaviour*> startQueue_;   // awoken components that may start on the next frame
     std::vector<Behaviour*> startBatch_;   // the ones being started now
+    std::vector<Behaviour*> renewed_;      // kept for Renew
     std::vector<std::function<void()>> endOfFrameRunning_;  // storage for the next frame's run
     std::vector<GameObject*> pendingDestroy_;
     std::vector<Behaviour*> pendingComponentDestroy_;

@@ -159,11 +159,17 @@ SpritePtr SpriteLibrary::FromPng(const std::string& path, std::string name, std:
 }
 
 SpritePtr SpriteLibrary::Resolve(std::string_view address) {
-    std::string folder = SpritesFolder();
-    std::string cacheKey = folder + "|" + std::string(address);
+    // The key (the assets folder and the address) is put together in kept storage: pictures are
+    // looked up again every time a unit or an effect appears.
+    thread_local std::string key;
+    key.assign(Paths::AssetsFolder());
+    key += '|';
+    key.append(address);
     auto& cache = Cache();
-    if (auto it = cache.find(cacheKey); it != cache.end()) return it->second;
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
 
+    const std::string cacheKey = key;
+    const std::string folder = SpritesFolder();
     SpritePtr out;
     std::string error;
     auto parsed = PictureAddress::Parse(address, &error);

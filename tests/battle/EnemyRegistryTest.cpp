@@ -2,6 +2,8 @@
 // the notification of the side's units, and every targeting query with its tie-breaks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -144,6 +146,33 @@ TEST_F(EnemyRegistryTest, CountTargetsComeFurthestFirst) {
     EXPECT_TRUE(none->empty());
 }
 
+// The kept-list form ranks like a stable sort on distance, furthest first, over the iteration
+// order (freed slots reused included), for every count, and empties the list it is given.
+TEST_F(EnemyRegistryTest, CountTargetsIntoAKeptListRankAsAStableSortDoes) {
+    const float distances[] = {2, 5, 2, 7, 5, 1, 7, 2, 0, 5};
+    std::vector<Enemy*> all;
+    for (size_t i = 0; i < std::size(distances); ++i) all.push_back(Make("e" + std::to_string(i), distances[i]));
+    for (Enemy* e : all) registry.Add(e);
+    registry.Remove(all[3]);
+    registry.Remove(all[8]);
+    Enemy* late = Make("late", 5);
+    registry.Add(late);  // takes e8's slot
+
+    std::vector<Enemy*> expected = registry.EnemyCollection();
+    std::stable_sort(expected.begin(), expected.end(), [](const Enemy* a, const Enemy* b) { return a->distance > b->distance; });
+    std::vector<Enemy*> kept{all[0], all[0], all[0]};  // whatever it held is dropped
+    for (int count : {0, 1, 3, 4, 8, 9, 20}) {
+        ASSERT_TRUE(registry.GetCountTarget(count, kept)) << count;
+        const size_t n = std::min(expected.size(), static_cast<size_t>(count));
+        EXPECT_EQ(Names(kept), Names(std::vector<Enemy*>(expected.begin(), expected.begin() + static_cast<std::ptrdiff_t>(n))))
+            << count;
+        EXPECT_EQ(Names(*registry.GetCountTarget(count)), Names(kept)) << count;
+    }
+    registry.Clear();
+    EXPECT_FALSE(registry.GetCountTarget(3, kept));
+    EXPECT_TRUE(kept.empty());
+}
+
 TEST_F(EnemyRegistryTest, RandomPicksAreUniformAndWithoutRepeats) {
     std::vector<Enemy*> all;
     for (int i = 0; i < 5; ++i) all.push_back(Make("e" + std::to_string(i), 0));
@@ -172,6 +201,11 @@ TEST_F(EnemyRegistryTest, MaxHealthAndAreaQueries) {
     auto area = registry.GetEnemyInArea({0, 0});
     area.clear();  // results are copies
     EXPECT_EQ(registry.GetCount(), 3);
+    std::vector<Enemy*> kept{a, a, a, a};
+    registry.GetEnemyInArea({0, 0}, 0.55f, kept);
+    EXPECT_EQ(Names(kept), (Strings{"a", "c"}));
+    registry.GetEnemyInArea({5, 5}, 0.55f, kept);
+    EXPECT_TRUE(kept.empty());
 }
 
 // A unit that records the enemy counts its side reports.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "battle/ObjectPooler.h"
@@ -142,6 +143,121 @@ TEST_F(ObjectPoolerTest, ResSurvivesDisableHooksThatRegisterPoolsOrSpawn) {
     for (engine::GameObject* c : pooler->Ring("hooked")) {
         bool wasTaken = std::find(taken.begin(), taken.end(), c) != taken.end();
         EXPECT_EQ(c->activeSelf(), wasTaken);
+    }
+}
+
+
+// Writes its label into a shared list on every fixed step, to show the frame order.
+class StepRecorder : public engine::Behaviour {
+public:
+    static inline std::vector<std::string>* record = nullptr;
+    std::string label;
+    void FixedUpdate() override {
+        if (record) record->push_back(label);
+    }
+};
+
+class PoolsMadeAheadTest : public ObjectPoolerTest {
+protected:
+    static engine::Prefab Recording(const char* name) {
+        return engine::Prefab(name, [](engine::GameObject& root) { root.AddComponent<StepRecorder>()->label = "pooled"; });
+    }
+    void Later() {
+        auto* r = scene.CreateObject("Later")->AddComponent<StepRecorder>();
+        r->label = "later";
+    }
+    // The labels of one fixed step.
+    std::vector<std::string> OneStep() {
+        std::vector<std::string> labels;
+        StepRecorder::record = &labels;
+        scene.Step(0.02f);
+        StepRecorder::record = nullptr;
+        return labels;
+    }
+};
+
+// A pool made ahead, then an object made later, then the pool's first request: the copy runs
+// after the later object, as a copy of a pool made at that request would; a pool made before the
+// object and never made ahead keeps its place in front.
+TEST_F(PoolsMadeAheadTest, APoolMadeAheadRunsWhereAPoolMadeAtItsFirstRequestWould) {
+    struct Case {
+        const char* name;
+        bool ahead;
+        bool requestByRegistering;  // else the first copy taken is the request
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        {"made ahead, opened by a registration", true, true, {"later", "pooled"}},
+        {"made ahead, opened by a copy taken", true, false, {"later", "pooled"}},
+        {"made at once", false, false, {"pooled", "later"}},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::string("Shot ") + c.name;
+        {
+            std::optional<ObjectPooler::Ahead> ahead;
+            if (c.ahead) ahead.emplace(*pooler);
+            ObjectPooler::CreateObjectPool(name, Recording("Shot"), 2);
+        }
+        EXPECT_EQ(pooler->IsHasKey(name), !c.ahead) << c.name;
+        EXPECT_EQ(pooler->IsAhead(name), c.ahead) << c.name;
+        auto* later = scene.CreateObject("Later")->AddComponent<StepRecorder>();
+        later->label = "later";
+        if (c.requestByRegistering) {
+            ObjectPooler::CreateObjectPool(name, Recording("Other"), 7);
+            EXPECT_TRUE(pooler->IsHasKey(name)) << c.name;
+        }
+        const std::vector<engine::GameObject*> ring = pooler->Ring(name);
+        ASSERT_EQ(ring.size(), 2u) << c.name;  // opened, not built again
+        engine::GameObject* copy = pooler->SpawnFromPool(name, {0, 0, 0});
+        EXPECT_EQ(copy, ring[0]) << c.name;
+        copy->SetActive(true);
+        EXPECT_FALSE(pooler->IsAhead(name)) << c.name;
+        OneStep();
+        EXPECT_EQ(OneStep(), c.order) << c.name;
+        copy->SetActive(false);
+        later->gameObject()->SetActive(false);
+    }
+}
+
+// A full ring grows by its spares, the earliest made first, each moved behind what was made since;
+// once they are used up it builds new copies again.
+TEST_F(PoolsMadeAheadTest, AFullRingGrowsByItsSparesBeforeBuildingCopies) {
+    ObjectPooler::CreateObjectPool("Shot", Recording("Shot"), 1);
+    pooler->MakeSpares("SHOT", 12);
+    pooler->MakeSpares("missing", 3);  // no such pool: nothing
+    const std::vector<engine::Transform*> made(pooler->transform().children().begin(),
+                                               pooler->transform().children().end());
+    ASSERT_EQ(made.size(), 13u);  // the ring's copy, then the spares in the order made
+    Later();
+    pooler->Ring("shot")[0]->SetActive(true);
+
+    const size_t objects = scene.AllObjects().size();
+    engine::GameObject* got = pooler->SpawnFromPool("shot", {0, 0, 0});
+    EXPECT_EQ(scene.AllObjects().size(), objects);  // nothing built
+    EXPECT_EQ(got, made[1]->gameObject());
+    std::vector<engine::GameObject*> ring = pooler->Ring("shot");
+    ASSERT_EQ(ring.size(), 11u);
+    for (size_t i = 1; i < 10; ++i) EXPECT_EQ(ring[i], made[i + 1]->gameObject()) << i;
+    EXPECT_EQ(ring.back(), got);
+    got->SetActive(true);
+    OneStep();
+    // The ring's own copy, made before the later object, runs before it; the spare after it.
+    EXPECT_EQ(OneStep(), (std::vector<std::string>{"pooled", "later", "pooled"}));
+
+    for (engine::GameObject* c : ring) c->SetActive(true);
+    got = pooler->SpawnFromPool("shot", {0, 0, 0});
+    EXPECT_EQ(got, made[11]->gameObject());
+    EXPECT_EQ(pooler->Ring("shot").size(), 21u);
+    EXPECT_EQ(scene.AllObjects().size(), objects + 8);  // two spares left, eight copies built
+}
+
+// Taking copies round a ring many times keeps the ring order: the storage wraps round.
+TEST_F(ObjectPoolerTest, TakingCopiesRoundARingKeepsItsOrder) {
+    Register("Fx", 3);
+    const std::vector<engine::GameObject*> ring = pooler->Ring("Fx");
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(pooler->SpawnFromPool("Fx", {0, 0, 0}), ring[static_cast<size_t>(i) % 3]) << i;
+        EXPECT_EQ(pooler->Ring("Fx").back(), ring[static_cast<size_t>(i) % 3]) << i;
     }
 }
 

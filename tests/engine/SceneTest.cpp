@@ -282,6 +282,36 @@ TEST_F(SceneTest, EndOfFrameActionsRunAfterTheStep) {
 
 namespace {
 
+// Renewing a tree moves its components behind every component made so far, keeping their own
+// order, whether they are running (listed for the phases) or inactive; nothing else changes.
+TEST_F(SceneTest, RenewedComponentsRunAfterEverythingMadeBeforeInTheirOwnOrder) {
+    GameObject* early = scene.CreateObject("early");
+    early->AddComponent<Recorder>();
+    scene.CreateObject("child", &early->transform())->AddComponent<Recorder>();
+    GameObject* idle = scene.CreateObject("idle");
+    idle->AddComponent<Recorder>();
+    idle->SetActive(false);
+    scene.CreateObject("late")->AddComponent<Recorder>();
+    auto fixedOrder = [&] {
+        log.clear();
+        scene.Step(Time::fixedDeltaTime());
+        std::vector<std::string> out;
+        for (const std::string& e : log)
+            if (e.find(":FixedUpdate") != std::string::npos) out.push_back(e.substr(0, e.find(':')));
+        return out;
+    };
+    fixedOrder();
+    EXPECT_EQ(fixedOrder(), (std::vector<std::string>{"early", "child", "late"}));
+
+    scene.Renew(*early);
+    scene.Renew(*idle);
+    EXPECT_EQ(fixedOrder(), (std::vector<std::string>{"late", "early", "child"}));
+    idle->SetActive(true);
+    fixedOrder();  // it starts
+    EXPECT_EQ(fixedOrder(), (std::vector<std::string>{"late", "early", "child", "idle"}));
+    for (const std::string& e : log) EXPECT_EQ(e.find(":Awake"), std::string::npos) << e;
+}
+
 TEST(SceneRemoval, DestroyingTwiceAndDestroyingFromOnDestroyAreSafe) {
     Scene scene;
     struct Chain : Behaviour {

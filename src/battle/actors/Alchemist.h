@@ -14,6 +14,10 @@ public:
     // The flask with TrapDur and TrapDmg at the chosen point.
     void ActionWork() override;
 
+    void ShotTemplates(std::vector<const engine::Prefab*>& out) const override {
+        UnitAttack::ShotTemplates(out);
+        out.push_back(&BulletTrapDamag);
+    }
     engine::Prefab BulletTrapDamag;
     engine::Vector2 targetPoint;
 };

@@ -36,7 +36,17 @@ void Boss::EnsurePool(const char* name, const engine::Prefab& prefab, const char
     ObjectPooler* pooler = ObjectPooler::ins;
     if (!pooler || pooler->IsHasKey(name)) return;
     engine::Log::Debug(line);
-    ObjectPooler::CreateObjectPool(name, prefab, 8);
+    ObjectPooler::CreateObjectPool(name, prefab, kSkillPool);
+}
+
+void Boss::PrepareSkillPools(const std::vector<SkillEnemy>& skills) {
+    for (bool isPlayer : {true, false})
+        for (SkillEnemy skill : skills) {
+            if (skill == SkillEnemy::lockUnit)
+                ObjectPooler::CreateObjectPool(isPlayer ? PLAYER_KEYSTONE : OPP_KEYSTONE, stone, kSkillPool);
+            else if (skill == SkillEnemy::sleepUnit)
+                ObjectPooler::CreateObjectPool(isPlayer ? PLAYER_KEYCLOCK : OPP_KEYCLOCK, clock, kSkillPool);
+        }
 }
 
 void Boss::Init(const std::vector<SkillEnemy>& skills, bool isPlayer) {

@@ -28,6 +28,7 @@ public:
     static constexpr const char* OPP_KEYSTONE = "OppStonBoss";
     static constexpr const char* PLAYER_KEYCLOCK = "PlayerClockBoss";
     static constexpr const char* OPP_KEYCLOCK = "OppClockBoss";
+    static constexpr int32_t kSkillPool = 8;  // copies of a stone or clock pool
     static constexpr float kDestroyUnitDistance = 0.57837f;
     static constexpr float kJumpAfterDestroyDistance = 2;
 
@@ -40,6 +41,9 @@ public:
     // Right after the enemy initialisation: links the side's unit creator and pools, stores the
     // skill list, prepares the skills and arms the first trigger; the boss is alive.
     void Init(const std::vector<SkillEnemy>& skills, bool isPlayer);
+    // Makes both sides' pools of the stones and clocks that `skills` use, as the boss's first
+    // life on each side would; called on one copy of each boss pool while the match loads.
+    void PrepareSkillPools(const std::vector<SkillEnemy>& skills);
     // The trigger: every `distanceUseAbility` of walked route, every skill in list order.
     void CheckBeforeMove() override;
     void UseSkill(SkillEnemy skill);

@@ -34,6 +34,10 @@ public:
     // Raging: the "enrageAttack" clip.
     void PlayAnimAttack() override;
 
+    void ShotTemplates(std::vector<const engine::Prefab*>& out) const override {
+        UnitAttack::ShotTemplates(out);
+        out.push_back(&BulletExplosion);
+    }
     engine::Prefab BulletExplosion;
     engine::Ref<game::UnitVisualHandler> UnitVisualHandler;
     engine::Coroutine enrageCoro;

@@ -118,13 +118,19 @@ ObjectPooler* Bullet::Pooler() {
     return objectPooler.get();
 }
 
-engine::GameObject* Bullet::FromPool(const engine::Prefab& prefab, int32_t count, engine::Vector3 at) {
+bool Bullet::EnsurePool(const engine::Prefab& prefab, int32_t count) {
     ObjectPooler* pooler = Pooler();
-    if (!pooler || !prefab.valid()) return nullptr;
-    const std::string& name = prefab.name();
-    if (!pooler->IsHasKey(name)) ObjectPooler::CreateObjectPool(name, prefab, count);
-    return pooler->SpawnFromPool(name, at);
+    if (!pooler || !prefab.valid()) return false;
+    if (!pooler->IsHasKey(prefab.name())) ObjectPooler::CreateObjectPool(prefab.name(), prefab, count);
+    return true;
 }
+
+engine::GameObject* Bullet::FromPool(const engine::Prefab& prefab, int32_t count, engine::Vector3 at) {
+    if (!EnsurePool(prefab, count)) return nullptr;
+    return Pooler()->SpawnFromPool(prefab.name(), at);
+}
+
+void Bullet::PreparePools() { EnsurePool(FaildController, kFaildPoolSize); }
 
 EnemyCollectionHandler* Bullet::Registry(bool isPlayer) {
     if (isPlayer) return GameCTRL::ins ? GameCTRL::ins->EnemyCollectionHandler.get() : nullptr;

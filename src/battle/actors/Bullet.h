@@ -56,6 +56,9 @@ public:
     // bullet's position; then the bullet deactivates.
     void Faild();
     void SetKillHit(bool on) { canKillHit = on; }
+    // Makes the pools the bullet's ends take from (its failure burst, a kind's blast), as its first
+    // flight would; called on one copy of each bullet pool while the match loads.
+    virtual void PreparePools();
 
     int32_t Damage = 0;
     bool IsPlayer = false;
@@ -76,6 +79,9 @@ protected:
     // A copy from the pool named after `prefab` (made with `count` copies when missing), placed at
     // `at`; null without a pool manager or a template.
     engine::GameObject* FromPool(const engine::Prefab& prefab, int32_t count, engine::Vector3 at);
+    // The pool named after `prefab`, made with `count` copies when missing; false without a pool
+    // manager or a template.
+    bool EnsurePool(const engine::Prefab& prefab, int32_t count);
     // The enemy registry of a side (the match controller's or the opponent's; null when unwired).
     static EnemyCollectionHandler* Registry(bool isPlayer);
 };

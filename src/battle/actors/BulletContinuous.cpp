@@ -17,14 +17,16 @@ void BulletContinuous::Init(bool isPlayer, Enemy* target, int32_t dmg, int32_t l
     Init(isPlayer, target, dmg);
 }
 
-std::vector<Enemy*> BulletContinuous::GetCountTargetCollection() {
-    EnemyCollectionHandler* registry = Registry(IsPlayer);
-    if (!registry) return {};
-    return registry->GetCountTarget(countTarget).value_or(std::vector<Enemy*>{});
+const std::vector<Enemy*>& BulletContinuous::GetCountTargetCollection() {
+    if (EnemyCollectionHandler* registry = Registry(IsPlayer))
+        registry->GetCountTarget(countTarget, chain_);
+    else
+        chain_.clear();
+    return chain_;
 }
 
 void BulletContinuous::HitToEnemyContinuous() {
-    const std::vector<Enemy*> chain = GetCountTargetCollection();
+    const std::vector<Enemy*>& chain = GetCountTargetCollection();
     for (size_t i = 0; i < chain.size(); ++i) {
         Enemy* enemy = chain[i];
         if (!enemy || enemy->IsDead) continue;

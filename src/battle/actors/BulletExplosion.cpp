@@ -11,6 +11,11 @@ void BulletExplosion::Init(bool isPlayer, Enemy* target, int32_t dmg, int32_t ar
     AreaDamage = areaDmg;
 }
 
+void BulletExplosion::PreparePools() {
+    Bullet::PreparePools();
+    EnsurePool(Explosion, kExplosionPoolSize);
+}
+
 Enemy* BulletExplosion::GetEnemyTarget() { return Target.get(); }
 
 void BulletExplosion::Explode(engine::Vector3 at, Enemy* excluded, int32_t dmg) {

@@ -18,6 +18,8 @@ public:
     virtual Enemy* GetEnemyTarget();
     // A pooled explosion at the target (the target excluded), then the plain arrival.
     void CollisionToTarget() override;
+    // The failure burst's pool and the explosion's.
+    void PreparePools() override;
 
     int32_t AreaDamage = 0;
     engine::Prefab Explosion;  // the explosion template (pool named after it, 20 copies)

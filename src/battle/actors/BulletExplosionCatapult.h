@@ -15,6 +15,8 @@ public:
     virtual void Init(bool isPlayer, Enemy* target, int32_t areaDmg, float stunDuration);
     // A pooled stun explosion at the point (pool named after the template, 20 copies).
     void CollisionToTarget() override;
+    // Those of the plain explosion bullet, and the stun explosion's.
+    void PreparePools() override;
 
     engine::Prefab StunerExplosion;
     float stunDuration = 0;

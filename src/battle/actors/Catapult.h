@@ -13,6 +13,10 @@ public:
     // The stone with area damage Dmg and stun StunDur, then the Catapult turns to the target.
     void ActionWork() override;
 
+    void ShotTemplates(std::vector<const engine::Prefab*>& out) const override {
+        UnitAttack::ShotTemplates(out);
+        out.push_back(&BulletExplosionCatapult);
+    }
     engine::Prefab BulletExplosionCatapult;
 };
 

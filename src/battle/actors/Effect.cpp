@@ -4,6 +4,8 @@
 
 namespace game {
 
+Effect::Effect() { RegisterMethod(kEndEffect, [this] { EndEffect(); }); }
+
 void Effect::Init(game::EffectType kind) {
     if (!HasMethod(kEndEffect)) RegisterMethod(kEndEffect, [this] { EndEffect(); });
     EffectType = kind;

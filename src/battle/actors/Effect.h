@@ -10,6 +10,10 @@ class Effect : public engine::Behaviour {
 public:
     static constexpr const char* kEndEffect = "EndEffect";
 
+    // The end is registered as the effect is made (a copy registers its own at its first show):
+    // effects are pooled parts of enemies shown again and again.
+    Effect();
+
     // Shows the effect as `kind` and schedules its end after `Duration` (a second show does not
     // move the end of the first).
     virtual void Init(game::EffectType kind);

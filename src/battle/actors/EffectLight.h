@@ -16,6 +16,7 @@ class ColorCtrl;
 
 class EffectLight : public Effect {
 public:
+    EffectLight() { colorKey_.reserve(32); }
     static constexpr float kStartAngle = -20;
     static constexpr float kStartScale = 1.15f;
 

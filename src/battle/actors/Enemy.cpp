@@ -19,6 +19,7 @@
 #include "battle/actors/TxtHealthEnemy.h"
 #include "data/ChanceV2.h"
 #include "data/NodeBaseGamePlay.h"
+#include "engine/Collider2D.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
 
@@ -111,6 +112,12 @@ void Enemy::SetDefult() {
     if (game::EffectLight* light = lightningEffect.get()) light->EndEffect();
 }
 
+Enemy* Enemy::EnemyOf(engine::Collider2D& other) {
+    engine::GameObject* o = other.gameObject();
+    if (!o || !(o->CompareTag("Enemy") || o->CompareTag("Boss"))) return nullptr;
+    return o->GetComponent<Enemy>();
+}
+
 engine::Vector3 Enemy::GetPosition() const {
     engine::Vector3 p = transform().position();
     p.z -= 1;
@@ -126,14 +133,36 @@ void Enemy::RemBullet(Bullet* bullet) {
     if (it != bullets.end()) bullets.erase(it);
 }
 
-engine::GameObject* Enemy::FromPool(const std::string& name, const engine::Prefab& prefab, int32_t count,
-                                    engine::Vector3 at) {
+Enemy::Enemy() {
+    bullets.reserve(16);
+    ForBeforDead.reserve(16);
+    DeadCallback.reserve(4);
+    lifeRoutines_.reserve(8);
+}
+
+bool Enemy::EnsurePool(const std::string& name, const engine::Prefab& prefab, int32_t count) {
     Link();
     ObjectPooler* pooler = objectPooler.get();
-    if (!pooler || name.empty()) return nullptr;
+    if (!pooler || name.empty()) return false;
     if (!pooler->IsHasKey(name)) ObjectPooler::CreateObjectPool(name, prefab, count);
-    if (!pooler->IsHasKey(name)) return nullptr;
-    return pooler->SpawnFromPool(name, at);
+    return pooler->IsHasKey(name);
+}
+
+engine::GameObject* Enemy::FromPool(const std::string& name, const engine::Prefab& prefab, int32_t count,
+                                    engine::Vector3 at) {
+    if (!EnsurePool(name, prefab, count)) return nullptr;
+    return objectPooler->SpawnFromPool(name, at);
+}
+
+void Enemy::PreparePools() {
+    EnsurePool(KEYHITTEXT, txtHit, kHitTextPool);
+    EnsurePool(KEYCRITICALHITTEXT, txtHit, kCritTextPool);
+    EnsurePool(KEYINSTANCEKILL, InstanceKill, kBurstPool);
+    nameFaild = faildController.name();
+    EnsurePool(nameFaild, faildController, kBurstPool);
+    EnsurePool(keyPoison, objIncPoison, kBurstPool);
+    if (ObjectGamePlayController* front = ObjectGamePlayController::Instance)
+        front->EnsurePool(TypeObject::IncMana, kBurstPool);
 }
 
 EnemyCollectionHandler* Enemy::Registry() const {
@@ -158,9 +187,9 @@ void Enemy::Hit(int32_t damage, bool isCritDmg) {
     if (crit && _GameCTRL) tmpDmg = _GameCTRL->CritDmg(IsPlayer, tmpDmg);
     if (IsArmorDestruction) tmpDmg = (Decimal(tmpDmg) + FactorArmorDestruction * Decimal(tmpDmg)).ToInt32();
     if (crit)
-        ShowHitText(KEYCRITICALHITTEXT, 100, tmpDmg, true);
+        ShowHitText(KEYCRITICALHITTEXT, kCritTextPool, tmpDmg, true);
     else
-        ShowHitText(KEYHITTEXT, 25, tmpDmg, false);
+        ShowHitText(KEYHITTEXT, kHitTextPool, tmpDmg, false);
     _enemyDate._health -= tmpDmg;
     if (TxtHealthEnemy* label = healthUi.get()) label->SetText(_enemyDate._health);
     if (_enemyDate._health <= 0) Dead(true);
@@ -170,8 +199,8 @@ bool Enemy::KillHit() {
     if (IsDead) return false;
     tmpDmg = _enemyDate._health;
     _enemyDate._health = 0;
-    ShowHitText(KEYHITTEXT, 25, tmpDmg, false);
-    if (engine::GameObject* effect = FromPool(KEYINSTANCEKILL, InstanceKill, 10, transform().position()))
+    ShowHitText(KEYHITTEXT, kHitTextPool, tmpDmg, false);
+    if (engine::GameObject* effect = FromPool(KEYINSTANCEKILL, InstanceKill, kBurstPool, transform().position()))
         effect->SetActive(true);
     canShowHit = false;
     Dead(true);
@@ -282,7 +311,7 @@ void Enemy::GiveMana(bool toPlayer, bool showText, int32_t amount) {
         text = objectPooler->SpawnFromPool(KEYINCMANA, at);
         if (text) text->SetActive(true);
     } else if (ObjectGamePlayController* front = ObjectGamePlayController::Instance) {
-        text = front->GetObject(TypeObject::IncMana, 10, true);
+        text = front->GetObject(TypeObject::IncMana, kBurstPool, true);
         if (text) text->transform().SetPosition(at);
     }
     if (!text) return;
@@ -303,7 +332,7 @@ void Enemy::Dead(bool isKill) {
         if (EnemyCollectionHandler* registry = Registry()) registry->Remove(this);
         if (!IsBoss && enemyAttackCtrl) enemyAttackCtrl->ChangeCountEnemy(false, IsPlayer);
         nameFaild = faildController.name();
-        if (engine::GameObject* burst = FromPool(nameFaild, faildController, 10, transform().position()))
+        if (engine::GameObject* burst = FromPool(nameFaild, faildController, kBurstPool, transform().position()))
             if (FaildController* f = burst->GetComponent<FaildController>()) f->Init();
         if (AUDGanerate* audio = AUDGanerate::ins) audio->SoundKilledEnemy();
         if (waveCTRL) waveCTRL->AddEnemyToQueue(!IsPlayer);
@@ -332,7 +361,7 @@ void Enemy::ResetUnitAttack() {
 void Enemy::LeavePoison() {
     if (!isPoison) return;
     isPoison = false;
-    engine::GameObject* cloud = FromPool(keyPoison, objIncPoison, 10, transform().position());
+    engine::GameObject* cloud = FromPool(keyPoison, objIncPoison, kBurstPool, transform().position());
     if (!cloud) return;
     TrapPoisonPlague = cloud->GetComponent<game::TrapPoisonPlague>();
     if (TrapPoisonPlague) TrapPoisonPlague->Init(IsPlayer, poisonDuration, poisonDmg);

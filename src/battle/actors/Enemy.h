@@ -20,6 +20,7 @@
 #include "engine/Routine.h"
 
 namespace engine {
+class Collider2D;
 class GameObject;
 class ParticleSystem;
 }  // namespace engine
@@ -65,6 +66,13 @@ public:
     static constexpr const char* KEYINCMANA = "IncMana";
     static constexpr float kCritChance = 0.05f;
     static constexpr float kVenomTick = 0.45f;  // seconds between two venom hits
+    static constexpr int32_t kHitTextPool = 25;    // copies of the hit texts' pool
+    static constexpr int32_t kCritTextPool = 100;  // copies of the critical hit texts' pool
+    static constexpr int32_t kBurstPool = 10;      // copies of a kill, failure or poison pool
+
+    // A pooled enemy lives many lives: its lists start with room for a busy life (the units aiming
+    // at it, the bullets on their way, its delayed hits), so its first lives do not grow them.
+    Enemy();
 
     // ---- Life ---------------------------------------------------------------------------------
     using Move::Init;
@@ -77,6 +85,9 @@ public:
     void Init(const EnemyDate& record, bool isPlayer);
     // Resets the per-life state (the wave director also calls it when it queues a pooled enemy).
     void SetDefult();
+    // Makes the pools this enemy's lives take from (hit texts, kill and failure bursts, the poison
+    // cloud), as its first hits would; called on one copy of each enemy pool while the match loads.
+    virtual void PreparePools();
     int32_t GetHealth() const { return _enemyDate._health; }
     // Adds to the current health without any display.
     void AddHealth(int32_t amount) { _enemyDate._health += amount; }
@@ -86,6 +97,9 @@ public:
     void SetBullet(Bullet* bullet);
     void RemBullet(Bullet* bullet);
     EnemyType Type() const { return _enemyDate.Type(); }
+    // The enemy behind a trigger area's other collider: an object tagged "Enemy" or "Boss" with
+    // an Enemy on it; null for anything else.
+    static Enemy* EnemyOf(engine::Collider2D& other);
 
     // ---- Damage -------------------------------------------------------------------------------
     // A normal hit, critical with a chance of 0.05.
@@ -183,6 +197,8 @@ private:
     void StopLifeRoutines();
     engine::GameObject* FromPool(const std::string& name, const engine::Prefab& prefab, int32_t count,
                                  engine::Vector3 at);
+    // The pool `name` of `prefab`, made with `count` copies when missing; false when there is none.
+    bool EnsurePool(const std::string& name, const engine::Prefab& prefab, int32_t count);
     EnemyCollectionHandler* Registry() const;
     engine::Routine Venom(int32_t venomDmg);
     engine::Routine StealMana(int32_t valueMana, float plantedDuration);

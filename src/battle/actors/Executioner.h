@@ -11,6 +11,10 @@ public:
     // An axe with Dmg and the finishing-off share for the target's kind; no after-shot step.
     void ShootBulletAtk() override;
 
+    void ShotTemplates(std::vector<const engine::Prefab*>& out) const override {
+        UnitAttack::ShotTemplates(out);
+        out.push_back(&bulletKillHitPercent);
+    }
     engine::Prefab bulletKillHitPercent;
 };
 

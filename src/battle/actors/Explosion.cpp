@@ -23,12 +23,15 @@ EnemyCollectionHandler* Explosion::Registry() const {
     return OppCTRL::ins ? OppCTRL::ins->EnemyCollectionHandler.get() : nullptr;
 }
 
-std::vector<Enemy*> Explosion::GetTargetArea() {
+const std::vector<Enemy*>& Explosion::GetTargetArea() {
     EnemyCollectionHandler* registry = Registry();
-    if (!registry) return {};
-    std::vector<Enemy*> area = registry->GetEnemyInArea(transform().position());
-    if (Enemy* excluded = targetEnemy.get()) area.erase(std::remove(area.begin(), area.end(), excluded), area.end());
-    return area;
+    if (!registry) {
+        area_.clear();
+        return area_;
+    }
+    registry->GetEnemyInArea(transform().position(), 1, area_);
+    if (Enemy* excluded = targetEnemy.get()) area_.erase(std::remove(area_.begin(), area_.end(), excluded), area_.end());
+    return area_;
 }
 
 void Explosion::AreaToCollision() {

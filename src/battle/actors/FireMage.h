@@ -10,6 +10,10 @@ public:
     // A fireball with direct damage Dmg and area damage AreaDmg; no after-shot step.
     void ShootBulletAtk() override;
 
+    void ShotTemplates(std::vector<const engine::Prefab*>& out) const override {
+        UnitAttack::ShotTemplates(out);
+        out.push_back(&bulletExplosion);
+    }
     engine::Prefab bulletExplosion;
 };
 

@@ -24,6 +24,10 @@ public:
     int32_t GetDamage() override;
 
     engine::Ref<game::UnitVisualHandler> UnitVisualHandler;
+    void ShotTemplates(std::vector<const engine::Prefab*>& out) const override {
+        UnitAttack::ShotTemplates(out);
+        out.push_back(&BulletExplosion);
+    }
     engine::Prefab BulletExplosion;
     engine::Ref<Enemy> lastTarget;
     Decimal dmgPlus;

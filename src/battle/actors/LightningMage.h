@@ -11,6 +11,10 @@ public:
     // A chain bullet with Dmg and LightningDmg over 3 enemies, then the after-shot step.
     void ShootBulletAtk() override;
 
+    void ShotTemplates(std::vector<const engine::Prefab*>& out) const override {
+        UnitAttack::ShotTemplates(out);
+        out.push_back(&BulletLightningMage);
+    }
     engine::Prefab BulletLightningMage;
 };
 

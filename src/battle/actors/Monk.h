@@ -35,6 +35,13 @@ public:
     void ShootBulletAtk() override;
 
     engine::Ref<game::UnitVisualHandler> UnitVisualHandler;
+    void ShotTemplates(std::vector<const engine::Prefab*>& out) const override {
+        UnitAttack::ShotTemplates(out);
+        out.push_back(&BulletExplosion);
+        out.push_back(&bolletHorizontal);
+        out.push_back(&bolletVertical);
+        out.push_back(&bolletActive);
+    }
     engine::Prefab BulletExplosion;
     engine::Prefab bolletHorizontal;
     engine::Prefab bolletVertical;

@@ -1,5 +1,7 @@
 #include "battle/actors/ObjectGamePlayController.h"
 
+#include <iterator>
+
 #include "battle/ObjectPooler.h"
 #include "data/EnumText.h"
 #include "engine/GameObject.h"
@@ -13,30 +15,43 @@ engine::GameObject* ObjectGamePlayController::GetObject(TypeObject kind, int32_t
     return GetObject(kind, size, false);
 }
 
-engine::GameObject* ObjectGamePlayController::GetObject(TypeObject kind, int32_t size, bool isActive) {
+const std::string& ObjectGamePlayController::PoolName(TypeObject kind) {
+    static const std::string names[] = {EnumText::Name(TypeObject::EffectDestroyUnit), EnumText::Name(TypeObject::IncMana),
+                                        EnumText::Name(TypeObject::EffectSleep),
+                                        EnumText::Name(TypeObject::EffectEnemyGhost)};
+    static const std::string other;
+    const auto i = static_cast<size_t>(kind);
+    return i < std::size(names) ? names[i] : other;
+}
+
+bool ObjectGamePlayController::EnsurePool(TypeObject kind, int32_t size) {
     const Pair* pair = nullptr;
     for (const Pair& p : parametrCollection)
         if (p.IsCheck(kind)) {
             pair = &p;
             break;
         }
-    if (!pair) return nullptr;
+    if (!pair) return false;
     if (!pooler) pooler = ObjectPooler::ins;
     ObjectPooler* pools = pooler.get();
     if (!pools) {
         engine::Log::Warning("ObjectGamePlayController: no object pools in the scene");
-        return nullptr;
+        return false;
     }
-    std::string name = EnumText::Name(kind);
-    if (!pools->IsHasKey(name)) {
-        if (!pair->GetData() || !pair->GetData()->valid()) {
-            engine::Log::Warning("ObjectGamePlayController: no template for " + name);
-            return nullptr;
-        }
-        ObjectPooler::Pool pool(name, *pair->GetData(), size);
-        pools->init(pool);
+    const std::string& name = PoolName(kind);
+    if (pools->IsHasKey(name)) return true;
+    if (!pair->GetData() || !pair->GetData()->valid()) {
+        engine::Log::Warning("ObjectGamePlayController: no template for " + EnumText::Name(kind));
+        return false;
     }
-    engine::GameObject* copy = pools->SpawnFromPool(name, transform().position());
+    ObjectPooler::Pool pool(name, *pair->GetData(), size);
+    pools->init(pool);
+    return true;
+}
+
+engine::GameObject* ObjectGamePlayController::GetObject(TypeObject kind, int32_t size, bool isActive) {
+    if (!EnsurePool(kind, size)) return nullptr;
+    engine::GameObject* copy = pooler->SpawnFromPool(PoolName(kind), transform().position());
     if (copy && copy->activeSelf() != isActive) copy->SetActive(isActive);
     return copy;
 }

@@ -4,6 +4,7 @@
 // It also holds the templates of the two kinds of in-battle deck button that the deck bars copy.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/actors/TypeObject.h"
@@ -37,12 +38,19 @@ public:
     // `isActive`; null when no pair names the kind. The kind's pool is made with `size` copies on
     // the first request; later sizes are ignored.
     engine::GameObject* GetObject(TypeObject kind, int32_t size, bool isActive);
+    // Makes the kind's pool with `size` copies unless it exists (so a match can make it while it
+    // loads); false when no pair or template names the kind or there are no pools.
+    bool EnsurePool(TypeObject kind, int32_t size);
 
     // The kinds and their templates, in designer order (the first pair of a kind counts).
     std::vector<Pair> parametrCollection;
     engine::Ref<ObjectPooler> pooler;
     engine::Prefab UnitManaLevel;
     engine::Prefab UnitManaPower;
+
+private:
+    // The kind's member name, made once (copies are taken every time an enemy gives mana).
+    static const std::string& PoolName(TypeObject kind);
 };
 
 }  // namespace game

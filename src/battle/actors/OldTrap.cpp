@@ -8,14 +8,6 @@
 
 namespace game {
 
-namespace {
-Enemy* EnemyOf(engine::Collider2D& other) {
-    engine::GameObject* o = other.gameObject();
-    if (!o || !(o->CompareTag("Enemy") || o->CompareTag("Boss"))) return nullptr;
-    return o->GetComponent<Enemy>();
-}
-}  // namespace
-
 void OldTrap::Init(const EffectRecordMap& metadata) {
     if (!box) box = gameObject()->GetComponent<engine::BoxCollider2D>();
     if (engine::BoxCollider2D* b = box.get()) b->setEnabled(true);
@@ -34,14 +26,14 @@ engine::Routine OldTrap::Off(float time) {
 }
 
 void OldTrap::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (Enemy* enemy = EnemyOf(other)) {
+    if (Enemy* enemy = Enemy::EnemyOf(other)) {
         enemy->canMove = false;
         lsEnemy.emplace_back(enemy);
     }
 }
 
 void OldTrap::OnTriggerExit2D(engine::Collider2D& other) {
-    if (Enemy* enemy = EnemyOf(other)) {
+    if (Enemy* enemy = Enemy::EnemyOf(other)) {
         enemy->canMove = true;
         std::erase_if(lsEnemy, [enemy](const engine::Ref<Enemy>& e) { return e.get() == enemy; });
     }

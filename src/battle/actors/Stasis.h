@@ -18,6 +18,10 @@ public:
     // attacks it suspended resume once the unit wakes.
     void SetSleeped(bool on) override;
 
+    void ShotTemplates(std::vector<const engine::Prefab*>& out) const override {
+        UnitAttack::ShotTemplates(out);
+        out.push_back(&BulletTrapKeep);
+    }
     engine::Prefab BulletTrapKeep;
     engine::Vector2 targetPoing;
 };

@@ -29,6 +29,10 @@ public:
     // Full: a chain bullet with Dmg and lightning damage Dmg over 5 enemies; else the standard shot.
     void ShootBulletAtk() override;
 
+    void ShotTemplates(std::vector<const engine::Prefab*>& out) const override {
+        UnitAttack::ShotTemplates(out);
+        out.push_back(&BulletContinuous);
+    }
     engine::Prefab BulletContinuous;
     int32_t countEnergy = 0;
     engine::Ref<engine::WorldText> txtCountEnergy;

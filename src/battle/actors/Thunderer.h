@@ -10,6 +10,10 @@ public:
     // A thunder chain with Dmg and LightningDmg over merge level + 1 enemies, then the after-shot step.
     void ShootBulletAtk() override;
 
+    void ShotTemplates(std::vector<const engine::Prefab*>& out) const override {
+        UnitAttack::ShotTemplates(out);
+        out.push_back(&BulletContinuousThunderer);
+    }
     engine::Prefab BulletContinuousThunderer;
 };
 

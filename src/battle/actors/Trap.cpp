@@ -21,13 +21,17 @@ void Trap::FixedUpdate() {
     if (CheckEndDuration()) DeActive();
 }
 
-std::vector<Enemy*> Trap::GetAreaToCollision() const {
+const std::vector<Enemy*>& Trap::GetAreaToCollision() {
     EnemyCollectionHandler* registry = nullptr;
     if (IsPlayer && GameCTRL::ins)
         registry = GameCTRL::ins->EnemyCollectionHandler.get();
     else if (!IsPlayer && OppCTRL::ins)
         registry = OppCTRL::ins->EnemyCollectionHandler.get();
-    return registry ? registry->GetEnemyInArea(transform().position(), Area) : std::vector<Enemy*>{};
+    if (registry)
+        registry->GetEnemyInArea(transform().position(), Area, area_);
+    else
+        area_.clear();
+    return area_;
 }
 
 bool Trap::CheckEndDuration() const { return trapDuration <= NodeTimeEnemy::Now(); }

@@ -11,6 +11,8 @@ class Enemy;
 
 class Trap : public engine::Behaviour {
 public:
+    // A pooled trap: its area list starts with room for a crowd.
+    Trap() { area_.reserve(kAreaRoom); }
     // Activates the trap for the side's enemies for `trapDuration` seconds.
     virtual void Init(bool isPlayer, float trapDuration);
     // trapDuration = real time now + seconds.
@@ -19,7 +21,8 @@ public:
     // Ends the trap once its time is over.
     void FixedUpdate() override;
     // The side's enemies within Area of the trap.
-    virtual std::vector<Enemy*> GetAreaToCollision() const;
+    // The list is the trap's own, refilled on every call.
+    virtual const std::vector<Enemy*>& GetAreaToCollision();
     virtual bool CheckEndDuration() const;
     virtual void DeActive();
     virtual void ResetTrap() {}
@@ -28,6 +31,10 @@ public:
     bool IsAction = false;
     float trapDuration = 0;  // the real time at which the trap ends
     float Area = 0.55f;
+
+private:
+    static constexpr size_t kAreaRoom = 32;
+    std::vector<Enemy*> area_;
 };
 
 }  // namespace game

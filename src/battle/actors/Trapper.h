@@ -22,6 +22,10 @@ public:
 
     static constexpr int kNets = 2;
 
+    void ShotTemplates(std::vector<const engine::Prefab*>& out) const override {
+        UnitAttack::ShotTemplates(out);
+        out.push_back(&BulletTrapTrapper);
+    }
     engine::Prefab BulletTrapTrapper;
     engine::Vector2 targetPoing;
 };

@@ -313,6 +313,26 @@ void UnitAttack::AffterShootBuuletAtk(Bullet* shot) {
     shot->canKillHit = CanKillHit();
 }
 
+void UnitAttack::ShotTemplates(std::vector<const engine::Prefab*>& out) const { out.push_back(&bullet); }
+
+void UnitAttack::PreparePools() {
+    ObjectPooler* pooler = ObjectPooler::ins;
+    if (!pooler) return;
+    ObjectPooler::Ahead ahead(*pooler);
+    std::vector<const engine::Prefab*> shots;
+    ShotTemplates(shots);
+    for (const engine::Prefab* shot : shots) {
+        if (!shot || !shot->valid()) continue;
+        const std::string& name = shot->name();
+        if (!pooler->IsHasKey(name) && !pooler->IsAhead(name)) ObjectPooler::CreateObjectPool(name, *shot, kBulletPoolSize);
+        for (engine::GameObject* copy : pooler->Ring(name))
+            if (Bullet* b = copy ? copy->GetComponent<Bullet>() : nullptr) {
+                b->PreparePools();
+                break;
+            }
+    }
+}
+
 engine::GameObject* UnitAttack::TakeBullet(const engine::Prefab& prefab) {
     if (!objectPooler) objectPooler = ObjectPooler::ins;
     ObjectPooler* pooler = objectPooler.get();

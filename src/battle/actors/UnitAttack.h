@@ -71,6 +71,11 @@ public:
         WrongBullet(*o);
         return nullptr;
     }
+    // The templates of the shots the kind fires: the standard bullet, then a kind's own.
+    virtual void ShotTemplates(std::vector<const engine::Prefab*>& out) const;
+    // Makes the pools of the kind's shots (as its first shots would) and those their ends take
+    // from; called on a template copy of each deck kind while the match loads.
+    void PreparePools();
     // Turns the body toward the current target.
     virtual void RotateToTarget();
     // One attack tick: aim, turn, attack clip, shot sound (player's side).

@@ -8,14 +8,6 @@
 
 namespace game {
 
-namespace {
-Enemy* EnemyOf(engine::Collider2D& other) {
-    engine::GameObject* o = other.gameObject();
-    if (!o || !(o->CompareTag("Enemy") || o->CompareTag("Boss"))) return nullptr;
-    return o->GetComponent<Enemy>();
-}
-}  // namespace
-
 void Venome::Init(const EffectRecordMap& metadata) {
     gameObject()->SetActive(true);
     dmg = EffectRecord::Int(metadata, "trapDmg");
@@ -47,14 +39,14 @@ bool Venome::isFindInList(const Enemy* enemy) const {
 }
 
 void Venome::OnTriggerEnter2D(engine::Collider2D& other) {
-    Enemy* enemy = EnemyOf(other);
+    Enemy* enemy = Enemy::EnemyOf(other);
     if (!enemy || isFindInList(enemy)) return;
     enemy->Hit(dmg);
     if (!enemy->IsDead) lsEnemy.emplace_back(enemy);
 }
 
 void Venome::OnTriggerExit2D(engine::Collider2D& other) {
-    if (Enemy* enemy = EnemyOf(other))
+    if (Enemy* enemy = Enemy::EnemyOf(other))
         std::erase_if(lsEnemy, [enemy](const engine::Ref<Enemy>& e) { return e.get() == enemy; });
 }
 
