@@ -193,20 +193,6 @@ void Reduce(u128& x, int& scale, int maxScale) {
     }
 }
 
-std::string U128ToString(u128 v) {
-    if (v == 0) return "0";
-    char buf[48];
-    int n = 0;
-    while (v) {
-        buf[n++] = static_cast<char>('0' + static_cast<int>(v % 10));
-        v /= 10;
-    }
-    std::string s(static_cast<size_t>(n), '0');
-    for (int i = 0; i < n; ++i) s[static_cast<size_t>(i)] = buf[n - 1 - i];
-    return s;
-}
-
-
 // |value| rounded once, half to even, to `digits` significant digits, or to scale 28 when those
 // digits reach past it. Trailing zeros go, at most digits - 1 of them: a value just below a power of
 // ten that rounds up to it keeps one ("0.010" for the float nearest 0.01), as the common decimal does.
@@ -354,19 +340,51 @@ Decimal Decimal::FromFloat(float value) { return FromBinary(static_cast<double>(
 
 Decimal Decimal::FromDouble(double value) { return FromBinary(value, 15); }
 
-std::string Decimal::ToString() const {
-    std::string digits = U128ToString(Mantissa());
-    if (scale_ > 0) {
-        if (digits.size() <= scale_) digits.insert(0, scale_ + 1 - digits.size(), '0');
-        digits.insert(digits.size() - scale_, 1, '.');
+namespace {
+
+// Room for the longest plain text: 29 mantissa digits, or "0." and 28 fraction digits, a sign
+// and the terminating zero.
+constexpr size_t kTextRoom = 48;
+
+// The plain text of mantissa x 10^-scale into `out`, zero-terminated; returns its length. The
+// number conversions read it from the stack, so they allocate nothing.
+size_t WriteText(u128 mantissa, unsigned scale, bool negative, char (&out)[kTextRoom]) {
+    char rev[kTextRoom];
+    size_t n = 0;
+    do {
+        rev[n++] = static_cast<char>('0' + static_cast<int>(mantissa % 10));
+        mantissa /= 10;
+    } while (mantissa);
+    while (n <= scale) rev[n++] = '0';  // at least one digit before the point
+    size_t len = 0;
+    if (negative) out[len++] = '-';
+    for (size_t i = n; i-- > 0;) {
+        out[len++] = rev[i];
+        if (i == scale && scale > 0) out[len++] = '.';
     }
-    if (IsNegative()) digits.insert(0, 1, '-');
-    return digits;
+    out[len] = '\0';
+    return len;
 }
 
-float Decimal::ToFloat() const { return std::strtof(ToString().c_str(), nullptr); }
+}  // namespace
 
-double Decimal::ToDouble() const { return std::strtod(ToString().c_str(), nullptr); }
+std::string Decimal::ToString() const {
+    char text[kTextRoom];
+    const size_t len = WriteText(Mantissa(), scale_, IsNegative(), text);
+    return std::string(text, len);
+}
+
+float Decimal::ToFloat() const {
+    char text[kTextRoom];
+    WriteText(Mantissa(), scale_, IsNegative(), text);
+    return std::strtof(text, nullptr);
+}
+
+double Decimal::ToDouble() const {
+    char text[kTextRoom];
+    WriteText(Mantissa(), scale_, IsNegative(), text);
+    return std::strtod(text, nullptr);
+}
 
 int64_t Decimal::ToInt64() const {
     u128 whole = Mantissa() / Pow10(scale_);
