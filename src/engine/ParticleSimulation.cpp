@@ -7,21 +7,14 @@
 
 namespace engine {
 
-void ParticleSimulation::Add(ParticleSystem* p) {
-    if (!p) return;
-    for (const auto& r : systems_)
-        if (r.get() == p) return;
-    systems_.emplace_back(p);
-}
+void ParticleSimulation::Add(ParticleSystem* p) { systems_.Add(p); }
 
-void ParticleSimulation::Remove(const ParticleSystem* p) {
-    systems_.erase(std::remove_if(systems_.begin(), systems_.end(),
-                                  [p](const Ref<ParticleSystem>& r) { return !r || r.get() == p; }),
-                   systems_.end());
-}
+void ParticleSimulation::Remove(const ParticleSystem* p) { systems_.Remove(p); }
 
 void ParticleSimulation::OnUpdate() {
-    walk_.assign(systems_.begin(), systems_.end());  // stop callbacks may change the list
+    walk_.clear();  // stop callbacks may change the list
+    for (const auto& e : systems_.entries())
+        if (e.ref) walk_.push_back(e.ref);
     for (const auto& r : walk_) {
         ParticleSystem* p = r.get();
         if (!p || !p->isActiveAndEnabled()) continue;

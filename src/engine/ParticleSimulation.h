@@ -3,21 +3,21 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/ParticleSystem.h"
 #include "engine/SceneSystem.h"
+#include "engine/SlotList.h"
 
 namespace engine {
-
-class ParticleSystem;
 
 class ParticleSimulation : public SceneSystem {
 public:
     void Add(ParticleSystem* p);
     void Remove(const ParticleSystem* p);
     void OnUpdate() override;
-    void OnSceneCleared() override { systems_.clear(); }
+    void OnSceneCleared() override { systems_.Clear(); }
 
 private:
-    std::vector<Ref<ParticleSystem>> systems_;
+    SlotList<ParticleSystem, &ParticleSystem::simSlot_> systems_;
     std::vector<Ref<ParticleSystem>> walk_;  // the frame's copy, kept to reuse its storage
 };
 

@@ -86,6 +86,8 @@ public:
     void OnDestroy() override;
 
 private:
+    friend class ParticleSimulation;
+    ListSlot simSlot_;  // its place in the scene's particle simulation
     void Emit(int count);
     void FinishIfDone();
 

@@ -19,18 +19,10 @@ float SortZ(const Renderer& r) {
 }  // namespace
 
 void RenderList::Add(Renderer* r) {
-    if (!r) return;
-    for (const auto& e : renderers_)
-        if (e.get() == r) return;
-    r->listSerial_ = nextSerial_++;
-    renderers_.emplace_back(r);
+    if (renderers_.Add(r)) r->listSerial_ = nextSerial_++;
 }
 
-void RenderList::Remove(const Renderer* r) {
-    renderers_.erase(std::remove_if(renderers_.begin(), renderers_.end(),
-                                    [r](const Ref<Renderer>& e) { return !e || e.get() == r; }),
-                     renderers_.end());
-}
+void RenderList::Remove(const Renderer* r) { renderers_.Remove(r); }
 
 bool RenderList::DrawsBefore(const Renderer& a, const Renderer& b) {
     int la = SortingLayer::GetLayerValueFromName(a.sortingLayerName());
@@ -51,8 +43,8 @@ std::vector<Renderer*> RenderList::Sorted() const {
 void RenderList::Sorted(std::vector<Renderer*>& out) const {
     std::vector<Keyed>& keyed = keyed_;
     keyed.clear();
-    for (const auto& e : renderers_)
-        if (Renderer* r = e.get(); r && r->isActiveAndEnabled())
+    for (const auto& e : renderers_.entries())
+        if (Renderer* r = e.ref.get(); r && r->isActiveAndEnabled())
             keyed.push_back({SortingLayer::GetLayerValueFromName(r->sortingLayerName()), r->sortingOrder(),
                              SortZ(*r), r->listSerial(), r});
     std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/Renderer.h"
 #include "engine/SceneSystem.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ public:
     // The same into `out` (its storage is reused, so a frame does not allocate).
     void Sorted(std::vector<Renderer*>& out) const;
     size_t size() const { return renderers_.size(); }
-    void OnSceneCleared() override { renderers_.clear(); }
+    void OnSceneCleared() override { renderers_.Clear(); }
 
     // True when a draws behind b.
     static bool DrawsBefore(const Renderer& a, const Renderer& b);
@@ -33,7 +34,7 @@ private:
         uint64_t serial;
         Renderer* r;
     };
-    std::vector<Ref<Renderer>> renderers_;
+    SlotList<Renderer, &Renderer::renderSlot_> renderers_;
     mutable std::vector<Keyed> keyed_;
     uint64_t nextSerial_ = 1;
 };

@@ -7,6 +7,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Material.h"
+#include "engine/SlotList.h"
 
 namespace engine {
 
@@ -40,6 +41,7 @@ private:
     int sortingOrder_ = 0;
     MaterialPtr material_ = Material::Default();
     uint64_t listSerial_ = 0;
+    ListSlot renderSlot_;  // its place in the scene's render list
 };
 
 }  // namespace engine

@@ -272,8 +272,11 @@ void RoutineScheduler::Tick(WaitKind phase) {
     ids.swap(tickIds_);
     ids.clear();
     for (const Task& t : tasks_) ids.push_back(t.id);
-    for (uint64_t id : ids) {
-        const Task* t = Find(id);
+    // Between purges tasks only join at the end, so a task is normally still at the place it had
+    // when the list was taken; the index is asked only when it is not.
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const uint64_t id = ids[i];
+        const Task* t = i < tasks_.size() && tasks_[i].id == id ? &tasks_[i] : Find(id);
         if (t && Ready(*t, phase)) Resume(id);
     }
     ids.clear();

@@ -88,6 +88,28 @@ TEST(RenderListTest, OnlyEnabledRenderersOnActiveObjectsAreListed) {
     EXPECT_EQ(Names(list.Sorted()), (std::vector<std::string>{"a"}));
 }
 
+// Pooled objects go on and off by the hundred: the list keeps its count and the draw order (equal
+// keys by the time each renderer was last listed) through holes, re-listing and squeezing, and a
+// copy of a listed renderer is a renderer of its own.
+TEST(RenderListTest, SwitchingRenderersOnAndOffKeepsTheCountAndTheOrderOfListing) {
+    Scene scene;
+    std::vector<SpriteRenderer*> r;
+    for (int i = 0; i < 8; ++i) r.push_back(scene.CreateObject("r" + std::to_string(i))->AddComponent<SpriteRenderer>());
+    auto& list = scene.GetSystem<RenderList>();
+    for (int i : {1, 3, 4, 6, 7}) r[static_cast<size_t>(i)]->gameObject()->SetActive(false);  // more holes than parts
+    EXPECT_EQ(list.size(), 3u);
+    EXPECT_EQ(Names(list.Sorted()), (std::vector<std::string>{"r0", "r2", "r5"}));
+    r[6]->gameObject()->SetActive(true);
+    r[1]->gameObject()->SetActive(true);
+    r[1]->gameObject()->SetActive(true);  // listed once
+    EXPECT_EQ(list.size(), 5u);
+    EXPECT_EQ(Names(list.Sorted()), (std::vector<std::string>{"r0", "r2", "r5", "r6", "r1"}));
+    GameObject* copy = Instantiate(*r[0]->gameObject());
+    EXPECT_EQ(list.size(), 6u);
+    r[0]->gameObject()->SetActive(false);
+    EXPECT_EQ(Names(list.Sorted()), (std::vector<std::string>{"r2", "r5", "r6", "r1", copy->name()}));
+}
+
 TEST(RenderListTest, UnknownLayersDrawAsDefaultAndAreReportedOnce) {
     Scene scene;
     LayersScope layers;
