@@ -135,6 +135,7 @@ void RoutineScheduler::Resume(uint64_t id) {
     t = Find(id);  // the list may have grown
     if (!t) return;
     t->running = false;
+    if (!h.done()) t->wait = h.promise().wait;
     if (h.done()) {
         if (h.promise().error) {
             std::string who = t->owner ? t->owner->gameObject()->name() : std::string("?");
@@ -204,6 +205,8 @@ size_t RoutineScheduler::Count() const {
 
 bool RoutineScheduler::Ready(const Task& t, WaitKind phase) const {
     if (t.finished || t.running || !t.handle) return false;
+    const bool framePhase = t.wait == WaitKind::FixedStep || t.wait == WaitKind::EndOfFrame;
+    if (phase == WaitKind::NextFrame ? framePhase : t.wait != phase) return false;
     const auto& p = t.handle.promise();
     switch (p.wait) {
         case WaitKind::NextFrame: return phase == WaitKind::NextFrame && Time::frameCount() > p.startFrame;

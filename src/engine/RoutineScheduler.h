@@ -44,6 +44,9 @@ private:
         uint64_t child = 0;  // the routine this one started last by awaiting it
         bool finished = false;
         bool running = false;
+        // What the routine waits for, as its last suspension left it (the ticks look no further
+        // for a task whose wait is of another phase).
+        WaitKind wait = WaitKind::None;
     };
     Task* Find(uint64_t id);
     const Task* Find(uint64_t id) const;
