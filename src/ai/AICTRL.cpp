@@ -37,6 +37,9 @@ engine::detail::WaitAwaiter WaitBetween(float a, float b) { return engine::WaitF
 
 constexpr float kBossWalkForHero = 10;
 constexpr int32_t kEnemiesForHero = 10;
+// A board's cells, and the most merge pairs its units make (every ordered pair).
+constexpr size_t kBoardCells = 15;
+constexpr size_t kMostPairs = kBoardCells * (kBoardCells - 1);
 }  // namespace
 
 AICTRL::AICTRL() = default;
@@ -74,6 +77,11 @@ void AICTRL::Init(bool canRun) {
     LinkReferences();
     IsRunBot = canRun;
     if (!canRun) return;
+    // Room for the busiest board, so that scoring merges in the match takes nothing from the heap.
+    liveUnits.reserve(kBoardCells);
+    mergeCandidates.reserve(kMostPairs);
+    keeperPairs.reserve(kMostPairs);
+    taskPool.Reserve(kMostPairs);
     StickerInit();
     unitCollectionAttacker.reset();
     unitCollectionDeck.reset();
@@ -144,7 +152,7 @@ engine::Routine AICTRL::StartAi() {
     co_await WaitBetween(0, 3);
     for (int i = 0; i < COUNT_SPAWN_UNIT; ++i) {
         co_await WaitBetween(0.2f, 0.8f);
-        Run(std::make_shared<Task>(AiTask::spown));
+        Run(taskPool.Take(Task(AiTask::spown)));
     }
     while (true) {
         if (IsEndGame()) co_return;
@@ -174,7 +182,7 @@ engine::Routine AICTRL::AI_SpawnFirstUnits() {
     co_await WaitBetween(0, 3);
     for (int i = 0; i < COUNT_SPAWN_UNIT; ++i) {
         co_await WaitBetween(0.2f, 0.8f);
-        Run(std::make_shared<Task>(AiTask::spown));
+        Run(taskPool.Take(Task(AiTask::spown)));
     }
 }
 
@@ -307,7 +315,7 @@ std::shared_ptr<Task> AICTRL::CalcHero() {
     } else if (!enemyAttackCtrl || enemyAttackCtrl->GetCountEnemy(false) <= kEnemiesForHero) {
         return nullptr;
     }
-    return std::make_shared<Task>(AiTask::powerHero);
+    return taskPool.Take(Task(AiTask::powerHero));
 }
 
 // ---- Hooks of the emote controller and the hero ---------------------------------------------------------

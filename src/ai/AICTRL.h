@@ -20,6 +20,7 @@
 #include "ai/NodeAIData.h"
 #include "ai/StikerUsePersonality.h"
 #include "ai/Task.h"
+#include "ai/TaskPool.h"
 #include "ai/UnitInfo.h"
 #include "battle/UnitGameController.h"
 #include "data/TypeUnitGamePlay.h"
@@ -115,6 +116,8 @@ public:
     // Every pair of the bot's units that may merge, in list order (a pair that may merge either
     // way twice). With `isAbility` only portal keepers paired with units of other kinds, unchecked.
     TaskList Possible_Merge(bool isAbility, bool withDesirability);
+    // The same appended to a list the caller keeps.
+    void Possible_Merge(bool isAbility, bool withDesirability, TaskList& out);
     // The base desirability of moving `Selected` (ToMerge is not read).
     float DesirabilityMerge(const Unit* Selected, const Unit* ToMerge = nullptr);
     // The merge threshold: the smaller of the damage term and the free-cell term (halved at noob
@@ -172,6 +175,8 @@ public:
     // Real time before which the portal keeper's Monk search is not repeated.
     float lastCheckMonk = 0;
     ChanceAiTask chanceAiTask;  // never filled or drawn from
+    // Every task this bot and its hard strategy decide on comes from here.
+    TaskPool taskPool;
 
     engine::Ref<game::FuzzyHandler> fuzzyHandler;
     engine::Ref<game::AIStratejyAttack> AIStratejyAttack;
@@ -228,13 +233,24 @@ private:
     // The clamp bounds of the damage ratio; 0.5 and 2 when the tuning gives them inverted.
     std::pair<float, float> ClampBounds() const;
     float RoleFactor(UnitName kind, bool crit) const;
+    // The units on the side cells of a cell, in the board's neighbour order (at most four).
+    struct SideUnits {
+        Unit* unit[4] = {};
+        size_t count = 0;
+        Unit* const* begin() const { return unit; }
+        Unit* const* end() const { return unit + count; }
+    };
     // The units beside a unit's cell on the bot's board, and how many side cells it has.
-    std::vector<Unit*> Beside(const Unit* unit) const;
+    SideUnits Beside(const Unit* unit) const;
     size_t SideCellCount(const Unit* unit) const;
     bool DeckHas(UnitName kind) const;
     void ShowDebug(bool on);
 
     engine::Coroutine decisionRoutine;
+    // Kept between decisions so that scoring the merges makes nothing on the heap.
+    TaskList mergeCandidates;
+    TaskList keeperPairs;
+    std::vector<Unit*> liveUnits;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "battle/GameCTRL.h"
 #include "battle/OppCTRL.h"
 #include "battle/Unit.h"
+#include "battle/UnitGameController.h"
 #include "battle/WaveCTRL.h"
 #include "engine/Log.h"
 #include "shell/LogAI.h"
@@ -31,7 +32,10 @@ bool IsKeeper(const Unit* u) { return u->UnitName() == UnitName::portalKeeper; }
 
 std::shared_ptr<Task> AICTRL::CalcMerge() {
     const float tu = Tu_Culc();
-    TaskList candidates = Possible_Merge(false, true);
+    // The kept list is empty between decisions: its tasks go back to the pool then.
+    TaskList& candidates = mergeCandidates;
+    candidates.clear();
+    Possible_Merge(false, true, candidates);
     if (difficulty == Difficulty::normal || difficulty == Difficulty::hard) {
         CalcPriorityMerge(candidates);
         DicDesirbilityMerge(candidates);
@@ -43,12 +47,20 @@ std::shared_ptr<Task> AICTRL::CalcMerge() {
         logAI->SetCulcTU(tu);
         logAI->SetDesirbility(candidates.front()->desirbility);
     }
-    return tu <= candidates.front()->desirbility ? candidates.front() : nullptr;
+    std::shared_ptr<Task> chosen = tu <= candidates.front()->desirbility ? candidates.front() : nullptr;
+    candidates.clear();
+    return chosen;
 }
 
 AICTRL::TaskList AICTRL::Possible_Merge(bool isAbility, bool withDesirability) {
     TaskList out;
-    const std::vector<Unit*> units = LiveUnits(BotUnits());
+    Possible_Merge(isAbility, withDesirability, out);
+    return out;
+}
+
+void AICTRL::Possible_Merge(bool isAbility, bool withDesirability, TaskList& out) {
+    LiveUnits(BotUnits(), liveUnits);
+    const std::vector<Unit*>& units = liveUnits;
     for (size_t i = 0; i < units.size(); ++i) {
         Unit* a = units[i];
         if (!a) continue;
@@ -56,7 +68,7 @@ AICTRL::TaskList AICTRL::Possible_Merge(bool isAbility, bool withDesirability) {
             Unit* b = units[j];
             if (j == i || !b) continue;
             if (isAbility) {
-                if (IsKeeper(a) && !IsKeeper(b)) out.push_back(std::make_shared<Task>(AiTask::merge, a, b, DesirabilityMerge(a)));
+                if (IsKeeper(a) && !IsKeeper(b)) out.push_back(taskPool.Take(Task(AiTask::merge, a, b, DesirabilityMerge(a))));
                 continue;
             }
             if (IsKeeper(a) != IsKeeper(b)) continue;
@@ -71,11 +83,10 @@ AICTRL::TaskList AICTRL::Possible_Merge(bool isAbility, bool withDesirability) {
             } else {
                 continue;
             }
-            out.push_back(std::make_shared<Task>(AiTask::merge, first, second,
-                                                 withDesirability ? DesirabilityMerge(first) : 0.0f));
+            out.push_back(taskPool.Take(Task(AiTask::merge, first, second,
+                                             withDesirability ? DesirabilityMerge(first) : 0.0f)));
         }
     }
-    return out;
 }
 
 float AICTRL::DesirabilityMerge(const Unit* Selected, const Unit* /*ToMerge*/) {
@@ -98,7 +109,8 @@ float AICTRL::RoleFactor(UnitName kind, bool crit) const {
         auto it = map->find(kind);
         if (it != map->end()) return it->second;
     }
-    engine::Log::Debug("AICTRL: no role factor for " + std::to_string(static_cast<int>(kind)));
+    if (engine::Log::DebugEnabled())
+        engine::Log::Debug("AICTRL: no role factor for " + std::to_string(static_cast<int>(kind)));
     return 1;
 }
 

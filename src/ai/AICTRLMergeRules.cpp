@@ -35,20 +35,50 @@ bool Buffed(const Unit* u) { return u->CurrentCell && !u->CurrentCell->baseEffec
 int Row(int cell) { return cell % 3; }
 int CellOf(const Unit* u) { return u && u->CurrentCell ? u->CurrentCell->GetNum() : -1; }
 bool Odd(int32_t n) { return CoreUnitData::IsActivePyrotechnic(n); }
+
+// Calls `visit` with the numbers of a cell's side neighbours on a 5x3 board, as the board orders
+// them: in its row first, then in its column.
+template <class Visit>
+void ForEachSideNumber(int n, Visit&& visit) {
+    if (n < 1 || n > 15) return;
+    if (n % 3 != 1) visit(n - 1);
+    if (n % 3 != 0) visit(n + 1);
+    if (n <= 12) visit(n + 3);
+    if (n > 3) visit(n - 3);
+}
+
+// A unit of a buffer kind stands on a neighbour cell of the cell.
+bool BufferBeside(const Cell& cell) {
+    for (const engine::Ref<Cell>& c : cell.CellInSildeCollection)
+        if (const Cell* side = c.get())
+            if (dynamic_cast<const UnitBuf*>(side->MyUnit())) return true;
+    return false;
+}
 }  // namespace
 
 // ---- Supporting queries -------------------------------------------------------------------------------
 
-std::vector<Unit*> AICTRL::Beside(const Unit* unit) const {
+AICTRL::SideUnits AICTRL::Beside(const Unit* unit) const {
+    SideUnits out;
     OppCTRL* opp = oppCTRL.get();
-    if (!unit || !unit->CurrentCell || !opp || !opp->_CellCTRL) return {};
-    return opp->_CellCTRL->GetUnitInSide(unit->CurrentCell.get());
+    if (!unit || !unit->CurrentCell || !opp || !opp->_CellCTRL) return out;
+    const CellCTRL& board = *opp->_CellCTRL;
+    ForEachSideNumber(unit->CurrentCell->GetNum(), [&](int n) {
+        if (Cell* side = board.GetCell(n))
+            if (Unit* u = side->MyUnit()) out.unit[out.count++] = u;
+    });
+    return out;
 }
 
 size_t AICTRL::SideCellCount(const Unit* unit) const {
     OppCTRL* opp = oppCTRL.get();
     if (!unit || !unit->CurrentCell || !opp || !opp->_CellCTRL) return 0;
-    return opp->_CellCTRL->GetSideCell(unit->CurrentCell.get()).size();
+    const CellCTRL& board = *opp->_CellCTRL;
+    size_t count = 0;
+    ForEachSideNumber(unit->CurrentCell->GetNum(), [&](int n) {
+        if (board.GetCell(n)) ++count;
+    });
+    return count;
 }
 
 Unit* AICTRL::GetUnit(int numCell) const { return oppCTRL ? oppCTRL->FindUnit(numCell) : nullptr; }
@@ -67,8 +97,8 @@ std::vector<Unit*> AICTRL::GetWithTypeUnitCollection(UnitName unitName) const {
 
 bool AICTRL::HasOneMoreRankMerge(UnitName unitName, int32_t currentLvlMerge) const {
     auto oneAbove = [&](UnitName kind) {
-        for (const Unit* u : GetWithTypeUnitCollection(kind))
-            if (u->lvlMerge == currentLvlMerge + 1) return true;
+        for (const engine::Ref<Unit>& ref : BotUnits())
+            if (const Unit* u = ref.get(); Is(u, kind) && u->lvlMerge == currentLvlMerge + 1) return true;
         return false;
     };
     if (DeckHas(U::Mime) && oneAbove(U::Mime)) return true;
@@ -119,8 +149,8 @@ void AICTRL::CalcPriorityMerge(TaskList& task) {
             case U::Hex: {
                 // The buffer rule: F holds when no unit beside either of the pair attacks.
                 const bool drum = a->UnitName() == U::drum;
-                const std::vector<Unit*> besideA = Beside(a);
-                const std::vector<Unit*> besideB = Beside(b);
+                const SideUnits besideA = Beside(a);
+                const SideUnits besideB = Beside(b);
                 const bool quietB = std::none_of(besideB.begin(), besideB.end(), Attacker);
                 const bool f = quietB && std::none_of(besideA.begin(), besideA.end(), Attacker);
                 if (f && n > (drum ? 3 : 2)) d += drum ? 15 + 50 * n : 55;
@@ -217,7 +247,7 @@ void AICTRL::CalcPriorityMerge(TaskList& task) {
             const int e = oppCTRL->_CellCTRL->CheckUnitTypeInSide(b->CurrentCell.get(), U::engineer);
             if (e != 0) d += e + 10;
         }
-        const std::vector<Unit*> besideB = Beside(b);
+        const SideUnits besideB = Beside(b);
         if (std::any_of(besideB.begin(), besideB.end(), [](const Unit* u) { return Is(u, U::Tesla); })) {
             const auto k = std::count_if(besideB.begin(), besideB.end(),
                                          [](const Unit* u) { return Is(u, U::Tesla) && !u->IsActiveAbility; });
@@ -250,7 +280,7 @@ void AICTRL::DicDesirbilityMerge(TaskList& task) {
         }
 
         if (a->IsBuffer && IsBufferKind(a)) {
-            const std::vector<Unit*> besideA = Beside(a);
+            const SideUnits besideA = Beside(a);
             if (std::any_of(besideA.begin(), besideA.end(), Attacker)) d -= 10;
             if (Is(a, U::Ninja) || Is(b, U::Ninja)) {
                 if (activeA && activeB)
@@ -259,7 +289,7 @@ void AICTRL::DicDesirbilityMerge(TaskList& task) {
                     d -= 15;
             }
             if (IsBufferKind(b)) {
-                const std::vector<Unit*> besideB = Beside(b);
+                const SideUnits besideB = Beside(b);
                 if (std::any_of(besideB.begin(), besideB.end(), Attacker)) d -= 10;
             }
         }
@@ -324,7 +354,9 @@ void AICTRL::DicDesirbilityMerge(TaskList& task) {
 
 void AICTRL::PortalKeeper(TaskList& task) {
     if (!DeckHas(U::portalKeeper)) return;
-    const TaskList pairs = Possible_Merge(true, true);
+    TaskList& pairs = keeperPairs;
+    pairs.clear();
+    Possible_Merge(true, true, pairs);
     std::shared_ptr<Task> favoured;
     for (const std::shared_ptr<Task>& pair : pairs) {
         Unit* p = pair->id.get();
@@ -333,7 +365,7 @@ void AICTRL::PortalKeeper(TaskList& task) {
         float bonus = 0;
 
         if (Is(b, U::engineer)) {
-            const std::vector<Unit*> besideP = Beside(p);
+            const SideUnits besideP = Beside(p);
             if (p->CurrentCell->IsSide(U::engineer)) {
                 for (const Unit* e : besideP)
                     if (Is(e, U::engineer) && e->CountConnect > b->CountConnect) bonus += 80;
@@ -381,9 +413,7 @@ void AICTRL::PortalKeeper(TaskList& task) {
             }
         }
 
-        const std::vector<Unit*> buffersP = p->CurrentCell->GetUnitsInSide<UnitBuf>();
-        const std::vector<Unit*> buffersB = b->CurrentCell->GetUnitsInSide<UnitBuf>();
-        if (!buffersP.empty() && buffersB.empty() && !b->IsBuffer) {
+        if (BufferBeside(*p->CurrentCell) && !BufferBeside(*b->CurrentCell) && !b->IsBuffer) {
             const Unit* favouredKeeper = favoured ? favoured->id.get() : nullptr;
             if (!favoured || (favouredKeeper && favouredKeeper->DPS() < b->DPS())) favoured = pair;
             if (Is(b, U::Ninja)) bonus += 50;
@@ -394,6 +424,7 @@ void AICTRL::PortalKeeper(TaskList& task) {
             task.push_back(pair);
         }
     }
+    pairs.clear();
     if (favoured) {
         favoured->desirbility += 100;
         task.push_back(favoured);

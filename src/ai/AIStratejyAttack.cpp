@@ -147,7 +147,7 @@ engine::Routine AIStratejyAttack::Wave1Cycle() {
 
 engine::Routine AIStratejyAttack::SpawnState() {
     if (!AICTRL) co_return;
-    AICTRL->Run(std::make_shared<Task>(AiTask::spown, GetWeightlyRandomUnitToSpawn()));
+    AICTRL->Run(AICTRL->taskPool.Take(Task(AiTask::spown, GetWeightlyRandomUnitToSpawn())));
     StartCoroutine(AICycle());
     co_return;
 }
@@ -163,7 +163,7 @@ engine::Routine AIStratejyAttack::PowerupState(int32_t targetLevel) {
                 break;
             }
     }
-    if (kind != UnitName::None) AICTRL->Run(std::make_shared<Task>(AiTask::lvlup, kind));
+    if (kind != UnitName::None) AICTRL->Run(AICTRL->taskPool.Take(Task(AiTask::lvlup, kind)));
 }
 
 engine::Routine AIStratejyAttack::MergeState(int32_t targetLevel) {

@@ -10,6 +10,8 @@
 #include "battle/GameCTRL.h"
 #include "battle/OppCTRL.h"
 #include "battle/Unit.h"
+#include "battle/UnitCreator.h"
+#include "battle/UnitGameController.h"
 #include "battle/UnitManaPower.h"
 #include "battle/WaveCTRL.h"
 #include "battle/actors/EnemyAttackCtrl.h"
@@ -35,6 +37,23 @@ bool IsTopClass(Membership m) {
 }
 
 constexpr int kDeckPositions = 5;
+
+// The side's unit list (units being destroyed included); null without one.
+const UnitList* BotUnits(const OppCTRL* opp) {
+    if (!opp || !opp->UnitCreator || !opp->UnitCreator->UnitGameController ||
+        !opp->UnitCreator->UnitGameController->UnitCollection)
+        return nullptr;
+    return opp->UnitCreator->UnitGameController->UnitCollection.get();
+}
+
+// The units of the list that still exist.
+int32_t LiveCount(const UnitList* units) {
+    int32_t count = 0;
+    if (units)
+        for (const engine::Ref<Unit>& ref : *units)
+            if (ref.get()) ++count;
+    return count;
+}
 }  // namespace
 
 void FuzzyHandler::Start() { Link(); }
@@ -48,6 +67,8 @@ void FuzzyHandler::Link() {
 void FuzzyHandler::SetRuls(std::vector<FuzzyRule> spawn, std::vector<FuzzyRule> powerup) {
     rulsSpawn = std::move(spawn);
     rulsPowerup = std::move(powerup);
+    // A decision and the one before it, should a caller still hold that.
+    taskPool.Reserve(2);
 }
 
 // ---- Curves -------------------------------------------------------------------------------------------
@@ -93,7 +114,7 @@ float FuzzyHandler::GetTypeFuzzy(Membership membership, float value) const {
 
 // ---- Scoring ------------------------------------------------------------------------------------------
 
-float FuzzyHandler::GetRuleValue(const FuzzyRule& rul, const std::vector<int32_t>& value) const {
+float FuzzyHandler::GetRuleValue(const FuzzyRule& rul, std::span<const int32_t> value) const {
     const size_t n = std::min(rul.ifs.size(), value.size());
     if (rul.op == game::Operator::And) {
         float v = 1;
@@ -105,7 +126,7 @@ float FuzzyHandler::GetRuleValue(const FuzzyRule& rul, const std::vector<int32_t
     return v;
 }
 
-float FuzzyHandler::GetDisirebility(const std::vector<FuzzyRule>& ruls, const std::vector<int32_t>& lsValue) const {
+float FuzzyHandler::GetDisirebility(const std::vector<FuzzyRule>& ruls, std::span<const int32_t> lsValue) const {
     float a = 0, b = 0, c = 0;
     for (const FuzzyRule& rule : ruls) {
         const float v = GetRuleValue(rule, lsValue);
@@ -125,9 +146,9 @@ void FuzzyHandler::Priority(int32_t /*needMana*/, UnitName unitName, float& d) c
     switch (unitName) {
         case UnitName::Tesla: {
             int active = 0;
-            if (opp)
-                for (Unit* u : opp->unitInstantiate())
-                    if (u && u->IsActiveAbility) ++active;
+            if (const UnitList* units = BotUnits(opp))
+                for (const engine::Ref<Unit>& ref : *units)
+                    if (const Unit* u = ref.get(); u && u->IsActiveAbility) ++active;
             d += 25.0f * static_cast<float>(active);
             break;
         }
@@ -176,10 +197,11 @@ std::shared_ptr<Task> FuzzyHandler::MakeDisirebility() {
     float s = 0;
     const int32_t price = opp->GetEnergyNeedSpawn();
     if (mana >= price) {
-        const int32_t u = static_cast<int32_t>(opp->unitInstantiate().size());
+        const int32_t u = LiveCount(BotUnits(opp));
         const int32_t e = enemyAttackCtrl ? enemyAttackCtrl->GetCountEnemy(false) : 0;
         const int32_t m = ManaRatio(mana, price);
-        s = GetDisirebility(rulsSpawn, {u, e, m});
+        const int32_t inputs[] = {u, e, m};
+        s = GetDisirebility(rulsSpawn, inputs);
         if (debug)
             bot->logAI->SetSpawn("CU: " + std::to_string(u) + "\nCE: " + std::to_string(e) + "\nMN: " + std::to_string(m),
                                  "DIS: " + LogAI::N2(s));
@@ -204,7 +226,8 @@ std::shared_ptr<Task> FuzzyHandler::MakeDisirebility() {
         int32_t ratio = 0;
         if (cost) {
             ratio = ManaRatio(mana, *cost);
-            d = GetDisirebility(rulsPowerup, {n, ratio});
+            const int32_t inputs[] = {n, ratio};
+            d = GetDisirebility(rulsPowerup, inputs);
         } else if (!dynamic_cast<UnitManaPower*>(opp->GetCardMana(k))) {
             continue;
         }
@@ -223,8 +246,8 @@ std::shared_ptr<Task> FuzzyHandler::MakeDisirebility() {
                                   "DIS: " + LogAI::N2(p));
 
     const float f = GetDecTask();
-    if (chosen != UnitName::None && p >= KEY_POWERUP * f && p > s) return std::make_shared<Task>(AiTask::lvlup, chosen);
-    if (s >= KEY_SPAWN / f) return std::make_shared<Task>(AiTask::spown);
+    if (chosen != UnitName::None && p >= KEY_POWERUP * f && p > s) return taskPool.Take(Task(AiTask::lvlup, chosen));
+    if (s >= KEY_SPAWN / f) return taskPool.Take(Task(AiTask::spown));
     return nullptr;
 }
 

@@ -7,11 +7,13 @@
 // thresholds tighten and loosen while the Tribunal boss is near.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "ai/FuzzyRule.h"
 #include "ai/Membership.h"
 #include "ai/Task.h"
+#include "ai/TaskPool.h"
 #include "data/UnitName.h"
 #include "engine/AnimationCurve.h"
 #include "engine/Behaviour.h"
@@ -43,10 +45,16 @@ public:
     std::shared_ptr<Task> MakeDisirebility();
     // (87.5 a + 50 b + 12.5 c) / 150 with a, b, c the strongest rule of outcome VeryGood, Good,
     // Bad (0 when no rule has it).
-    float GetDisirebility(const std::vector<FuzzyRule>& ruls, const std::vector<int32_t>& lsValue) const;
+    float GetDisirebility(const std::vector<FuzzyRule>& ruls, const std::vector<int32_t>& lsValue) const {
+        return GetDisirebility(ruls, std::span<const int32_t>(lsValue));
+    }
+    float GetDisirebility(const std::vector<FuzzyRule>& ruls, std::span<const int32_t> lsValue) const;
     // The i-th class of the rule on the i-th input: the smallest degree for And (1 without
     // classes), the largest for Or (0 without classes).
-    float GetRuleValue(const FuzzyRule& rul, const std::vector<int32_t>& value) const;
+    float GetRuleValue(const FuzzyRule& rul, const std::vector<int32_t>& value) const {
+        return GetRuleValue(rul, std::span<const int32_t>(value));
+    }
+    float GetRuleValue(const FuzzyRule& rul, std::span<const int32_t> value) const;
     // The class's curve at the input; for the top classes an input at or past the last key gives
     // the last key's value.
     float GetTypeFuzzy(Membership membership, float value) const;
@@ -79,6 +87,8 @@ public:
 
 private:
     void Link();
+    // The decisions handed out, reused once their holders let them go.
+    TaskPool taskPool;
     // The class's curve; null for a value outside the twelve.
     const engine::AnimationCurve* CurveOf(Membership membership) const;
 };
