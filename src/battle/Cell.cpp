@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefab.h"
+#include "engine/Scene.h"
 
 namespace game {
 
@@ -27,6 +28,10 @@ void Cell::Awake() { particleController = ParticleController::Instance; }
 EffectGamePlay* Cell::FindOrCreateEffect(EffectOnCell kind) {
     auto it = effectCollection.find(kind);
     if (it != effectCollection.end() && it->second) return it->second.get();
+    if (EffectGamePlay* effect = TakePrepared(kind)) {
+        effectCollection[kind] = effect;
+        return effect;
+    }
     if (!particleController) return nullptr;
     const engine::Prefab* tpl = particleController->GetEffect(kind);
     if (!tpl || !tpl->valid()) return nullptr;
@@ -40,6 +45,41 @@ EffectGamePlay* Cell::FindOrCreateEffect(EffectOnCell kind) {
         return nullptr;
     }
     effectCollection[kind] = effect;
+    return effect;
+}
+
+static_assert(Cell::kEffectKinds == EnumInfo<EffectOnCell>::members.size(), "one prepared copy per effect kind");
+
+void Cell::PrepareEffects(engine::Transform& store) {
+    if (!particleController) return;
+    for (size_t i = 0; i < kEffectKinds; ++i) {
+        const auto kind = static_cast<EffectOnCell>(i);
+        if (prepared_[i] || effectCollection.count(kind)) continue;
+        const engine::Prefab* tpl = particleController->GetEffect(kind);
+        if (!tpl || !tpl->valid()) continue;
+        engine::GameObject* copy = tpl->Instantiate(&store);
+        if (!copy) continue;
+        // A copy the template leaves active has woken already: it would not be built as now.
+        auto* effect = copy->GetComponent<EffectGamePlay>();
+        if (!effect || copy->activeSelf()) {
+            engine::Destroy(copy);
+            continue;
+        }
+        prepared_[i] = effect;
+    }
+}
+
+EffectGamePlay* Cell::TakePrepared(EffectOnCell kind) {
+    const auto i = static_cast<size_t>(kind);
+    if (i >= kEffectKinds || !prepared_[i]) return nullptr;
+    EffectGamePlay* effect = prepared_[i].get();
+    prepared_[i] = nullptr;
+    engine::GameObject* copy = effect->gameObject();
+    if (!copy || copy->destroyPending() || copy->activeSelf()) return nullptr;
+    copy->transform().SetParent(&transform(), false);
+    copy->transform().SetLocalPosition({0, 0, 0});
+    // Behind every component made so far in the frame order, where a copy built now would run.
+    if (engine::Scene* scene = engine::Scene::Current()) scene->Renew(*copy);
     return effect;
 }
 
@@ -157,9 +197,20 @@ std::vector<Cell*> Cell::Sides() const {
 Unit* Cell::NeighbourUnit(const Cell* c) const { return c ? c->myUnit.get() : nullptr; }
 
 void Cell::UnitAction(ActionCell action) {
-    // A copy: a neighbour's reaction may change this cell's state.
-    for (Cell* c : Sides())
-        if (Unit* u = NeighbourUnit(c)) u->ActionInSild(action);
+    // A copy (a neighbour's reaction may change this cell's state), on the stack: a cell has at
+    // most four neighbours, and this runs at every spawn, merge and removal.
+    constexpr size_t kInline = 4;
+    if (CellInSildeCollection.size() > kInline) {
+        for (Cell* c : Sides())
+            if (Unit* u = NeighbourUnit(c)) u->ActionInSild(action);
+        return;
+    }
+    engine::Ref<Cell> sides[kInline];
+    size_t n = 0;
+    for (const engine::Ref<Cell>& c : CellInSildeCollection)
+        if (c) sides[n++] = c;
+    for (size_t i = 0; i < n; ++i)
+        if (Unit* u = NeighbourUnit(sides[i].get())) u->ActionInSild(action);
 }
 
 void Cell::RemoveUnit() {

@@ -3,6 +3,7 @@
 // for the state of its unit, and the buffs that buffer units on neighbouring cells put on it,
 // combined into one statistics record for its unit. The cell's number is its object name.
 #include <any>
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "data/LevelData.h"
 #include "data/UnitName.h"
 #include "engine/Behaviour.h"
+#include "engine/BlockPool.h"
 #include "engine/Object.h"
 
 namespace game {
@@ -38,6 +40,9 @@ public:
     // Plays the kind when `on`, else switches it off.
     void EffectController(bool on, EffectOnCell kind);
     void OffEffect(EffectOnCell kind);
+    // Builds now, under `store` (an inactive object), a copy of every effect kind the cell has not
+    // shown yet; the kind's first use moves its copy onto the cell as if it were built then.
+    void PrepareEffects(engine::Transform& store);
 
     // Puts or replaces the buff of that buffer unit, then updates the unit on the cell.
     virtual void ApplyCellEffectData(UnitBuf* buffer, const LevelData& effect);
@@ -79,12 +84,17 @@ public:
 
     Unit* MyUnit() const { return myUnit.get(); }
 
+    static constexpr size_t kEffectKinds = 17;
+
     std::map<std::string, std::any> data;
     Decimal atkSpeedInc;
     Decimal critKillHit;
     engine::Ref<Unit> myUnit;
     engine::Ref<game::ParticleController> particleController;
-    std::map<EffectOnCell, engine::Ref<EffectGamePlay>> effectCollection;
+    // The effects the cell has shown, by kind (nodes from the block pool).
+    std::map<EffectOnCell, engine::Ref<EffectGamePlay>, std::less<EffectOnCell>,
+             engine::PoolAllocator<std::pair<const EffectOnCell, engine::Ref<EffectGamePlay>>>>
+        effectCollection;
     std::vector<NodeSideBufferData> baseEffectData;
     bool IsAbilityDestroyUnit = false;
     std::vector<engine::Ref<Cell>> CellInSildeCollection;
@@ -92,6 +102,9 @@ public:
 private:
     void UpdateVisualEffect();
     EffectGamePlay* FindOrCreateEffect(EffectOnCell kind);
+    EffectGamePlay* TakePrepared(EffectOnCell kind);
+
+    std::array<engine::Ref<EffectGamePlay>, kEffectKinds> prepared_;  // copies made at load, by kind
     Unit* NeighbourUnit(const Cell* c) const;
 };
 

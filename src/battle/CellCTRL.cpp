@@ -6,7 +6,9 @@
 #include "battle/Unit.h"
 #include "battle/actors/EffectParticalController.h"
 #include "battle/actors/Engineer.h"
+#include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/Scene.h"
 
 namespace game {
 
@@ -25,6 +27,23 @@ void CellCTRL::Init(bool player, std::shared_ptr<UnitList> units) {
             for (Cell* side : GetSideCell(c)) c->CellInSildeCollection.emplace_back(side);
         }
     unitInstantiate = std::move(units);
+    PrepareEffects();
+}
+
+void CellCTRL::OnDestroy() {
+    engine::ClearInstance(ins, this);
+    if (engine::GameObject* store = effectStore_.get()) engine::Destroy(store);
+}
+
+void CellCTRL::PrepareEffects() {
+    engine::Scene* scene = engine::Scene::Current();
+    if (!scene) return;
+    if (!effectStore_) {
+        effectStore_ = scene->CreateObject("CellEffectStore");
+        effectStore_->SetActive(false);
+    }
+    for (const engine::Ref<Cell>& ref : allCell)
+        if (Cell* c = ref.get()) c->PrepareEffects(effectStore_->transform());
 }
 
 void CellCTRL::ResCell() {

@@ -24,12 +24,14 @@ public:
     static inline CellCTRL* ins = nullptr;
 
     void Awake() override { engine::RegisterInstance(ins, this); }
-    void OnDestroy() override { engine::ClearInstance(ins, this); }
+    void OnDestroy() override;
 
     // Match start: resets every cell, gives each cell without one its neighbour list, and binds
     // the board to the side's unit list.
     void Init(bool isPlayer, std::shared_ptr<UnitList> units);
     void ResCell();
+    // Builds every cell's effect copies while the match loads (see Cell::PrepareEffects).
+    void PrepareEffects();
 
     // The first cell with that number; null when none has it.
     Cell* GetCell(int number) const;
@@ -75,6 +77,8 @@ public:
 
 private:
     Unit* UnitOn(int number) const;
+
+    engine::Ref<engine::GameObject> effectStore_;  // inactive holder of the cells' prepared effects
 };
 
 }  // namespace game

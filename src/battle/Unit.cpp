@@ -31,8 +31,13 @@ namespace {
 constexpr const char* kIgnoreTag = "IgnoreChangeMaterialUnit";
 constexpr const char* kDicMergeMethod = "DicMergeWithVariableChack";
 
+// The address is put together in kept storage: frames are looked up at every spawn and merge.
 engine::SpritePtr FrameSprite(const std::string& name) {
-    return engine::SpriteLibrary::Resolve("Battle/Frame[" + name + "]");
+    thread_local std::string address;
+    address.assign("Battle/Frame[");
+    address += name;
+    address += ']';
+    return engine::SpriteLibrary::Resolve(address);
 }
 }  // namespace
 
@@ -89,8 +94,15 @@ void Unit::SetDefult() {
         std::shared_ptr<NodeBaseGamePlay> core = GameCTRL->CoreGamePlayData;
         CoreUnitData = std::shared_ptr<const game::CoreUnitData>(core, &core->CoreUnitData);
     }
-    if (SpriteRendererCollection.empty())
-        for (engine::SpriteRenderer* r : GetAllSpriteRenderer()) SpriteRendererCollection.emplace_back(r);
+    if (SpriteRendererCollection.empty() && parentVisual) {
+        // Through a kept list: this runs for every unit made.
+        thread_local std::vector<engine::SpriteRenderer*> found;
+        parentVisual->GetComponentsInChildren<engine::SpriteRenderer>(found, true);
+        SpriteRendererCollection.reserve(found.size());
+        for (engine::SpriteRenderer* r : found)
+            if (!r->gameObject()->CompareTag(kIgnoreTag)) SpriteRendererCollection.emplace_back(r);
+        found.clear();
+    }
     SetData();
     game::CellCTRL* board = nullptr;
     if (IsPlayer) {
@@ -574,11 +586,11 @@ void Unit::ChangeColor(bool grey) {
     if (grey) {
         if (spMrgBG) spMrgBG->SetColor(diselectedBackgrounColor);
         if (spMrgBorder) spMrgBorder->SetColor(diselectedBorderColor);
-        for (engine::SpriteRenderer* r : LiveRenderers()) r->SetMaterial(saturationMat);
+        ForLiveRenderers([this](engine::SpriteRenderer* r) { r->SetMaterial(saturationMat); });
         if (spMrgBG) spMrgBG->SetMaterial(defaultColor);
         if (spMrgBorder) spMrgBorder->SetMaterial(defaultColor);
     } else {
-        for (engine::SpriteRenderer* r : LiveRenderers()) r->SetMaterial(defaultColor);
+        ForLiveRenderers([this](engine::SpriteRenderer* r) { r->SetMaterial(defaultColor); });
         SetColorMergeSprite();
     }
 }
@@ -619,20 +631,15 @@ std::vector<engine::SpriteRenderer*> Unit::GetAllSpriteRenderer() const {
     return out;
 }
 
-std::vector<engine::SpriteRenderer*> Unit::LiveRenderers() const {
-    std::vector<engine::SpriteRenderer*> out;
-    for (const engine::Ref<engine::SpriteRenderer>& r : SpriteRendererCollection)
-        if (r) out.push_back(r.get());
-    return out;
-}
 
 void Unit::SetOrderSpriteCollection(int delta) {
-    for (engine::SpriteRenderer* r : LiveRenderers()) r->SetSortingOrder(r->sortingOrder() + delta);
+    ForLiveRenderers([delta](engine::SpriteRenderer* r) { r->SetSortingOrder(r->sortingOrder() + delta); });
 }
 
 void Unit::SetEnableSprites(bool on) {
-    for (engine::SpriteRenderer* r : LiveRenderers())
+    ForLiveRenderers([on](engine::SpriteRenderer* r) {
         if (r->enabled() != on) r->setEnabled(on);
+    });
 }
 
 void Unit::DefultRotate() {

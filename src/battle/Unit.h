@@ -236,8 +236,13 @@ protected:
     AUDGanerate* Audio();
 
 private:
-    // The renderers of SpriteRendererCollection that still exist.
-    std::vector<engine::SpriteRenderer*> LiveRenderers() const;
+    // Calls `f` with each renderer of SpriteRendererCollection that still exists, in order (the
+    // collection does not change meanwhile: a renderer's setters do not reach the unit).
+    template <class F>
+    void ForLiveRenderers(F&& f) const {
+        for (const engine::Ref<engine::SpriteRenderer>& r : SpriteRendererCollection)
+            if (engine::SpriteRenderer* live = r.get()) f(live);
+    }
     engine::Routine EndSpeedReduction(float seconds);
     engine::Routine SleepFor(float seconds);
     bool linked_ = false;

@@ -297,9 +297,17 @@ void UnitCreator::CheckRestStatusUnit(UnitName kind) {
 }
 
 void UnitCreator::CheckChangeStateUnit() {
-    std::vector<Unit*> units = LiveUnits(*UnitGameController->UnitCollection);
+    // The live units go to a kept list (this runs at every spawn and merge); a check started from
+    // within a unit's reaction uses a list of its own.
+    std::vector<Unit*> nested;
+    std::vector<Unit*>& units = checkingStates_ ? nested : liveUnits_;
+    const bool outer = !checkingStates_;
+    checkingStates_ = true;
+    LiveUnits(*UnitGameController->UnitCollection, units);
     for (Unit* u : units)
         if (u) u->ChechForActive(GetCountOfUnit(u->UnitName()));
+    units.clear();
+    if (outer) checkingStates_ = false;
 }
 
 int UnitCreator::GetCountOfUnit(UnitName kind) const {

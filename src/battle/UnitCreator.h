@@ -130,6 +130,8 @@ private:
     std::vector<UnitInfo> Weigh(const std::vector<UnitName>& deck, const int32_t (&counts)[5]);
     bool BotPlaysHard() const;
     bool playerSide_ = true;
+    std::vector<Unit*> liveUnits_;  // kept for CheckChangeStateUnit
+    bool checkingStates_ = false;   // a nested check takes a list of its own
 };
 
 }  // namespace game

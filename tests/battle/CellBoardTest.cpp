@@ -9,6 +9,7 @@
 #include "battle/actors/EffectGamePlay.h"
 #include "battle/actors/Engineer.h"
 #include "battle/actors/Hex.h"
+#include "data/EnumText.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 
@@ -255,3 +256,32 @@ TEST_F(CellBoardTest, AShamanMarkNeedsAnUnshieldedUnit) {
 }
 
 }  // namespace
+
+// The match load builds each cell's effects; a kind's first use on a cell moves its copy onto the
+// cell instead of building one, and only then does the cell list it.
+TEST_F(CellBoardTest, EffectsMadeAtLoadEnterTheirCellAtFirstUseOnly) {
+    Cell* cell = board->GetCell(5);
+    Cell* other = board->GetCell(9);
+    ASSERT_TRUE(cell && other);
+    EXPECT_EQ(cell->effectCollection.count(EffectOnCell::Merge), 0u);
+    const size_t objects = scene.AllObjects().size();
+    board->PrepareEffects();  // a second load (a new match on the same board) builds nothing more
+    EXPECT_EQ(scene.AllObjects().size(), objects);
+
+    for (EffectOnCell kind : {EffectOnCell::Merge, EffectOnCell::Sleep, EffectOnCell::IncMana}) {
+        cell->EffectController(kind, 3);
+        ASSERT_EQ(cell->effectCollection.count(kind), 1u) << EnumText::Name(kind);
+        EffectGamePlay* effect = cell->effectCollection.at(kind).get();
+        ASSERT_NE(effect, nullptr);
+        EXPECT_EQ(effect->transform().parent(), &cell->transform());
+        EXPECT_EQ(effect->cell.get(), cell);
+        EXPECT_TRUE(effect->gameObject()->activeSelf());
+    }
+    EXPECT_EQ(scene.AllObjects().size(), objects);  // every copy was made at load
+
+    other->EffectController(EffectOnCell::Merge);
+    ASSERT_TRUE(other->effectCollection.count(EffectOnCell::Merge));
+    EXPECT_NE(other->effectCollection.at(EffectOnCell::Merge).get(), cell->effectCollection.at(EffectOnCell::Merge).get());
+    cell->EffectController(EffectOnCell::Merge);  // shown again: the same object
+    EXPECT_EQ(cell->effectCollection.size(), 3u);
+}
