@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -123,7 +124,7 @@ engine::GameObject* ObjectPooler::SpawnFromPool(std::string_view type, engine::V
     engine::GameObject* found = nullptr;
     // One full turn of the ring at most; copies whose objects are gone leave the ring.
     for (size_t turns = ring.size(); turns > 0 && !ring.empty(); --turns) {
-        engine::Ref<engine::GameObject> front = ring.front();
+        engine::Ref<engine::GameObject> front = std::move(ring.front());
         ring.pop_front();
         engine::GameObject* obj = front.get();
         if (!obj) continue;
@@ -131,7 +132,7 @@ engine::GameObject* ObjectPooler::SpawnFromPool(std::string_view type, engine::V
             found = obj;
             break;
         }
-        ring.push_back(front);
+        ring.push_back(std::move(front));
     }
     if (!found) {
         size_t added = 0;

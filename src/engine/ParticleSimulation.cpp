@@ -12,15 +12,16 @@ void ParticleSimulation::Add(ParticleSystem* p) { systems_.Add(p); }
 void ParticleSimulation::Remove(const ParticleSystem* p) { systems_.Remove(p); }
 
 void ParticleSimulation::OnUpdate() {
-    walk_.clear();  // stop callbacks may change the list
-    for (const auto& e : systems_.entries())
-        if (e.ref) walk_.push_back(e.ref);
-    for (const auto& r : walk_) {
-        ParticleSystem* p = r.get();
+    // By index over the systems listed now: stop callbacks may list and unlist systems, which
+    // leaves holes while the list is held and adds behind the walk.
+    systems_.Hold();
+    const size_t n = systems_.entries().size();
+    for (size_t i = 0; i < n && i < systems_.entries().size(); ++i) {
+        ParticleSystem* p = systems_.entries()[i].ref.get();
         if (!p || !p->isActiveAndEnabled()) continue;
         p->Simulate(p->config().useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
     }
-    walk_.clear();
+    systems_.Release();
 }
 
 }  // namespace engine

@@ -18,7 +18,6 @@ public:
 
 private:
     SlotList<ParticleSystem, &ParticleSystem::simSlot_> systems_;
-    std::vector<Ref<ParticleSystem>> walk_;  // the frame's copy, kept to reuse its storage
 };
 
 }  // namespace engine

@@ -48,6 +48,14 @@ public:
             ++holes_;
         }
         slot.index = ListSlot::kNone;
+        if (!held_ && holes_ * 2 > entries_.size()) Squeeze();
+    }
+
+    // While held the entries keep their places (holes stay holes), so a walk by index over the
+    // entries can run callbacks that list and unlist parts; the release squeezes when due.
+    void Hold() { held_ = true; }
+    void Release() {
+        held_ = false;
         if (holes_ * 2 > entries_.size()) Squeeze();
     }
 
@@ -76,6 +84,7 @@ private:
 
     std::vector<Entry> entries_;
     size_t holes_ = 0;
+    bool held_ = false;
 };
 
 }  // namespace engine
