@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AllocCounter.h"
+#include "FullBoards.h"
 #include "battle/EnemyCollectionHandler.h"
 #include "battle/EnergyCTRL.h"
 #include "battle/GameCTRL.h"
@@ -40,16 +41,13 @@ constexpr int32_t kToughHealth = 99'999;  // the health of a late wave's common 
 constexpr int kSettleFrames = 300;  // the pools have grown to the crowd by then
 constexpr int kTimedFrames = 1500;
 
-const std::vector<UnitName> kDeck = {UnitName::archer, UnitName::coldMage, UnitName::fireMage,
-                                     UnitName::lightningMage, UnitName::poisoner};
-
 class Crowd {
 public:
     explicit Crowd(const MatchObjects& m) : m_(m) {}
 
     // Tops the boards, the routes and the bullets in flight up to their numbers.
     void Keep() {
-        FillBoards();
+        bench::FillBoards(m_);
         while (m_.match->EnemyCollectionHandler->GetCount() < kEnemiesPerSide &&
                m_.spawner->CreateEnemy(EnemyType::common, kToughHealth, 0)) {
         }
@@ -75,19 +73,6 @@ public:
     size_t Flying() const { return flying_.size(); }
 
 private:
-    void FillBoards() {
-        for (int cell = 1; cell <= 15; ++cell) {
-            if (!m_.creator->GetUnit(cell)) {
-                m_.mana->Set(m_.mana->GetEnergy() + m_.creator->NeedManaSpawnUnit);
-                m_.creator->CreateUnit(kDeck[static_cast<size_t>(cell) % kDeck.size()], cell);
-            }
-            if (!m_.opp->UnitCreator->GetUnit(cell)) {
-                m_.oppMana->Set(m_.oppMana->GetEnergy() + m_.opp->UnitCreator->NeedManaSpawnUnit);
-                m_.opp->CreateUnit(kDeck[static_cast<size_t>(cell + 2) % kDeck.size()], cell);
-            }
-        }
-    }
-
     const MatchObjects& m_;
     std::vector<engine::Ref<Bullet>> flying_;
     int next_ = 0;

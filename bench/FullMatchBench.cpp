@@ -16,6 +16,7 @@
 #include <chrono>
 
 #include "AllocCounter.h"
+#include "FullBoards.h"
 #include "battle/EnemyCollectionHandler.h"
 #include "battle/EnergyCTRL.h"
 #include "battle/GameCTRL.h"
@@ -33,22 +34,6 @@
 namespace {
 
 constexpr int64_t kSettleSteps = 250;  // 5 s of game time
-
-const std::vector<game::UnitName> kDeck = {game::UnitName::archer, game::UnitName::coldMage, game::UnitName::fireMage,
-                                           game::UnitName::lightningMage, game::UnitName::poisoner};
-
-void FillBoards(const game::MatchObjects& m) {
-    for (int cell = 1; cell <= 15; ++cell) {
-        if (!m.creator->GetUnit(cell)) {
-            m.mana->Set(m.mana->GetEnergy() + m.creator->NeedManaSpawnUnit);
-            m.creator->CreateUnit(kDeck[static_cast<size_t>(cell) % kDeck.size()], cell);
-        }
-        if (!m.opp->UnitCreator->GetUnit(cell)) {
-            m.oppMana->Set(m.oppMana->GetEnergy() + m.opp->UnitCreator->NeedManaSpawnUnit);
-            m.opp->CreateUnit(kDeck[static_cast<size_t>(cell + 2) % kDeck.size()], cell);
-        }
-    }
-}
 
 // Plays matches of `seed` to their end; `full` fills both boards after the first frame.
 void RunMatches(benchmark::State& state, bool full) {
@@ -68,7 +53,7 @@ void RunMatches(benchmark::State& state, bool full) {
         engine::Scene scene("Match");
         game::MatchObjects m = game::HeadlessMatch::Build(scene, game::Difficulty::normal);
         scene.Step(game::HeadlessMatch::kStep);
-        if (full) FillBoards(m);
+        if (full) bench::FillBoards(m);
         loadMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loadStart).count();
         ++matches;
         state.ResumeTiming();

@@ -2,6 +2,7 @@
 // cost of building the match itself.
 #include <benchmark/benchmark.h>
 
+#include "FullBoards.h"
 #include "battle/CellCTRL.h"
 #include "battle/EnergyCTRL.h"
 #include "battle/MatchScene.h"
@@ -15,23 +16,15 @@
 
 namespace {
 
-const std::vector<game::UnitName> kDeck = {game::UnitName::archer, game::UnitName::coldMage, game::UnitName::fireMage,
-                                           game::UnitName::lightningMage, game::UnitName::poisoner};
-
 // A match with both sides started and every cell of both boards taken.
 game::MatchObjects FullMatch(engine::Scene& scene) {
     engine::Random::InitState(7);
     game::MatchSetup setup;
-    setup.playerDeck = kDeck;
-    setup.oppDeck = kDeck;
+    setup.playerDeck = bench::StarterDeck();
+    setup.oppDeck = bench::StarterDeck();
     game::MatchObjects m = game::MatchScene::Build(scene, setup);
     scene.Step(1.0f / 60.0f);  // the table is read and the sides start
-    for (int cell = 1; cell <= 15; ++cell) {
-        m.mana->Set(m.mana->GetEnergy() + m.creator->NeedManaSpawnUnit);
-        m.creator->CreateUnit(kDeck[static_cast<size_t>(cell) % kDeck.size()], cell);
-        m.oppMana->Set(m.oppMana->GetEnergy() + m.opp->UnitCreator->NeedManaSpawnUnit);
-        m.opp->CreateUnit(kDeck[static_cast<size_t>(cell + 2) % kDeck.size()], cell);
-    }
+    bench::FillBoards(m);
     scene.Run(1.0f);  // drop-in animations end
     return m;
 }
