@@ -54,6 +54,13 @@ public:
         while (m_.opp->EnemyCollectionHandler->GetCount() < kEnemiesPerSide &&
                m_.opp->CreateEnemy(EnemyType::common, kToughHealth, 0)) {
         }
+        // A crowd stands along the routes rather than crossing their ends (a heart lost is an
+        // event of its own, not a busy steady frame): each enemy stops at one of ten places.
+        for (EnemyCollectionHandler* route : {m_.match->EnemyCollectionHandler.get(), m_.opp->EnemyCollectionHandler.get()}) {
+            standing_ = route->EnemyCollection();
+            for (size_t i = 0; i < standing_.size(); ++i)
+                if (standing_[i]->distance >= 3.0f + static_cast<float>(i % 10)) standing_[i]->MoveCtrl(false);
+        }
         std::erase_if(flying_, [](const engine::Ref<Bullet>& b) {
             return !b || !b->gameObject()->activeInHierarchy();
         });
@@ -75,6 +82,7 @@ public:
 private:
     const MatchObjects& m_;
     std::vector<engine::Ref<Bullet>> flying_;
+    std::vector<Enemy*> standing_;
     int next_ = 0;
 };
 
