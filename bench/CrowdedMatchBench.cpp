@@ -1,9 +1,9 @@
 // The busiest frame a match can have: the seeded headless match's scene (waves, the bot at
 // normal, the scripted player) with both boards full (30 units), 100 enemies on the routes (50 a
-// side, too tough to die) and 200 bullets in flight. Between the timed frames a driver keeps those
-// numbers up: it refills the boards, sends enemies where there are fewer than 50 and has the units
-// fire at them until 200 bullets fly. Only the frame's update is timed: its mean, its 99th
-// percentile, its slowest and its heap allocations.
+// side, of a late wave's health) and 200 bullets in flight. Between the timed frames a driver keeps
+// those numbers up: it refills the boards, sends enemies where there are fewer than 50, stops each
+// at one of ten places along its route and has the units fire at them until 200 bullets fly. Only
+// the frame's update is timed: its mean, its 99th percentile, its slowest and its heap allocations.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -99,7 +99,7 @@ void BM_CrowdedMatchFrame(benchmark::State& state) {
         engine::Scene scene("Match");
         MatchObjects m = HeadlessMatch::Build(scene, Difficulty::normal);
         scene.Step(HeadlessMatch::kStep);
-        m.match->isEnd = false;  // the routes' ends cost hearts but end nothing
+        m.match->isEnd = false;  // a wave's enemy crossing a route's end costs a heart, ends nothing
         Crowd crowd(m);
         for (int i = 0; i < kSettleFrames && m.match->isGamePlay; ++i) {
             crowd.Keep();
