@@ -11,14 +11,12 @@
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Instance.h"
+#include "engine/Show.h"
 
 namespace game {
 
 namespace {
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.get())
-        if (o->activeSelf() != shown) o->SetActive(shown);
-}
+using engine::Show;
 }  // namespace
 
 void GamePlay::Awake() { engine::RegisterInstance(Instance, this); }

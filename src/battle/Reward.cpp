@@ -6,6 +6,7 @@
 #include "battle/WaveCTRL.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/Show.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -19,9 +20,7 @@
 namespace game {
 
 namespace {
-void Show(engine::GameObject* o, bool shown) {
-    if (o && o->activeSelf() != shown) o->SetActive(shown);
-}
+using engine::Show;
 }  // namespace
 
 void Reward::Init(bool isWin, const std::vector<Prize>& prizeCollection) {

@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PictureLoader.h"
+#include "engine/Show.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
@@ -32,13 +33,7 @@ namespace {
 
 profile* User() { return Authorization::Instance ? &Authorization::Instance->user : nullptr; }
 
-template <class T>
-void Show(const engine::Ref<T>& part, bool on) {
-    engine::GameObject* o = nullptr;
-    if constexpr (std::is_same_v<T, engine::GameObject>) o = part.get();
-    else o = part ? part->gameObject() : nullptr;
-    if (o && o->activeSelf() != on) o->SetActive(on);
-}
+using engine::Show;
 
 std::string CritText(const char* format, int32_t crit) {
     std::string text = format;

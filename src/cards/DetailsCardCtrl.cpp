@@ -20,6 +20,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PictureLoader.h"
+#include "engine/Show.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -33,13 +34,7 @@ namespace game {
 
 namespace {
 
-template <class T>
-void Show(const engine::Ref<T>& part, bool on) {
-    engine::GameObject* o = nullptr;
-    if constexpr (std::is_same_v<T, engine::GameObject>) o = part.get();
-    else o = part ? part->gameObject() : nullptr;
-    if (o && o->activeSelf() != on) o->SetActive(on);
-}
+using engine::Show;
 
 void Write(const engine::Ref<engine::ui::Label>& label, const std::string& text) {
     if (label) label->SetText(text);

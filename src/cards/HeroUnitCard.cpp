@@ -9,6 +9,7 @@
 #include "cards/DetailsCardCtrl.h"
 #include "data/EnumText.h"
 #include "engine/GameObject.h"
+#include "engine/Show.h"
 #include "engine/SpriteLibrary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -26,14 +27,7 @@ namespace {
 
 profile* User() { return Authorization::Instance ? &Authorization::Instance->user : nullptr; }
 
-void Show(engine::GameObject* o, bool on) {
-    if (o && o->activeSelf() != on) o->SetActive(on);
-}
-template <class T>
-void Show(const engine::Ref<T>& part, bool on) {
-    if constexpr (std::is_same_v<T, engine::GameObject>) Show(part.get(), on);
-    else Show(part ? part->gameObject() : nullptr, on);
-}
+using engine::Show;
 template <class T>
 bool Shown(const engine::Ref<T>& part) {
     if constexpr (std::is_same_v<T, engine::GameObject>) return part && part->activeSelf();

@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PictureLoader.h"
+#include "engine/Show.h"
 #include "engine/SpriteLibrary.h"
 #include "engine/TweenTransform.h"
 #include "engine/Tweens.h"
@@ -38,14 +39,7 @@ namespace {
 
 constexpr const char* kMaxText = "حداکثر";
 
-void Show(engine::GameObject* o, bool on) {
-    if (o && o->activeSelf() != on) o->SetActive(on);
-}
-template <class T>
-void Show(const engine::Ref<T>& part, bool on) {
-    if (T* p = part.get()) Show(p->gameObject(), on);
-}
-void Show(const engine::Ref<engine::GameObject>& part, bool on) { Show(part.get(), on); }
+using engine::Show;
 
 template <class T>
 bool Shown(const engine::Ref<T>& part) {

@@ -9,6 +9,7 @@
 #include "data/EnumText.h"
 #include "data/UnitDataCTRL.h"
 #include "engine/Log.h"
+#include "engine/Show.h"
 #include "engine/Transform.h"
 #include "engine/ui/LocalizeStringEvent.h"
 #include "engine/ui/LocalizedString.h"
@@ -23,9 +24,7 @@ engine::ui::LocalizeStringEvent* LabelAt(const engine::GameObject* holder, const
     return at ? at->gameObject()->GetComponent<engine::ui::LocalizeStringEvent>() : nullptr;
 }
 
-void Show(engine::GameObject* o, bool on) {
-    if (o && o->activeSelf() != on) o->SetActive(on);
-}
+using engine::Show;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "engine/Ease.h"
 #include "engine/GameObject.h"
+#include "engine/Show.h"
 #include "engine/Transform.h"
 #include "engine/TweenTransform.h"
 #include "engine/ui/Label.h"
@@ -11,9 +12,7 @@ namespace game {
 
 namespace {
 
-void Show(engine::GameObject* o, bool on) {
-    if (o && o->activeSelf() != on) o->SetActive(on);
-}
+using engine::Show;
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/PictureLoader.h"
 #include "engine/Scene.h"
+#include "engine/Show.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -27,9 +28,7 @@ void Write(const engine::Ref<engine::ui::Label>& label, const std::string& text)
     if (label) label->SetText(text);
 }
 
-void Show(engine::GameObject* object, bool show) {
-    if (object && object->activeSelf() != show) object->SetActive(show);
-}
+using engine::Show;
 
 void SetFill(const engine::Ref<engine::ui::Image>& bar, float fill) {
     if (bar && bar->fillAmount() != fill) bar->SetFillAmount(fill);

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/PictureLoader.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Show.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LocalizeStringEvent.h"
@@ -21,9 +22,7 @@ namespace game {
 
 namespace {
 
-void Show(engine::GameObject* object, bool show) {
-    if (object && object->activeSelf() != show) object->SetActive(show);
-}
+using engine::Show;
 
 void LoadInto(const engine::Ref<engine::ui::Image>& image, std::string address) {
     engine::PictureLoader* loader = engine::PictureLoader::Current();

@@ -7,6 +7,7 @@
 #include "data/EnumText.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Show.h"
 #include "engine/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -22,9 +23,7 @@
 namespace game {
 namespace {
 
-void Show(engine::GameObject* object, bool shown) {
-    if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
+using engine::Show;
 
 profile* User() { return Authorization::Instance ? &Authorization::Instance->user : nullptr; }
 

@@ -8,6 +8,7 @@
 #include "data/DataController.h"
 #include "engine/GameObject.h"
 #include "engine/PictureLoader.h"
+#include "engine/Show.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "progression/ArenaData.h"
@@ -30,9 +31,7 @@ void WriteIfDiffers(const engine::Ref<engine::ui::Label>& label, const std::stri
     if (label && label->text() != text) label->SetText(text);
 }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool show) {
-    if (object && object->activeSelf() != show) object->SetActive(show);
-}
+using engine::Show;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "data/DataController.h"
 #include "engine/Ease.h"
 #include "engine/GameObject.h"
+#include "engine/Show.h"
 #include "engine/SpriteLibrary.h"
 #include "engine/TweenTransform.h"
 #include "engine/ui/Button.h"
@@ -19,9 +20,7 @@
 namespace game {
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& object, bool show) {
-    if (object && object->activeSelf() != show) object->SetActive(show);
-}
+using engine::Show;
 
 RoadTrophy* Road() { return UiCtrl::ins ? UiCtrl::ins->roadTrophy.get() : nullptr; }
 

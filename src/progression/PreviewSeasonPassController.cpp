@@ -2,6 +2,7 @@
 
 #include "battle/actors/AUDGanerate.h"
 #include "engine/GameObject.h"
+#include "engine/Show.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "progression/BattelePassUser.h"
@@ -15,9 +16,7 @@
 namespace game {
 namespace {
 
-void Show(engine::GameObject* object, bool shown) {
-    if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
+using engine::Show;
 
 void SetPicture(engine::ui::Image* image, const std::string& name) { SeasonPassCTRL::SetPicture(image, name); }
 

@@ -18,6 +18,7 @@
 #include "engine/Log.h"
 #include "engine/PictureLoader.h"
 #include "engine/Prefab.h"
+#include "engine/Show.h"
 #include "engine/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -46,9 +47,7 @@
 namespace game {
 namespace {
 
-void Show(engine::GameObject* object, bool shown) {
-    if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
+using engine::Show;
 
 const SeasonPassData* Definition() {
     return SeasonPassDataCTRL::Instance ? SeasonPassDataCTRL::Instance->data.get() : nullptr;

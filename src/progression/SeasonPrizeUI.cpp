@@ -4,6 +4,7 @@
 
 #include "battle/actors/AUDGanerate.h"
 #include "engine/GameObject.h"
+#include "engine/Show.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "progression/BattelePassUser.h"
@@ -20,9 +21,7 @@
 namespace game {
 namespace {
 
-void Show(engine::GameObject* object, bool shown) {
-    if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
+using engine::Show;
 
 }  // namespace
 

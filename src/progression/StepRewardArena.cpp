@@ -6,6 +6,7 @@
 #include "data/DSOUi.h"
 #include "data/DataController.h"
 #include "engine/GameObject.h"
+#include "engine/Show.h"
 #include "engine/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -21,9 +22,7 @@
 namespace game {
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& object, bool show) {
-    if (object && object->activeSelf() != show) object->SetActive(show);
-}
+using engine::Show;
 
 void SetFill(const engine::Ref<engine::ui::Image>& bar, float fill) {
     if (bar && bar->fillAmount() != fill) bar->SetFillAmount(fill);

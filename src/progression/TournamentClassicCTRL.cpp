@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefab.h"
+#include "engine/Show.h"
 #include "engine/ui/RectTransform.h"
 #include "progression/TournamentClassicDataCTRL.h"
 #include "progression/TournamentClassicPage.h"
@@ -19,9 +20,7 @@
 namespace game {
 namespace {
 
-void Show(engine::GameObject* object, bool shown) {
-    if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
+using engine::Show;
 
 const CoreTournament* Designer() {
     DataController* hub = DataController::instance;

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/Show.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Image.h"
 #include "progression/ArenaData.h"
@@ -24,9 +25,7 @@
 namespace game {
 namespace {
 
-void Show(engine::GameObject* object, bool shown) {
-    if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
+using engine::Show;
 
 void Click() {
     if (AUDGanerate::ins) AUDGanerate::ins->ButtonClick();

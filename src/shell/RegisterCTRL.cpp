@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/Show.h"
 #include "engine/StringUtil.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Canvas.h"
@@ -39,9 +40,7 @@ void Clear(const engine::Ref<engine::ui::InputField>& input) {
     if (engine::ui::InputField* field = input.get()) field->SetText("");
 }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool show) {
-    if (engine::GameObject* o = object.get(); o && o->activeSelf() != show) o->SetActive(show);
-}
+using engine::Show;
 
 void SetLabel(const engine::Ref<engine::ui::Label>& label, const char* text) {
     if (engine::ui::Label* l = label.get()) l->SetText(text);

@@ -8,6 +8,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Show.h"
 #include "engine/Time.h"
 #include "engine/platform/ApplicationPause.h"
 #include "engine/platform/Platform.h"
@@ -20,9 +21,7 @@
 namespace game {
 
 namespace {
-void Show(const engine::Ref<engine::GameObject>& object, bool show) {
-    if (engine::GameObject* o = object.get(); o && o->activeSelf() != show) o->SetActive(show);
-}
+using engine::Show;
 }  // namespace
 
 void Splash::OnEnable() {

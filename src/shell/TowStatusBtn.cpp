@@ -1,14 +1,13 @@
 #include "shell/TowStatusBtn.h"
 
+#include "engine/Show.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 
 namespace game {
 
 namespace {
-void Show(engine::GameObject* o, bool on) {
-    if (o && o->activeSelf() != on) o->SetActive(on);
-}
+using engine::Show;
 }  // namespace
 
 void TowStatusBtn::Awake() {

@@ -7,6 +7,7 @@
 #include "backend/profile.h"
 #include "battle/actors/AUDGanerate.h"
 #include "engine/GameObject.h"
+#include "engine/Show.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -19,9 +20,7 @@
 namespace game {
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& object, bool show) {
-    if (object && object->activeSelf() != show) object->SetActive(show);
-}
+using engine::Show;
 
 void ClickSound() {
     if (AUDGanerate::ins) AUDGanerate::ins->ButtonClick();

@@ -11,6 +11,7 @@
 #include "engine/Ease.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Show.h"
 #include "engine/Transform.h"
 #include "engine/TweenTransform.h"
 #include "engine/Tweens.h"
@@ -33,9 +34,7 @@ namespace {
 
 using engine::PlayerPrefs;
 
-void Show(const engine::Ref<engine::GameObject>& object, bool show) {
-    if (object && object->activeSelf() != show) object->SetActive(show);
-}
+using engine::Show;
 
 int64_t Now() { return UnixTimeCtrl::ins ? UnixTimeCtrl::ins->Now_unix : 0; }
 

@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
+#include "engine/Show.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
@@ -32,9 +33,7 @@ void SetDrag(Unit* unit, bool canDrag) {
 
 void Lock(Unit* unit) { SetDrag(unit, false); }
 
-void Show(engine::GameObject* o, bool on) {
-    if (o && o->activeSelf() != on) o->SetActive(on);
-}
+using engine::Show;
 
 // Where a unit stands on the screen (the screen's middle without a main camera).
 engine::Vector2 ScreenOf(Unit* unit) {

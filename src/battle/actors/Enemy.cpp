@@ -22,6 +22,7 @@
 #include "engine/Collider2D.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Show.h"
 
 namespace game {
 
@@ -41,10 +42,7 @@ void Drain(std::vector<T>& list, F&& fn) {
 
 constexpr float kTextAbove = 0.4f;
 
-void Show(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (engine::GameObject* g = o.get())
-        if (g->activeSelf() != on) g->SetActive(on);
-}
+using engine::Show;
 
 void StopParticles(const engine::Ref<engine::ParticleSystem>& ps) {
     if (engine::ParticleSystem* p = ps.get()) p->Stop();

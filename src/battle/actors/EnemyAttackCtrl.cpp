@@ -13,6 +13,7 @@
 #include "data/ExtensionMethodsText.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Show.h"
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
 
@@ -21,10 +22,7 @@ namespace game {
 namespace {
 constexpr const char* kGhostPool = "EffectEnemyGhost";
 
-void Show(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (engine::GameObject* g = o.get())
-        if (g->activeSelf() != on) g->SetActive(on);
-}
+using engine::Show;
 
 engine::Vector3 PositionOf(engine::GameObject* o) { return o ? o->transform().position() : engine::Vector3{}; }
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Rigidbody2D.h"
+#include "engine/Show.h"
 #include "engine/Time.h"
 #include "engine/TweenTransform.h"
 
@@ -20,10 +21,7 @@ engine::Vector2 Towards(engine::Vector2 from, engine::Vector2 to, float maxDelta
     return engine::Vector3::MoveTowards(engine::Vector3(from), engine::Vector3(to), maxDelta);
 }
 
-void Show(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (engine::GameObject* g = o.get())
-        if (g->activeSelf() != on) g->SetActive(on);
-}
+using engine::Show;
 }  // namespace
 
 // ---- Walking ----------------------------------------------------------------------------------

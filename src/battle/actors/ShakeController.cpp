@@ -3,6 +3,7 @@
 #include "battle/actors/AUDGanerate.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Show.h"
 #include "engine/TweenTransform.h"
 #include "engine/Tweens.h"
 #include "engine/ui/Image.h"
@@ -10,9 +11,7 @@
 namespace game {
 
 namespace {
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.get()) o->SetActive(shown);
-}
+using engine::Show;
 void Play(const engine::Ref<engine::ParticleSystem>& particles) {
     if (engine::ParticleSystem* p = particles.get()) p->Play();
 }
